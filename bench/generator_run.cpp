@@ -1,9 +1,9 @@
-// A whole "Random" run through the generator: decodestr (pattern, layout)
-// and every linebuilding, in a 2000 x 2000 pattern area.
+// A whole "Random" run through the generator: prepareRun (pattern, layout)
+// and every buildLine, in a 2000 x 2000 pattern area.
 #include <benchmark/benchmark.h>
 
 #include "generator/start_generation.h"
-#include "session/application_state.h"
+#include "generator/application_state.h"
 
 namespace {
 
@@ -18,20 +18,20 @@ struct Run {
   ApplicationState state{EngineServices{pump, messenger, progress, clock, random}};
 
   explicit Run(int32_t lines, int32_t contup) {
-    GenSet& g = state.genset;
+    GenSet& g = state.settings;
     g.funcs = 0;
     g.modeparam1 = lines;
     g.contup = contup;
     g.logicalX = 2000;
     g.logicalY = 2000;
   }
-  void prepare() { startGeneration(state.generator, state.genset, "", ""); }
+  void prepare() { startGeneration(state.generator, state.settings, "", ""); }
   int64_t buildAll() {
     int64_t points = 0;
-    const int32_t count = state.generator.amountoflines();
+    const int32_t count = state.generator.lineCount();
     for (int32_t i = 1; i <= count; ++i) {
-      state.generator.linebuilding(i);
-      points += state.generator.linelength() + 1;
+      state.generator.buildLine(i);
+      points += state.generator.lastPointIndex() + 1;
     }
     return points;
   }
@@ -40,7 +40,7 @@ struct Run {
 void BM_RandomRunLayout(benchmark::State& st) {
   Run run(static_cast<int32_t>(st.range(0)), static_cast<int32_t>(st.range(1)));
   for (auto _ : st) run.prepare();
-  st.counters["lines"] = run.state.generator.amountoflines();
+  st.counters["lines"] = run.state.generator.lineCount();
 }
 
 void BM_RandomRunBuildLines(benchmark::State& st) {
@@ -49,7 +49,7 @@ void BM_RandomRunBuildLines(benchmark::State& st) {
   int64_t points = 0;
   for (auto _ : st) points = run.buildAll();
   st.counters["points"] = static_cast<double>(points);
-  st.counters["lines/s"] = benchmark::Counter(static_cast<double>(run.state.generator.amountoflines()),
+  st.counters["lines/s"] = benchmark::Counter(static_cast<double>(run.state.generator.lineCount()),
                                               benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -63,7 +63,7 @@ void BM_RandomRunWhole(benchmark::State& st) {
 
 void BM_MultiOutlineRun(benchmark::State& st) {
   Run run(0, 2000);
-  GenSet& g = run.state.genset;
+  GenSet& g = run.state.settings;
   g.Operationmode = operation_mode::kMultiOutline;
   g.numblines = static_cast<int32_t>(st.range(0));
   g.contup = g.logicalX;  // the run loop sets contup to the area's width

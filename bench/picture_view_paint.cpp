@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "app/picture_view.h"
-#include "platform/raster/picture.h"
+#include "raster/picture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/raster/picture.h"
+#include "raster/picture.h"
 
 namespace zefrin {
 namespace {

@@ -10,7 +10,7 @@
 #include "cli/render_options.h"
 #include "generator/line_export.h"
 #include "generator/start_generation.h"
-#include "platform/qt/image_codecs.h"
+#include "platform/qt/image_encoder.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ constexpr int32_t kLines = 10000;
 
 RenderOptions randomRunOptions() {
   RenderOptions options;
-  options.genset.funcs = 0;  // Random
-  options.genset.modeparam1 = kLines;
-  options.genset.imagewidth = kWidth;
-  options.genset.imageheight = kHeight;
+  options.settings.funcs = 0;  // Random
+  options.settings.modeparam1 = kLines;
+  options.settings.imagewidth = kWidth;
+  options.settings.imageheight = kHeight;
   options.seed = 2026;
   options.output = "bench.png";
   return options;
@@ -34,9 +34,9 @@ RenderOptions randomRunOptions() {
 // The settings as the run hands them to the generator: the pattern area
 // fitted to the whole picture.
 GenSet fittedSettings(const RenderOptions& options) {
-  GenSet genset = options.genset;
-  fittoselection(genset, SelectionArea{kWidth, kHeight, 0, 0}, genset.linewidth, false);
-  return genset;
+  GenSet settings = options.settings;
+  fitToSelection(settings, SelectionArea{kWidth, kHeight, 0, 0}, settings.linewidth, false);
+  return settings;
 }
 
 void BM_WholeRenderToPng(benchmark::State& st) {
@@ -66,20 +66,20 @@ void BM_StepLayout(benchmark::State& st) {
   const RenderOptions options = randomRunOptions();
   NoProgress progress;
   RenderJob job(options, progress);
-  const GenSet genset = fittedSettings(options);
-  for (auto _ : st) startGeneration(job.state().generator, genset, "", "");
-  st.counters["lines"] = job.state().generator.amountoflines();
+  const GenSet settings = fittedSettings(options);
+  for (auto _ : st) startGeneration(job.state().generator, settings, "", "");
+  st.counters["lines"] = job.state().generator.lineCount();
 }
 
 void BM_StepBuildLines(benchmark::State& st) {
   const RenderOptions options = randomRunOptions();
   NoProgress progress;
   RenderJob job(options, progress);
-  igen& generator = job.state().generator;
+  Generator& generator = job.state().generator;
   startGeneration(generator, fittedSettings(options), "", "");
   for (auto _ : st) {
-    for (int32_t i = 1; i <= generator.amountoflines(); ++i) {
-      generator.linebuilding(i);
+    for (int32_t i = 1; i <= generator.lineCount(); ++i) {
+      generator.buildLine(i);
       benchmark::DoNotOptimize(generator.line().data());
     }
   }

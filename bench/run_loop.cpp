@@ -21,26 +21,26 @@ struct Setup {
   ImageDocument document{2000, 2000, 0x800000};
 
   void randomRun(int32_t lines, int32_t width) {
-    state.genset.funcs = 0;
-    state.genset.modeparam1 = lines;
-    state.genset.linewidth = width;
+    state.settings.funcs = 0;
+    state.settings.modeparam1 = lines;
+    state.settings.linewidth = width;
   }
   void multiOutline(int32_t outlines) {
-    state.genset.Operationmode = operation_mode::kMultiOutline;
-    state.genset.numblines = outlines;
+    state.settings.Operationmode = operation_mode::kMultiOutline;
+    state.settings.numblines = outlines;
   }
 };
 
 // Layout and line building only, as the run does them before drawing.
 int64_t buildWithoutDrawing(Setup& s) {
-  GenSet g = s.state.genset;
-  fittoselection(g, s.document.selection(), g.linewidth, false);
+  GenSet g = s.state.settings;
+  fitToSelection(g, s.document.selection(), g.linewidth, false);
   if (g.Operationmode == operation_mode::kMultiOutline) g.contup = g.logicalX;
   startGeneration(s.state.generator, g, "", "");
   int64_t points = 0;
-  for (int32_t i = 1; i <= s.state.generator.amountoflines(); ++i) {
-    s.state.generator.linebuilding(i);
-    points += s.state.generator.linelength() + 1;
+  for (int32_t i = 1; i <= s.state.generator.lineCount(); ++i) {
+    s.state.generator.buildLine(i);
+    points += s.state.generator.lastPointIndex() + 1;
   }
   return points;
 }

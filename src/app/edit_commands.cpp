@@ -6,42 +6,42 @@
 namespace zefrin {
 
 void MainWindow::undo() {
-  ImageWindow* window = activeimage();
+  ImageWindow* window = activeImage();
   if (!window) return;
   ImageDocument& doc = window->document();
-  window->deleteframe();
-  const int32_t oldWidth = doc.ImageWidth();
-  const int32_t oldHeight = doc.ImageHeight();
-  doc.undo(state_->genset);
-  if (doc.ImageWidth() != oldWidth || doc.ImageHeight() != oldHeight) {
-    window->sizeimagewindow(doc.ImageWidth(), doc.ImageHeight(), 100, 100);
+  window->hideSelectionFrame();
+  const int32_t oldWidth = doc.width();
+  const int32_t oldHeight = doc.height();
+  doc.undo(state_->settings);
+  if (doc.width() != oldWidth || doc.height() != oldHeight) {
+    window->fitWindowToPicture(doc.width(), doc.height(), 100, 100);
     onSubWindowActivated();
   }
   window->syncView();
 }
 
 void MainWindow::clearImage() {
-  ImageWindow* window = activeimage();
+  ImageWindow* window = activeImage();
   if (!window) return;
   ImageDocument& doc = window->document();
-  doc.undosetting();
-  window->deleteframe();
+  doc.takeUndoSnapshot();
+  window->hideSelectionFrame();
   doc.picture().emptyBase();
   doc.picture().clearDrawings();
   window->syncView();
 }
 
 void MainWindow::showSelection() {
-  ImageWindow* window = activeimage();
+  ImageWindow* window = activeImage();
   if (!window) return;
-  if (!toolbar2_->isVisible()) window->selectorset();
+  if (!paintToolbar_->isVisible()) window->showSelectionFrame();
 }
 
 void MainWindow::selectAll() {
-  ImageWindow* window = activeimage();
+  ImageWindow* window = activeImage();
   if (!window) return;
-  window->deleteframe();
-  window->document().selectall(state_->genset);
+  window->hideSelectionFrame();
+  window->document().selectAll(state_->settings);
 }
 
 }  // namespace zefrin

@@ -3,20 +3,20 @@
 
 #include "app/dialog_provider.h"
 #include "app/main_window.h"
-#include "files/image_codecs.h"
+#include "files/codec_choice.h"
 #include "platform/qt/image_files.h"
 #include "platform/seams/messenger.h"
 
 namespace zefrin {
 
 ImageWindow* MainWindow::newImage() {
-  GenSet& genset = state_->genset;
-  ImageWindow* window = createImageWindow(genset.imagewidth, genset.imageheight);
+  GenSet& settings = state_->settings;
+  ImageWindow* window = createImageWindow(settings.imagewidth, settings.imageheight);
   ImageDocument& doc = window->document();
-  doc.setFilename("Image " + std::to_string(NewImageIndex()));
-  window->setWindowTitle(QString::fromStdString("Image: " + doc.FileTitle()));
-  doc.selectall(genset);
-  window->sizeimagewindow(doc.ImageWidth(), doc.ImageHeight(), window->x(), window->y());
+  doc.setFileName("Image " + std::to_string(nextImageNumber()));
+  window->setWindowTitle(QString::fromStdString("Image: " + doc.title()));
+  doc.selectAll(settings);
+  window->fitWindowToPicture(doc.width(), doc.height(), window->x(), window->y());
   mdi_->setActiveSubWindow(window);
   onSubWindowActivated();
   return window;
@@ -36,18 +36,18 @@ ImageWindow* MainWindow::openImage(const std::string& prefill) {
   ImageWindow* window = createImageWindow(loaded.image.width(), loaded.image.height());
   ImageDocument& doc = window->document();
   window->setWindowTitle(QString::fromStdString("Image: " + *path));
-  doc.setFilename(*path);
+  doc.setFileName(*path);
   doc.picture().load(loaded.image);
-  doc.selectall(state_->genset);
-  window->sizeimagewindow(doc.ImageWidth(), doc.ImageHeight(), 160, 130);
+  doc.selectAll(state_->settings);
+  window->fitWindowToPicture(doc.width(), doc.height(), 160, 130);
   mdi_->setActiveSubWindow(window);
   onSubWindowActivated();
-  AddMRUFile(*path);
+  addRecentFile(*path);
   return window;
 }
 
 bool MainWindow::saveActiveImage() {
-  ImageWindow* window = activeimage();
+  ImageWindow* window = activeImage();
   return window && saveImage(*window);
 }
 
@@ -66,12 +66,12 @@ bool MainWindow::saveImage(ImageWindow& window) {
     messenger_.error("Could not save file: " + saved.error);
     return false;
   }
-  AddMRUFile(path);
+  addRecentFile(path);
   return true;
 }
 
 void MainWindow::closeActiveImage() {
-  if (ImageWindow* window = activeimage()) window->close();
+  if (ImageWindow* window = activeImage()) window->close();
 }
 
 }  // namespace zefrin

@@ -26,33 +26,35 @@ void drawHandle(Picture& picture, PointI at) {
 
 }  // namespace
 
-void ImageWindow::deleteframe() {
+void ImageWindow::hideSelectionFrame() {
   selectionTimer_.stop();
-  document_->deleteframe();
+  document_->hideSelectionFrame();
   syncView();
 }
 
-void ImageWindow::selectorset() {
-  deleteframe();
+void ImageWindow::showSelectionFrame() {
+  hideSelectionFrame();
   ImageDocument& doc = *document_;
   doc.picture().state().persistent = false;
   // The shaped outlines of the other kinds come with the selection tools;
   // until then every kind shows its rectangle.
-  outline_ = {{doc.stx, doc.sty}, {doc.enx, doc.sty}, {doc.enx, doc.eny}, {doc.stx, doc.eny}, {doc.stx, doc.sty}};
+  const int32_t x0 = doc.selectionStartX, y0 = doc.selectionStartY;
+  const int32_t x1 = doc.selectionEndX, y1 = doc.selectionEndY;
+  outline_ = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
   lightPhase_ = true;
-  doc.SettingState = 2;
+  doc.toolPhase = 2;
   selectionTimer_.start();
   animateFrame();
 }
 
 void ImageWindow::animateFrame() {
   ImageDocument& doc = *document_;
-  if (doc.SettingState <= 0 || outline_.empty()) {
+  if (doc.toolPhase <= 0 || outline_.empty()) {
     selectionTimer_.stop();
     return;
   }
   Picture& picture = doc.picture();
-  const int32_t kind = host_.currentSelectorShape();
+  const int32_t kind = host_.currentSelectionKind();
   if (!lightPhase_) picture.refresh();
   picture.saveState();
   picture.state().persistent = false;
@@ -62,7 +64,7 @@ void ImageWindow::animateFrame() {
   picture.state().penStyle = kind == kLineSelection ? kSolid : (lightPhase_ ? kDot : kDash);
   picture.moveTo(outline_.front().x, outline_.front().y);
   for (size_t i = 1; i < outline_.size(); ++i) picture.lineTo(outline_[i].x, outline_[i].y);
-  if (kind == kLineSelection && (doc.SettingState == 2 || doc.SettingState == 7)) {
+  if (kind == kLineSelection && (doc.toolPhase == 2 || doc.toolPhase == 7)) {
     for (size_t i = 0; i + 1 < outline_.size(); ++i) drawHandle(picture, outline_[i]);
   }
   if (kind == 3 || kind == 5) {

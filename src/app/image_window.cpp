@@ -9,10 +9,10 @@
 
 namespace zefrin {
 
-ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& genset, int32_t width, int32_t height,
+ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width, int32_t height,
                          Colour background)
     : host_(host),
-      genset_(genset),
+      settings_(settings),
       document_(std::make_unique<ImageDocument>(width, height, background)) {
   setAttribute(Qt::WA_DeleteOnClose);
   scroll_ = new QScrollArea(this);
@@ -30,7 +30,7 @@ ImageWindow::~ImageWindow() = default;
 
 void ImageWindow::syncView() { view_->syncWithPicture(); }
 
-void ImageWindow::sizeimagewindow(int32_t w, int32_t h, int32_t x, int32_t y) {
+void ImageWindow::fitWindowToPicture(int32_t w, int32_t h, int32_t x, int32_t y) {
   // The frame around the client area: title bar and borders.
   const QSize frame = size() - scroll_->size();
   QSize room(w, h);

@@ -1,48 +1,48 @@
 // The zoomed view: the picture shows an enlarged copy in pixel blocks while
-// the real image waits in mashtab_.
+// the real image waits in unzoomed_.
 
 #include "app/image_window.h"
 
 namespace zefrin {
 
-void ImageWindow::mashtabb(int32_t sc) {
+void ImageWindow::toggleZoom(int32_t percent) {
   if (zoomed()) {
     // The caller has checked the window state (it owns the message box).
-    mashtabreturn();
+    zoomOut();
     return;
   }
-  zoomFactor_ = sc / 100;
+  zoomFactor_ = percent / 100;
   if (zoomFactor_ < 2) return;
-  setmashtab();
+  zoomIn();
 }
 
-void ImageWindow::setmashtab() {
+void ImageWindow::zoomIn() {
   ImageDocument& doc = *document_;
-  deleteframe();
-  Scaleflag = 1;
-  mashtab_ = doc.picture().persistentRaster();
-  const int32_t width = mashtab_->width() * zoomFactor_;
-  const int32_t height = mashtab_->height() * zoomFactor_;
-  doc.form3pic11sizeset(width, height, genset_);
+  hideSelectionFrame();
+  zoomFlag_ = 1;
+  unzoomed_ = doc.picture().persistentRaster();
+  const int32_t width = unzoomed_->width() * zoomFactor_;
+  const int32_t height = unzoomed_->height() * zoomFactor_;
+  doc.resizePicture(width, height, settings_);
   Picture& picture = doc.picture();
   picture.emptyBase();
   picture.clearDrawings();
-  picture.stretchFrom(*mashtab_, mashtab_->bounds(), RectI{0, 0, width, height});
+  picture.stretchFrom(*unzoomed_, unzoomed_->bounds(), RectI{0, 0, width, height});
   picture.commit();
-  sizeimagewindow(width, height, 120, 120);
+  fitWindowToPicture(width, height, 120, 120);
 }
 
-void ImageWindow::mashtabreturn() {
+void ImageWindow::zoomOut() {
   ImageDocument& doc = *document_;
-  deleteframe();
-  Scaleflag = 0;
-  if (mashtab_) {
-    doc.picture().load(*mashtab_);
+  hideSelectionFrame();
+  zoomFlag_ = 0;
+  if (unzoomed_) {
+    doc.picture().load(*unzoomed_);
     doc.picture().commit();
-    mashtab_.reset();
+    unzoomed_.reset();
   }
-  doc.selectall(genset_);
-  sizeimagewindow(doc.ImageWidth(), doc.ImageHeight(), 120, 120);
+  doc.selectAll(settings_);
+  fitWindowToPicture(doc.width(), doc.height(), 120, 120);
 }
 
 }  // namespace zefrin

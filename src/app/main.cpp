@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
 
   zefrin::QtMessenger messenger;
   zefrin::QtDialogProvider dialogs;
-  zefrin::QtSettingsStore settings;  // QSettings of "Kelvarn" / "zefrin"
-  zefrin::MainWindow window({messenger, dialogs, settings});
+  zefrin::QtSettingsStore settingsStore;  // QSettings of "Kelvarn" / "zefrin"
+  zefrin::MainWindow window({messenger, dialogs, settingsStore});
   messenger.setOwner(&window);
   window.show();
 

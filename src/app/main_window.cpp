@@ -25,7 +25,7 @@ namespace {
 class MainRunCollaborators final : public RunCollaborators {
  public:
   explicit MainRunCollaborators(const int16_t& selectorShape) : selectorShape_(selectorShape) {}
-  int32_t selectorshape() const override { return selectorShape_; }
+  int32_t selectionKind() const override { return selectorShape_; }
 
  private:
   const int16_t& selectorShape_;
@@ -42,11 +42,11 @@ int twipsToPixels(int twips, const QScreen* screen) {
 MainWindow::MainWindow(AppSeams seams)
     : messenger_(seams.messenger),
       dialogs_(seams.dialogs),
-      settings_(seams.settings),
+      settingsStore_(seams.settingsStore),
       services_{pump_, messenger_, progress_, clock_, random_},
       state_(std::make_unique<ApplicationState>(services_)),
       runLoop_(std::make_unique<RunLoop>(*state_, services_)),
-      collaborators_(std::make_unique<MainRunCollaborators>(selectorshape)),
+      collaborators_(std::make_unique<MainRunCollaborators>(selectionKind)),
       printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
   setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(QStringLiteral("Zefrin"));
@@ -68,7 +68,7 @@ MainWindow::MainWindow(AppSeams seams)
   // The recent files: whatever a damaged store still gives is kept.
   recentFiles_.setMaxFileCount(4);
   try {
-    recentFiles_.Load(settings_);
+    recentFiles_.load(settingsStore_);
   } catch (...) {
   }
   recentMenu_->refresh(recentFiles_);
@@ -78,12 +78,12 @@ MainWindow::MainWindow(AppSeams seams)
     setGeometry(area.left(), area.top(), area.width(),
                 std::max(200, area.height() - twipsToPixels(700, screen)));
   }
-  resetpainttools();
+  resetPaintTools();
 }
 
 MainWindow::~MainWindow() = default;
 
-ImageWindow* MainWindow::activeimage() {
+ImageWindow* MainWindow::activeImage() {
   if (auto* window = dynamic_cast<ImageWindow*>(mdi_->currentSubWindow())) return window;
   messenger_.information("Please select an Image to process.");
   return nullptr;
@@ -97,12 +97,12 @@ std::vector<ImageWindow*> MainWindow::imageWindows() const {
   return windows;
 }
 
-void MainWindow::SetStatus(const std::string& sMain, const std::string& sImage, const std::string& sSize) {
-  status_->SetStatus(sMain, sImage, sSize);
+void MainWindow::setStatus(const std::string& mainText, const std::string& imageText, const std::string& sizeText) {
+  status_->setStatus(mainText, imageText, sizeText);
 }
 
-void MainWindow::AddMRUFile(const std::string& path) {
-  recentFiles_.AddFile(path);
+void MainWindow::addRecentFile(const std::string& path) {
+  recentFiles_.addFile(path);
   recentMenu_->refresh(recentFiles_);
 }
 
@@ -111,9 +111,9 @@ void MainWindow::syncViews() {
 }
 
 ImageWindow* MainWindow::createImageWindow(int32_t width, int32_t height) {
-  auto* window = new ImageWindow(*this, state_->genset, width, height, state_->genset.backcolor);
+  auto* window = new ImageWindow(*this, state_->settings, width, height, state_->settings.backcolor);
   mdi_->addSubWindow(window);
-  ++amountchildforms_;
+  ++openImageCount_;
   window->show();
   return window;
 }
@@ -122,7 +122,7 @@ void MainWindow::onSubWindowActivated() {
   auto* window = dynamic_cast<ImageWindow*>(mdi_->currentSubWindow());
   if (!window) return;
   ImageDocument& doc = window->document();
-  SetStatus("#", doc.FileTitle(), std::to_string(doc.ImageWidth()) + " x " + std::to_string(doc.ImageHeight()));
+  setStatus("#", doc.title(), std::to_string(doc.width()) + " x " + std::to_string(doc.height()));
 }
 
 bool MainWindow::mayCloseImage(ImageWindow& window) {
@@ -132,9 +132,9 @@ bool MainWindow::mayCloseImage(ImageWindow& window) {
     window.closeRequestedDuringRun = true;
     return false;
   }
-  if (!window.document().Dirty()) return true;
+  if (!window.document().isDirty()) return true;
   const std::string question =
-      "The image '" + window.document().FileTitle() + "' has been changed.\n\nDo you want to save it?";
+      "The image '" + window.document().title() + "' has been changed.\n\nDo you want to save it?";
   switch (messenger_.question(question, QuestionButtons::YesNoCancel)) {
     case Answer::Yes:
       // A cancelled or failed save keeps the window and its picture.
@@ -147,8 +147,8 @@ bool MainWindow::mayCloseImage(ImageWindow& window) {
 }
 
 void MainWindow::imageWindowClosed(ImageWindow& window) {
-  --amountchildforms_;
-  window.deleteframe();
+  --openImageCount_;
+  window.hideSelectionFrame();
 }
 
 void MainWindow::closeWindowsLeftFromRun() {
@@ -166,12 +166,12 @@ void MainWindow::closeWindowsLeftFromRun() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (runLoop_->running()) {
-    runLoop_->requestBreak(amountchildforms_ > 0);
+    runLoop_->requestBreak(openImageCount_ > 0);
     closeRequestedDuringRun_ = true;
     event->ignore();
     return;
   }
-  recentFiles_.Save(settings_);
+  recentFiles_.save(settingsStore_);
   for (ImageWindow* window : imageWindows()) {
     mdi_->setActiveSubWindow(window);
     if (!window->close()) {

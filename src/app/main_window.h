@@ -1,6 +1,6 @@
 // The main window "Zefrin": image windows in a multiple-document area, the
 // menu bar, two toolbars and the status bar. It owns the program-wide state
-// (settings, generator, run loop, recent files) and routes every command;
+// (settingsStore, generator, run loop, recent files) and routes every command;
 // the commands live in one file per menu (file_commands.cpp, ...).
 #pragma once
 
@@ -16,7 +16,7 @@
 #include "generator/run_loop.h"
 #include "platform/seams/clock.h"
 #include "platform/seams/random_source.h"
-#include "session/application_state.h"
+#include "generator/application_state.h"
 
 class QAction;
 class QMdiArea;
@@ -37,11 +37,11 @@ class ZoomDialog;
 inline constexpr const char* kProductWebPage = "https://zefrin.example.org";
 
 // What the main window is handed: message boxes, dialogs and the per-user
-// settings store. The program passes Qt's; tests pass recorders.
+// settingsStore store. The program passes Qt's; tests pass recorders.
 struct AppSeams {
   Messenger& messenger;
   DialogProvider& dialogs;
-  SettingsStore& settings;
+  SettingsStore& settingsStore;
 };
 
 class MainWindow final : public QMainWindow, private ImageWindowHost {
@@ -50,30 +50,30 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ~MainWindow() override;
 
   ApplicationState& state() { return *state_; }
-  GenSet& genset() { return state_->genset; }
+  GenSet& settings() { return state_->settings; }
   RunLoop& runLoop() { return *runLoop_; }
-  cMRUFileList& recentFiles() { return recentFiles_; }
+  RecentFiles& recentFiles() { return recentFiles_; }
   MainStatusBar& statusPanes() { return *status_; }
-  QToolBar* toolbar1() const { return toolbar1_; }
-  QToolBar* toolbar2() const { return toolbar2_; }
+  QToolBar* mainToolbar() const { return mainToolbar_; }
+  QToolBar* paintToolbar() const { return paintToolbar_; }
   ZoomDialog* zoomDialog() const { return zoomDialog_; }
   QMdiArea* mdiArea() const { return mdi_; }
 
   // The active image window; without one it says "Please select an Image to
   // process." and returns nullptr.
-  ImageWindow* activeimage();
+  ImageWindow* activeImage();
   std::vector<ImageWindow*> imageWindows() const;
-  int32_t amountchildforms() const { return amountchildforms_; }
-  int32_t NewImageIndex() { return ++imageCounter_; }
-  void SetStatus(const std::string& sMain, const std::string& sImage, const std::string& sSize);
-  void AddMRUFile(const std::string& path);
+  int32_t openImageCount() const { return openImageCount_; }
+  int32_t nextImageNumber() { return ++imageCounter_; }
+  void setStatus(const std::string& mainText, const std::string& imageText, const std::string& sizeText);
+  void addRecentFile(const std::string& path);
 
   // Shared values of the drawing tools.
-  int16_t paintwidth = 1;
-  int16_t eraserwidth = 1;
-  int16_t selectorshape = 1;
-  Colour paintcolour = 0xFFFFC0;
-  Colour erasercolour = 0xC0FFC0;
+  int16_t paintWidth = 1;
+  int16_t eraserWidth = 1;
+  int16_t selectionKind = 1;
+  Colour paintColour = 0xFFFFC0;
+  Colour eraserColour = 0xC0FFC0;
 
   // File menu.
   ImageWindow* newImage();
@@ -96,7 +96,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void toggleSelectorShape(bool pressed);
   void chooseSelectorShape(int16_t kind);
   void togglePaintToolbar(bool pressed);
-  void resetpainttools();
+  void resetPaintTools();
   void zoomButton();
   // Windows menu.
   void cascade();
@@ -118,7 +118,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   // ImageWindowHost
   bool mayCloseImage(ImageWindow& window) override;
   void imageWindowClosed(ImageWindow& window) override;
-  int32_t currentSelectorShape() const override { return selectorshape; }
+  int32_t currentSelectionKind() const override { return selectionKind; }
 
   void buildMenus();
   void buildToolbars();
@@ -131,7 +131,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
 
   Messenger& messenger_;
   DialogProvider& dialogs_;
-  SettingsStore& settings_;
+  SettingsStore& settingsStore_;
   QtEventPump pump_;
   QtProgress progress_;
   SystemClock clock_;
@@ -140,12 +140,12 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   std::unique_ptr<ApplicationState> state_;
   std::unique_ptr<RunLoop> runLoop_;
   std::unique_ptr<RunCollaborators> collaborators_;
-  cMRUFileList recentFiles_;
+  RecentFiles recentFiles_;
 
   QMdiArea* mdi_ = nullptr;
   MainStatusBar* status_ = nullptr;
-  QToolBar* toolbar1_ = nullptr;
-  QToolBar* toolbar2_ = nullptr;
+  QToolBar* mainToolbar_ = nullptr;
+  QToolBar* paintToolbar_ = nullptr;
   QMenu* windowsMenu_ = nullptr;
   QAction* windowListStart_ = nullptr;
   std::unique_ptr<RecentFilesMenu> recentMenu_;
@@ -153,7 +153,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   std::unique_ptr<QPrinter> printer_;
 
   int32_t imageCounter_ = 0;
-  int32_t amountchildforms_ = 0;
+  int32_t openImageCount_ = 0;
   bool closeRequestedDuringRun_ = false;
 };
 

@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/raster/picture.h"
+#include "raster/picture.h"
 
 namespace zefrin {
 

@@ -14,7 +14,7 @@ namespace zefrin {
 void MainWindow::printSetup() { dialogs_.printerSetup(this, *printer_); }
 
 void MainWindow::printActiveImage() {
-  ImageWindow* window = activeimage();
+  ImageWindow* window = activeImage();
   if (!window) return;
   const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty() && printer_->printerName().isEmpty();
   if (printer_->outputFileName().isEmpty() && noPrinter) {

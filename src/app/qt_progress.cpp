@@ -6,21 +6,21 @@
 
 namespace zefrin {
 
-void QtProgress::InitProgress(int32_t lMax) {
+void QtProgress::start(int32_t maximum) {
   if (!bar_) return;
-  bar_->ProgressMax(lMax);
-  bar_->ProgressValue(0);
-  bar_->ShowProgress(true);
+  bar_->setProgressMaximum(maximum);
+  bar_->setProgressValue(0);
+  bar_->showProgress(true);
 }
 
-void QtProgress::Progress(int32_t lPosition) {
-  if (bar_) bar_->ProgressValue(lPosition);
+void QtProgress::advance(int32_t position) {
+  if (bar_) bar_->setProgressValue(position);
 }
 
-void QtProgress::Complete(int32_t lTimeMs) {
+void QtProgress::complete(int32_t milliseconds) {
   if (!bar_) return;
-  bar_->ShowProgress(false);
-  bar_->SetStatus("Complete.  Time = " + std::to_string(lTimeMs), "#", "#");
+  bar_->showProgress(false);
+  bar_->setStatus("Complete.  Time = " + std::to_string(milliseconds), "#", "#");
 }
 
 }  // namespace zefrin

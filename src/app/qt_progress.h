@@ -11,9 +11,9 @@ class MainStatusBar;
 class QtProgress final : public ProgressListener {
  public:
   void setStatusBar(MainStatusBar* bar) { bar_ = bar; }
-  void InitProgress(int32_t lMax) override;
-  void Progress(int32_t lPosition) override;
-  void Complete(int32_t lTimeMs) override;
+  void start(int32_t maximum) override;
+  void advance(int32_t position) override;
+  void complete(int32_t milliseconds) override;
 
  private:
   MainStatusBar* bar_ = nullptr;

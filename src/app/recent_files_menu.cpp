@@ -21,20 +21,20 @@ RecentFilesMenu::RecentFilesMenu(QMenu& menu, std::function<void(const std::stri
   separator_->setVisible(false);
 }
 
-void RecentFilesMenu::refresh(const cMRUFileList& list) {
+void RecentFilesMenu::refresh(const RecentFiles& list) {
   for (int32_t i = 1; i <= kItems; ++i) {
     QAction* action = item(i);
     const size_t index = static_cast<size_t>(i - 1);
-    if (i <= list.FileCount() && list.FileExists(i)) {
-      paths_[index] = list.File(i);
-      action->setText(QString::fromStdString(list.MenuCaption(i)));
+    if (i <= list.fileCount() && list.hasFile(i)) {
+      paths_[index] = list.file(i);
+      action->setText(QString::fromStdString(list.menuCaption(i)));
       action->setVisible(true);
     } else {
       paths_[index].clear();
       action->setVisible(false);
     }
   }
-  separator_->setVisible(list.FileCount() > 0);
+  separator_->setVisible(list.fileCount() > 0);
 }
 
 }  // namespace zefrin

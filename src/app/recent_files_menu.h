@@ -13,7 +13,7 @@ class QMenu;
 
 namespace zefrin {
 
-class cMRUFileList;
+class RecentFiles;
 
 class RecentFilesMenu final {
  public:
@@ -22,7 +22,7 @@ class RecentFilesMenu final {
   // is called with the path of a clicked item.
   RecentFilesMenu(QMenu& menu, std::function<void(const std::string&)> open);
 
-  void refresh(const cMRUFileList& list);
+  void refresh(const RecentFiles& list);
   QAction* item(int32_t i) const { return items_[static_cast<size_t>(i - 1)]; }  // 1-based
   QAction* separator() const { return separator_; }
 

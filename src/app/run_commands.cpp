@@ -8,7 +8,7 @@
 namespace zefrin {
 
 void MainWindow::startRun() {
-  ImageWindow* window = activeimage();
+  ImageWindow* window = activeImage();
   if (!window) return;
   // Events run during a run, so Go can arrive again: it is not nested.
   if (runLoop_->running()) return;
@@ -21,8 +21,8 @@ void MainWindow::startRun() {
   closeWindowsLeftFromRun();
 }
 
-void MainWindow::breakRun() { runLoop_->requestBreak(amountchildforms_ > 0); }
+void MainWindow::breakRun() { runLoop_->requestBreak(openImageCount_ > 0); }
 
-void MainWindow::setClearUp(bool pressed) { state_->genset.clearup = pressed ? 1 : 0; }
+void MainWindow::setClearUp(bool pressed) { state_->settings.clearup = pressed ? 1 : 0; }
 
 }  // namespace zefrin

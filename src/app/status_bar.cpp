@@ -18,45 +18,45 @@ QLabel* pane(QWidget* parent, const char* name, int minimumWidth) {
 }  // namespace
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
-  lblStatus_ = pane(this, "lblStatus", 200);
-  lblStatus_->setText(QStringLiteral("Ready"));
-  lblsite_ = pane(this, "lblsite", 90);
-  lblImage_ = pane(this, "lblImage", 160);
-  lblSize_ = pane(this, "lblSize", 90);
-  addWidget(lblStatus_, 1);
-  addPermanentWidget(lblsite_);
-  addPermanentWidget(lblImage_);
-  addPermanentWidget(lblSize_);
+  statusLabel_ = pane(this, "lblStatus", 200);
+  statusLabel_->setText(QStringLiteral("Ready"));
+  positionLabel_ = pane(this, "lblsite", 90);
+  imageLabel_ = pane(this, "lblImage", 160);
+  sizeLabel_ = pane(this, "lblSize", 90);
+  addWidget(statusLabel_, 1);
+  addPermanentWidget(positionLabel_);
+  addPermanentWidget(imageLabel_);
+  addPermanentWidget(sizeLabel_);
   // Not a pane of the layout: it covers the message pane while shown.
-  prgMain_ = new QProgressBar(this);
-  prgMain_->setObjectName(QStringLiteral("prgMain"));
-  prgMain_->setTextVisible(false);
-  prgMain_->hide();
+  progressBar_ = new QProgressBar(this);
+  progressBar_->setObjectName(QStringLiteral("prgMain"));
+  progressBar_->setTextVisible(false);
+  progressBar_->hide();
 }
 
-void MainStatusBar::SetStatus(const std::string& sMain, const std::string& sImage, const std::string& sSize) {
+void MainStatusBar::setStatus(const std::string& mainText, const std::string& imageText, const std::string& sizeText) {
   const auto set = [](QLabel* label, const std::string& text) {
     if (text != "#") label->setText(QString::fromStdString(text + " "));
   };
-  set(lblStatus_, sMain);
-  set(lblImage_, sImage);
-  set(lblSize_, sSize);
+  set(statusLabel_, mainText);
+  set(imageLabel_, imageText);
+  set(sizeLabel_, sizeText);
 }
 
-void MainStatusBar::ShowProgress(bool bShow) {
-  if (bShow) {
+void MainStatusBar::showProgress(bool show) {
+  if (show) {
     placeProgressBar();
-    prgMain_->show();
-    prgMain_->raise();
+    progressBar_->show();
+    progressBar_->raise();
   } else {
-    prgMain_->hide();
+    progressBar_->hide();
   }
 }
 
-void MainStatusBar::ProgressMax(int32_t lMax) { prgMain_->setMaximum(std::max(lMax, 0)); }
+void MainStatusBar::setProgressMaximum(int32_t maximum) { progressBar_->setMaximum(std::max(maximum, 0)); }
 
-void MainStatusBar::ProgressValue(int32_t lValue) {
-  prgMain_->setValue(std::clamp(lValue, prgMain_->minimum(), prgMain_->maximum()));
+void MainStatusBar::setProgressValue(int32_t value) {
+  progressBar_->setValue(std::clamp(value, progressBar_->minimum(), progressBar_->maximum()));
 }
 
 void MainStatusBar::resizeEvent(QResizeEvent* event) {
@@ -64,6 +64,6 @@ void MainStatusBar::resizeEvent(QResizeEvent* event) {
   placeProgressBar();
 }
 
-void MainStatusBar::placeProgressBar() { prgMain_->setGeometry(lblStatus_->geometry()); }
+void MainStatusBar::placeProgressBar() { progressBar_->setGeometry(statusLabel_->geometry()); }
 
 }  // namespace zefrin

@@ -16,16 +16,16 @@ class MainStatusBar final : public QStatusBar {
   explicit MainStatusBar(QWidget* parent = nullptr);
 
   // Each text is followed by one blank; "#" leaves its pane as it is.
-  void SetStatus(const std::string& sMain, const std::string& sImage, const std::string& sSize);
-  void ShowProgress(bool bShow);
-  void ProgressMax(int32_t lMax);
-  void ProgressValue(int32_t lValue);
+  void setStatus(const std::string& mainText, const std::string& imageText, const std::string& sizeText);
+  void showProgress(bool show);
+  void setProgressMaximum(int32_t maximum);
+  void setProgressValue(int32_t value);
 
-  QLabel* lblStatus() const { return lblStatus_; }
-  QLabel* lblsite() const { return lblsite_; }
-  QLabel* lblImage() const { return lblImage_; }
-  QLabel* lblSize() const { return lblSize_; }
-  QProgressBar* prgMain() const { return prgMain_; }
+  QLabel* statusLabel() const { return statusLabel_; }
+  QLabel* positionLabel() const { return positionLabel_; }
+  QLabel* imageLabel() const { return imageLabel_; }
+  QLabel* sizeLabel() const { return sizeLabel_; }
+  QProgressBar* progressBar() const { return progressBar_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -33,11 +33,11 @@ class MainStatusBar final : public QStatusBar {
  private:
   void placeProgressBar();
 
-  QLabel* lblStatus_;
-  QLabel* lblsite_;
-  QLabel* lblImage_;
-  QLabel* lblSize_;
-  QProgressBar* prgMain_;
+  QLabel* statusLabel_;
+  QLabel* positionLabel_;
+  QLabel* imageLabel_;
+  QLabel* sizeLabel_;
+  QProgressBar* progressBar_;
 };
 
 }  // namespace zefrin

@@ -11,48 +11,48 @@
 namespace zefrin {
 
 void MainWindow::toggleSelectorShape(bool pressed) {
-  if (amountchildforms_ > 0) {
-    if (ImageWindow* window = activeimage()) window->deleteframe();
+  if (openImageCount_ > 0) {
+    if (ImageWindow* window = activeImage()) window->hideSelectionFrame();
   }
-  selectorshape = pressed ? 2 : 1;
+  selectionKind = pressed ? 2 : 1;
 }
 
-void MainWindow::chooseSelectorShape(int16_t kind) { selectorshape = kind; }
+void MainWindow::chooseSelectorShape(int16_t kind) { selectionKind = kind; }
 
 void MainWindow::togglePaintToolbar(bool pressed) {
-  if (amountchildforms_ > 0 && pressed) {
-    if (ImageWindow* window = activeimage()) {
-      window->deleteframe();
-      toolbar2_->show();
-      erasercolour = window->document().picture().background();
-      resetpainttools();
+  if (openImageCount_ > 0 && pressed) {
+    if (ImageWindow* window = activeImage()) {
+      window->hideSelectionFrame();
+      paintToolbar_->show();
+      eraserColour = window->document().picture().background();
+      resetPaintTools();
       return;
     }
   }
-  toolbar2_->setVisible(pressed);
-  resetpainttools();
+  paintToolbar_->setVisible(pressed);
+  resetPaintTools();
 }
 
-void MainWindow::resetpainttools() {
-  for (QAction* action : toolbar2_->actions()) {
+void MainWindow::resetPaintTools() {
+  for (QAction* action : paintToolbar_->actions()) {
     if (action->objectName() != QLatin1String("mashtab") && action->isCheckable()) action->setChecked(false);
   }
-  if (amountchildforms_ <= 0) return;
-  if (ImageWindow* window = activeimage()) {
-    window->document().SettingState = 0;
+  if (openImageCount_ <= 0) return;
+  if (ImageWindow* window = activeImage()) {
+    window->document().toolPhase = 0;
     window->document().picture().state().persistent = true;
   }
 }
 
 void MainWindow::zoomButton() {
-  ImageWindow* window = activeimage();
+  ImageWindow* window = activeImage();
   if (!window) return;
   if (window->zoomed()) {
     if (window->isMinimized() || window->isMaximized()) {
       messenger_.information("Active window must be normal state for this action");
       return;
     }
-    window->mashtabb(100);
+    window->toggleZoom(100);
     onSubWindowActivated();
     return;
   }
@@ -62,12 +62,12 @@ void MainWindow::zoomButton() {
       const int32_t percent = zoomDialog_->selectedPercent();
       if (percent == 100) return;
       if (auto* target = dynamic_cast<ImageWindow*>(mdiArea()->currentSubWindow())) {
-        target->mashtabb(percent);
+        target->toggleZoom(percent);
         onSubWindowActivated();
       }
     });
   }
-  zoomDialog_->prepare(window->document().ImageWidth(), window->document().ImageHeight());
+  zoomDialog_->prepare(window->document().width(), window->document().height());
   zoomDialog_->open();
 }
 

@@ -69,9 +69,9 @@ void showIconsOnly(QToolBar* bar) {
 }  // namespace
 
 void MainWindow::buildToolbars() {
-  toolbar1_ = buildMainToolbar();
-  toolbar2_ = buildPaintToolbar();
-  toolbar2_->hide();
+  mainToolbar_ = buildMainToolbar();
+  paintToolbar_ = buildPaintToolbar();
+  paintToolbar_->hide();
 }
 
 QToolBar* MainWindow::buildMainToolbar() {
@@ -128,13 +128,13 @@ QToolBar* MainWindow::buildPaintToolbar() {
   button(bar, "bezye", "Bezier", "Bezie tool");
   button(bar, "spray", "Spray", "Spray tool");
   QAction* drop = button(bar, "drop", "1", "Set paint width", [] {});
-  dropDown(bar, drop, widths, [this, widthOf](int16_t item) { paintwidth = widthOf(item); },
+  dropDown(bar, drop, widths, [this, widthOf](int16_t item) { paintWidth = widthOf(item); },
            [widthOf](int16_t item) { return lineWidthIcon(widthOf(item), false); });
   button(bar, "fcolor", "Colour", "Set paint color ");
   button(bar, "pipetka", "Eyedropper", "Eyedropper tool");
   button(bar, "lastik", "Eraser", "Eraser tool");
   QAction* drop1 = button(bar, "drop1", "1", "Set eraser width", [] {});
-  dropDown(bar, drop1, widths, [this, widthOf](int16_t item) { eraserwidth = widthOf(item); },
+  dropDown(bar, drop1, widths, [this, widthOf](int16_t item) { eraserWidth = widthOf(item); },
            [widthOf](int16_t item) { return lineWidthIcon(widthOf(item), true); });
   button(bar, "scolor", "Eraser colour", "Set eraser color ");
   button(bar, "fill", "Fill", "Fill tool");

@@ -11,7 +11,7 @@ namespace zefrin {
 namespace {
 
 // The set may grow to the gradient limit's index, so this many colours.
-constexpr int32_t kMaxColours = colorcl::kGradientLimit + 1;
+constexpr int32_t kMaxColours = ColourSet::kGradientLimit + 1;
 
 Colour colourOrThrow(std::string_view text) {
   const auto colour = parseColour(text);
@@ -74,23 +74,23 @@ ColourGradient parseGradient(std::string_view text) {
   return gradient;
 }
 
-void applyColourChoice(const ColourChoice& choice, colorcl& colours, RandomSource& random) {
+void applyColourChoice(const ColourChoice& choice, ColourSet& colours, RandomSource& random) {
   using Base = ColourChoice::Base;
   switch (choice.base) {
     case Base::Initial: break;
-    case Base::Fixed8: colours.redimcolor8(); break;
-    case Base::Fixed16: colours.redimcolor16(); break;
-    case Base::Fixed35: colours.redimcolor35(); break;
-    case Base::Random: colours.redimcolors(choice.randomCount - 1, random); break;
+    case Base::Fixed8: colours.makeEight(); break;
+    case Base::Fixed16: colours.makeSixteen(); break;
+    case Base::Fixed35: colours.makeThirtyFive(); break;
+    case Base::Random: colours.makeRandom(choice.randomCount - 1, random); break;
     case Base::List:
-      colours.redimcolor1(choice.list.front());
+      colours.makeSingle(choice.list.front());
       for (size_t i = 1; i < choice.list.size(); ++i) {
-        colours.adddelcolors(choice.list[i], static_cast<int32_t>(i), true);
+        colours.addOrRemove(choice.list[i], static_cast<int32_t>(i), true);
       }
       break;
   }
   for (const ColourGradient& g : choice.gradients) {
-    colours.colorgrad(g.from, g.to, g.style, g.first, g.last);
+    colours.applyGradient(g.from, g.to, g.style, g.first, g.last);
   }
 }
 

@@ -40,6 +40,6 @@ void parseColourSet(std::string_view text, ColourChoice& choice);
 ColourGradient parseGradient(std::string_view text);
 
 // Builds the set: the base, then each gradient in order.
-void applyColourChoice(const ColourChoice& choice, colorcl& colours, RandomSource& random);
+void applyColourChoice(const ColourChoice& choice, ColourSet& colours, RandomSource& random);
 
 }  // namespace zefrin

@@ -30,24 +30,24 @@ void ConsoleProgress::show(const char* text) {
   shown_ = true;
 }
 
-void ConsoleProgress::InitProgress(int32_t lMax) { layoutMax_ = lMax; }
+void ConsoleProgress::start(int32_t maximum) { layoutMax_ = maximum; }
 
-void ConsoleProgress::Progress(int32_t lPosition) {
+void ConsoleProgress::advance(int32_t position) {
   if (layoutMax_ <= 0 || !due()) return;
   char text[64];
   std::snprintf(text, sizeof text, "laying out the lines %d%%",
-                static_cast<int>(int64_t{lPosition} * 100 / layoutMax_));
+                static_cast<int>(int64_t{position} * 100 / layoutMax_));
   show(text);
 }
 
-void ConsoleProgress::Complete(int32_t) {}
+void ConsoleProgress::complete(int32_t) {}
 
 void ConsoleProgress::lineDrawn(std::span<const LinePoint> points, int32_t penWidth) {
   ++lines_;
   if (next_ != nullptr) next_->lineDrawn(points, penWidth);
   if ((lines_ & 31) != 1 || !due()) return;
   char text[64];
-  const int32_t total = generator_ != nullptr ? generator_->amountoflines() : 0;
+  const int32_t total = generator_ != nullptr ? generator_->lineCount() : 0;
   if (total > 0) {
     std::snprintf(text, sizeof text, "drawing line %lld of %d", static_cast<long long>(lines_), total);
   } else {

@@ -22,11 +22,11 @@ class ConsoleProgress final : public ProgressListener, public LineObserver {
   ConsoleProgress(std::FILE* out, bool terminal, LineObserver* next = nullptr);
 
   // Where the run's line count is read from.
-  void setGenerator(const igen* generator) { generator_ = generator; }
+  void setGenerator(const Generator* generator) { generator_ = generator; }
 
-  void InitProgress(int32_t lMax) override;
-  void Progress(int32_t lPosition) override;
-  void Complete(int32_t lTimeMs) override;
+  void start(int32_t maximum) override;
+  void advance(int32_t position) override;
+  void complete(int32_t milliseconds) override;
   void lineDrawn(std::span<const LinePoint> points, int32_t penWidth) override;
 
   // Ends the progress line (when one was shown) with a summary.
@@ -41,7 +41,7 @@ class ConsoleProgress final : public ProgressListener, public LineObserver {
   std::FILE* out_;
   bool terminal_;
   LineObserver* next_;
-  const igen* generator_ = nullptr;
+  const Generator* generator_ = nullptr;
   Clock::time_point start_;
   Clock::time_point lastShown_;
   int32_t layoutMax_ = 0;

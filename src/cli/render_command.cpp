@@ -36,8 +36,8 @@ std::string writePicture(const RasterImage& picture, const std::string& path, Ou
                          int jpegQuality) {
   const std::optional<ImageCodec> encoder = encoderFor(kind);
   if (!encoder) return "unwritable file " + path + ": no encoder for this format";
-  cSaveOptions options;
-  options.JpgQuality = jpegQuality;
+  SaveOptions options;
+  options.jpegQuality = jpegQuality;
   const ImageSaveResult saved = saveImageFile(picture, path, *encoder, options);
   if (saved.ok) return {};
   return "unwritable file " + path + ": " + saved.error;

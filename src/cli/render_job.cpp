@@ -28,23 +28,23 @@ RenderJob::RenderJob(const RenderOptions& options, ProgressListener& progress)
       progress_(progress),
       random_(makeRandom(options.seed)),
       state_(services()),
-      document_(options.pictureWidth(), options.pictureHeight(), options.genset.backcolor),
-      collaborators_(options.selectorshape) {}
+      document_(options.pictureWidth(), options.pictureHeight(), options.settings.backcolor),
+      collaborators_(options.selectionKind) {}
 
 void RenderJob::prepare() {
-  GenSet& genset = state_.genset;
-  genset = options_.genset;
-  colorcl& colours = state_.generator.colorob();
+  GenSet& settings = state_.settings;
+  settings = options_.settings;
+  ColourSet& colours = state_.generator.colours();
   applyColourChoice(options_.colours, colours, *random_);
-  if (options_.colours.changesSet()) genset.numcolors = colours.numberofcolors();
+  if (options_.colours.changesSet()) settings.numcolors = colours.size();
   if (options_.outline) {
     state_.storedOutline = *options_.outline;
-    state_.storedoutlinesize = outlineExtent(*options_.outline);
+    state_.storedOutlineSize = outlineExtent(*options_.outline);
   }
   if (const auto& s = options_.selection) {
-    document_.selogicalxy(s->left, s->top, s->left + s->width, s->top + s->height);
+    document_.setSelection(s->left, s->top, s->left + s->width, s->top + s->height);
   } else {
-    document_.selectall(genset);
+    document_.selectAll(settings);
   }
 }
 
@@ -53,7 +53,7 @@ bool RenderJob::run(LineObserver* observer) {
   RunLoop loop(state_, services());
   loop.setCollaborators(&collaborators_);
   loop.setObserver(observer);
-  const bool manual = state_.genset.Operationmode == operation_mode::kManual;
+  const bool manual = state_.settings.Operationmode == operation_mode::kManual;
   return loop.run(document_, manual ? std::string_view(options_.manualText) : std::string_view());
 }
 

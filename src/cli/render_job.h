@@ -9,7 +9,7 @@
 #include "document/image_document.h"
 #include "generator/run_loop.h"
 #include "platform/seams/engine_services.h"
-#include "session/application_state.h"
+#include "generator/application_state.h"
 
 namespace zefrin {
 
@@ -18,7 +18,7 @@ namespace zefrin {
 class SelectionKindCollaborators final : public RunCollaborators {
  public:
   explicit SelectionKindCollaborators(int32_t kind) : kind_(kind) {}
-  int32_t selectorshape() const override { return kind_; }
+  int32_t selectionKind() const override { return kind_; }
 
  private:
   int32_t kind_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "cli/genset_fields.h"
+#include "cli/setting_fields.h"
 #include "cli/name_tables.h"
 #include "cli/option_error.h"
 #include "cli/text_values.h"
@@ -25,15 +25,15 @@ bool takesValue(std::string_view name) {
   return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
 }
 
-void parseSet(std::string_view text, GenSet& genset) {
+void parseSet(std::string_view text, GenSet& settings) {
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) {
     throw OptionError("bad --set '" + std::string(text) + "' (expected NAME=VALUE)");
   }
-  setGensetField(genset, text.substr(0, equals), text.substr(equals + 1));
+  setSettingField(settings, text.substr(0, equals), text.substr(equals + 1));
 }
 
-void parseSize(std::string_view text, GenSet& genset) {
+void parseSize(std::string_view text, GenSet& settings) {
   const size_t x = text.find_first_of("xX");
   std::optional<int32_t> width, height;
   if (x != std::string_view::npos) {
@@ -44,8 +44,8 @@ void parseSize(std::string_view text, GenSet& genset) {
     throw OptionError("bad size '" + std::string(text) +
                       "' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)");
   }
-  genset.imagewidth = *width;
-  genset.imageheight = *height;
+  settings.imagewidth = *width;
+  settings.imageheight = *height;
 }
 
 SelectionRect parseSelection(std::string_view text) {
@@ -85,23 +85,23 @@ std::string parseOutline(std::string_view text) {
 }
 
 void applyOption(std::string_view name, std::string_view value, RenderOptions& options) {
-  GenSet& genset = options.genset;
+  GenSet& settings = options.settings;
   if (name == "--output") {
     options.output = value;
   } else if (name == "--set") {
-    parseSet(value, genset);
+    parseSet(value, settings);
   } else if (name == "--pattern") {
-    genset.funcs = patternFromText(value);
+    settings.funcs = patternFromText(value);
   } else if (name == "--shape") {
-    genset.shapes = shapeFromText(value);
+    settings.shapes = shapeFromText(value);
   } else if (name == "--mode") {
-    genset.Operationmode = operationModeFromText(value);
+    settings.Operationmode = operationModeFromText(value);
   } else if (name == "--size") {
-    parseSize(value, genset);
+    parseSize(value, settings);
   } else if (name == "--selection") {
     options.selection = parseSelection(value);
   } else if (name == "--background") {
-    genset.backcolor = parseColourOption(name, value);
+    settings.backcolor = parseColourOption(name, value);
   } else if (name == "--colors") {
     parseColourSet(value, options.colours);
   } else if (name == "--gradient") {
@@ -113,7 +113,7 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
   } else if (name == "--selectorshape") {
     const auto kind = parseInt32(value, 1, 5);
     if (!kind) throw OptionError("bad --selectorshape '" + std::string(value) + "' (expected 1..5)");
-    options.selectorshape = *kind;
+    options.selectionKind = *kind;
   } else if (name == "--seed") {
     const auto seed = parseWholeNumber(value);
     if (!seed || *seed < 0) {
@@ -130,7 +130,7 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
 }
 
 void checkAndWarn(RenderOptions& options) {
-  const GenSet& genset = options.genset;
+  const GenSet& settings = options.settings;
   if (options.output.empty()) throw OptionError("no output file: give -o FILE");
   const auto kind = outputKindForPath(options.output);
   if (!kind) {
@@ -140,28 +140,28 @@ void checkAndWarn(RenderOptions& options) {
   options.outputKind = *kind;
   if (options.linesPath && options.linesPath->empty()) throw OptionError("--lines needs a file name");
 
-  const int64_t width = genset.imagewidth;
-  const int64_t height = genset.imageheight;
+  const int64_t width = settings.imagewidth;
+  const int64_t height = settings.imageheight;
   if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide ||
       width * height > kMaxPicturePixels) {
     throw OptionError("bad picture size " + std::to_string(width) + "x" + std::to_string(height) +
                       " (each side 1..32767, at most 268435456 pixels)");
   }
-  if (genset.Operationmode == operation_mode::kComplex) {
+  if (settings.Operationmode == operation_mode::kComplex) {
     throw OptionError("the Complex mode is not available in zefrin-render yet");
   }
 
-  if (!options.manualText.empty() && genset.Operationmode != operation_mode::kManual) {
+  if (!options.manualText.empty() && settings.Operationmode != operation_mode::kManual) {
     options.warnings.push_back("--manual is used only with --mode manual; ignored");
   }
-  if (options.outline && options.selectorshape < 3) {
+  if (options.outline && options.selectionKind < 3) {
     options.warnings.push_back("--outline is used only with --selectorshape 3 or more; ignored");
   }
-  if (!options.outline && options.selectorshape >= 3) {
-    options.warnings.push_back("--selectorshape " + std::to_string(options.selectorshape) +
+  if (!options.outline && options.selectionKind >= 3) {
+    options.warnings.push_back("--selectorshape " + std::to_string(options.selectionKind) +
                                " without --outline: the built-in shapes are used");
   }
-  if (genset.drawborder == 1 && genset.simpleborder == 0) {
+  if (settings.drawborder == 1 && settings.simpleborder == 0) {
     options.warnings.push_back(
         "the complex border (simpleborder=0) is not available yet; no border is drawn "
         "(--set simpleborder=1 draws the simple one)");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/colour_choice.h"
-#include "generator/settings.h"
+#include "settings/generation_settings.h"
 
 namespace zefrin {
 
@@ -27,7 +27,7 @@ struct RenderOptions {
   enum class Action { Render, Help, Version };
   Action action = Action::Render;
 
-  GenSet genset;  // the defaults with every option applied, in command-line order
+  GenSet settings;  // the defaults with every option applied, in command-line order
   std::string output;
   OutputKind outputKind = OutputKind::Png;
   std::optional<std::string> linesPath;     // --lines: JSON of every drawn line
@@ -35,13 +35,13 @@ struct RenderOptions {
   ColourChoice colours;
   std::string manualText;                   // Manual mode's connection text
   std::optional<std::string> outline;       // stored-outline records
-  int32_t selectorshape = 1;                // selection kind 1..5
+  int32_t selectionKind = 1;                // selection kind 1..5
   std::optional<uint64_t> seed;             // none: seeded from the clock
   int32_t jpegQuality = 50;
   std::vector<std::string> warnings;        // said on stderr, the run goes on
 
-  int32_t pictureWidth() const { return genset.imagewidth; }
-  int32_t pictureHeight() const { return genset.imageheight; }
+  int32_t pictureWidth() const { return settings.imagewidth; }
+  int32_t pictureHeight() const { return settings.imageheight; }
 };
 
 // Reads the arguments after the program name. Throws OptionError with a

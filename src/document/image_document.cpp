@@ -16,44 +16,44 @@ int32_t distanceBetween(int32_t a, int32_t b) {
 
 ImageDocument::ImageDocument(int32_t width, int32_t height, Colour background)
     : picture_(width, height, background) {
-  enx = picture_.width();
-  eny = picture_.height();
+  selectionEndX = picture_.width();
+  selectionEndY = picture_.height();
 }
 
-void ImageDocument::setFilename(const std::string& path) {
+void ImageDocument::setFileName(const std::string& path) {
   filename_ = path;
   // Windows-style and Unix-style separators both end a folder name.
   const size_t separator = path.find_last_of("\\/");
   fileTitle_ = separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-int32_t ImageDocument::selogicalx() const { return distanceBetween(stx, enx); }
-int32_t ImageDocument::selogicaly() const { return distanceBetween(sty, eny); }
-int32_t ImageDocument::ofselogicalx() const { return std::min(stx, enx); }
-int32_t ImageDocument::ofselogicaly() const { return std::min(sty, eny); }
+int32_t ImageDocument::selectionWidth() const { return distanceBetween(selectionStartX, selectionEndX); }
+int32_t ImageDocument::selectionHeight() const { return distanceBetween(selectionStartY, selectionEndY); }
+int32_t ImageDocument::selectionLeft() const { return std::min(selectionStartX, selectionEndX); }
+int32_t ImageDocument::selectionTop() const { return std::min(selectionStartY, selectionEndY); }
 
 SelectionArea ImageDocument::selection() const {
-  return SelectionArea{selogicalx(), selogicaly(), ofselogicalx(), ofselogicaly()};
+  return SelectionArea{selectionWidth(), selectionHeight(), selectionLeft(), selectionTop()};
 }
 
-void ImageDocument::selogicalxy(int32_t startX, int32_t startY, int32_t endX, int32_t endY) {
-  deleteframe();
-  stx = startX;
-  sty = startY;
-  enx = endX;
-  eny = endY;
+void ImageDocument::setSelection(int32_t startX, int32_t startY, int32_t endX, int32_t endY) {
+  hideSelectionFrame();
+  selectionStartX = startX;
+  selectionStartY = startY;
+  selectionEndX = endX;
+  selectionEndY = endY;
 }
 
-void ImageDocument::deleteframe() {
-  if (SettingState <= 0) return;
+void ImageDocument::hideSelectionFrame() {
+  if (toolPhase <= 0) return;
   picture_.refresh();
   picture_.state().persistent = true;
-  SettingState = 0;
-  HasCapture = 0;
+  toolPhase = 0;
+  tracking = 0;
 }
 
-void ImageDocument::undosetting() {
-  deleteframe();
+void ImageDocument::takeUndoSnapshot() {
+  hideSelectionFrame();
   if (undoTop_ > kUndoSlots - 2) dropOldestSnapshot();  // full
   ++undoTop_;
   undoSlots_[static_cast<size_t>(undoTop_)] = picture_.persistentRaster();
@@ -75,50 +75,50 @@ void ImageDocument::dropOldestSnapshot() {
   --undoTop_;
 }
 
-void ImageDocument::undo(GenSet& genset) {
+void ImageDocument::undo(GenSet& settings) {
   if (undoTop_ < 0) return;
-  deleteframe();
+  hideSelectionFrame();
   const RasterImage& snapshot = *undoSlots_[static_cast<size_t>(undoTop_)];
-  genset.imagewidth = snapshot.width();
-  genset.imageheight = snapshot.height();
-  form3pic11sizeset(snapshot.width(), snapshot.height(), genset);
+  settings.imagewidth = snapshot.width();
+  settings.imageheight = snapshot.height();
+  resizePicture(snapshot.width(), snapshot.height(), settings);
   picture_.load(snapshot);
   --undoTop_;
 }
 
-void ImageDocument::form3pic11sizeset(int32_t width, int32_t height, GenSet& genset) {
+void ImageDocument::resizePicture(int32_t width, int32_t height, GenSet& settings) {
   if (width == picture_.width() && height == picture_.height()) return;
   picture_.resize(width, height);
-  selectWholePicture(genset);
+  selectWholePicture(settings);
 }
 
-void ImageDocument::selectall(GenSet& genset) {
-  deleteframe();
-  selectWholePicture(genset);
-  SettingState = 0;
+void ImageDocument::selectAll(GenSet& settings) {
+  hideSelectionFrame();
+  selectWholePicture(settings);
+  toolPhase = 0;
 }
 
-void ImageDocument::selectWholePicture(GenSet& genset) {
-  stx = 0;
-  sty = 0;
-  enx = picture_.width();
-  eny = picture_.height();
-  genset.logicalX = picture_.width();
-  genset.logicalY = picture_.height();
-  genset.offsetlogicalX = 0;
-  genset.offsetlogicalY = 0;
+void ImageDocument::selectWholePicture(GenSet& settings) {
+  selectionStartX = 0;
+  selectionStartY = 0;
+  selectionEndX = picture_.width();
+  selectionEndY = picture_.height();
+  settings.logicalX = picture_.width();
+  settings.logicalY = picture_.height();
+  settings.offsetlogicalX = 0;
+  settings.offsetlogicalY = 0;
 }
 
-ImageDocument::ProcessingArea ImageDocument::prepareprocessing() {
-  undosetting();
+ImageDocument::ProcessingArea ImageDocument::prepareProcessing() {
+  takeUndoSnapshot();
   picture_.commit();
-  imageBuffer_.CreateFromPicture(picture_.persistentRaster());
-  workBuffer_.CreateFromPicture(picture_.persistentRaster());
+  imageBuffer_.createFromPicture(picture_.persistentRaster());
+  workBuffer_.createFromPicture(picture_.persistentRaster());
   ProcessingArea area;
-  area.left = std::max(ofselogicalx(), 0);
-  area.top = std::max(ofselogicaly(), 0);
-  const int64_t right = int64_t{area.left} + selogicalx();
-  const int64_t bottom = int64_t{area.top} + selogicaly();
+  area.left = std::max(selectionLeft(), 0);
+  area.top = std::max(selectionTop(), 0);
+  const int64_t right = int64_t{area.left} + selectionWidth();
+  const int64_t bottom = int64_t{area.top} + selectionHeight();
   area.right = right < imageBuffer_.width() ? static_cast<int32_t>(right) : imageBuffer_.width();
   area.bottom = bottom < imageBuffer_.height() ? static_cast<int32_t>(bottom) : imageBuffer_.height();
   return area;

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "generator/settings.h"
-#include "imaging/dib_section.h"
-#include "platform/raster/picture.h"
+#include "settings/generation_settings.h"
+#include "imaging/pixel_buffer.h"
+#include "raster/picture.h"
 
 namespace zefrin {
 
@@ -25,48 +25,48 @@ class ImageDocument {
 
   Picture& picture() { return picture_; }
   const Picture& picture() const { return picture_; }
-  int32_t ImageWidth() const { return picture_.width(); }
-  int32_t ImageHeight() const { return picture_.height(); }
+  int32_t width() const { return picture_.width(); }
+  int32_t height() const { return picture_.height(); }
 
   // Full path, or "Image N" for an unsaved window; the title is the part
   // after the last path separator ('\' or '/').
-  const std::string& Filename() const { return filename_; }
-  void setFilename(const std::string& path);
-  const std::string& FileTitle() const { return fileTitle_; }
+  const std::string& fileName() const { return filename_; }
+  void setFileName(const std::string& path);
+  const std::string& title() const { return fileTitle_; }
 
   // The selection: two corners in picture pixels, in either order.
-  int32_t stx = 0, sty = 0, enx = 0, eny = 0;
-  int32_t selogicalx() const;    // width
-  int32_t selogicaly() const;    // height
-  int32_t ofselogicalx() const;  // left
-  int32_t ofselogicaly() const;  // top
+  int32_t selectionStartX = 0, selectionStartY = 0, selectionEndX = 0, selectionEndY = 0;
+  int32_t selectionWidth() const;    // width
+  int32_t selectionHeight() const;    // height
+  int32_t selectionLeft() const;  // left
+  int32_t selectionTop() const;  // top
   SelectionArea selection() const;
   // Removes the selection frame and sets the two corners.
-  void selogicalxy(int32_t startX, int32_t startY, int32_t endX, int32_t endY);
+  void setSelection(int32_t startX, int32_t startY, int32_t endX, int32_t endY);
 
   // State of the current tool or selection; above 0 while a frame is shown.
-  int16_t SettingState = 0;
-  int16_t HasCapture = 0;
+  int16_t toolPhase = 0;
+  int16_t tracking = 0;
   // Removes the selection frame (the selection itself stays).
-  void deleteframe();
+  void hideSelectionFrame();
 
   // Undo: ten snapshots of the persistent raster; the oldest is dropped when
   // full or when the snapshots together pass the memory budget.
-  void undosetting();
+  void takeUndoSnapshot();
   void setUndoBudget(size_t bytes) { undoBudgetBytes_ = bytes; }
   // Restores the newest snapshot into the picture (at its size) and writes
-  // that size into genset's imagewidth/imageheight and the pattern area.
-  void undo(GenSet& genset);
+  // that size into settings's imagewidth/imageheight and the pattern area.
+  void undo(GenSet& settings);
   int32_t undoTop() const { return undoTop_; }
   // Set by every snapshot; never cleared (saving does not clear it either).
-  bool Dirty() const { return dirty_; }
+  bool isDirty() const { return dirty_; }
   void markDirty() { dirty_ = true; }
 
-  // New picture size; the selection becomes the whole picture and genset's
+  // New picture size; the selection becomes the whole picture and settings's
   // pattern area follows. Nothing happens when the size is unchanged.
-  void form3pic11sizeset(int32_t width, int32_t height, GenSet& genset);
-  // The whole picture becomes the selection; genset's pattern area follows.
-  void selectall(GenSet& genset);
+  void resizePicture(int32_t width, int32_t height, GenSet& settings);
+  // The whole picture becomes the selection; settings's pattern area follows.
+  void selectAll(GenSet& settings);
 
   // The area an image operation works on, clipped to the image buffer.
   struct ProcessingArea {
@@ -75,18 +75,18 @@ class ImageDocument {
   };
   // Before every image operation: an undo snapshot, the picture committed,
   // both pixel buffers filled from it; returns the selection's area.
-  ProcessingArea prepareprocessing();
-  cDIBSection& imageBuffer() { return imageBuffer_; }
-  cDIBSection& workBuffer() { return workBuffer_; }
+  ProcessingArea prepareProcessing();
+  PixelBuffer& imageBuffer() { return imageBuffer_; }
+  PixelBuffer& workBuffer() { return workBuffer_; }
 
  private:
   void dropOldestSnapshot();
-  // The selection and genset's pattern area become the whole picture.
-  void selectWholePicture(GenSet& genset);
+  // The selection and settings's pattern area become the whole picture.
+  void selectWholePicture(GenSet& settings);
 
   Picture picture_;
-  cDIBSection imageBuffer_;
-  cDIBSection workBuffer_;
+  PixelBuffer imageBuffer_;
+  PixelBuffer workBuffer_;
   std::string filename_;
   std::string fileTitle_;
   std::array<std::optional<RasterImage>, kUndoSlots> undoSlots_;

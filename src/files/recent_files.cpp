@@ -57,31 +57,31 @@ bool acceptableEntry(std::string_view name) { return !name.empty() && name.size(
 
 }  // namespace
 
-int32_t cMRUFileList::MaxFileCount() const { return maxFileCount_; }
+int32_t RecentFiles::maxFileCount() const { return maxFileCount_; }
 
-void cMRUFileList::setMaxFileCount(int32_t count) {
+void RecentFiles::setMaxFileCount(int32_t count) {
   maxFileCount_ = std::clamp(count, 0, kMaxRecentFiles);
   if (entries_.size() > static_cast<size_t>(maxFileCount_)) entries_.resize(static_cast<size_t>(maxFileCount_));
 }
 
-int32_t cMRUFileList::FileCount() const { return static_cast<int32_t>(entries_.size()); }
+int32_t RecentFiles::fileCount() const { return static_cast<int32_t>(entries_.size()); }
 
-const std::string& cMRUFileList::File(int32_t i) const {
+const std::string& RecentFiles::file(int32_t i) const {
   static const std::string kNone;
-  if (i < 1 || i > FileCount()) return kNone;
+  if (i < 1 || i > fileCount()) return kNone;
   return entries_[static_cast<size_t>(i - 1)];
 }
 
-bool cMRUFileList::FileExists(int32_t i) const { return !File(i).empty(); }
+bool RecentFiles::hasFile(int32_t i) const { return !file(i).empty(); }
 
-std::string cMRUFileList::MenuCaption(int32_t i) const {
-  if (i < 1 || i > FileCount()) return {};
+std::string RecentFiles::menuCaption(int32_t i) const {
+  if (i < 1 || i > fileCount()) return {};
   std::string caption = "&";
-  caption.append(std::to_string(i)).append(")  ").append(shownPath(File(i)));
+  caption.append(std::to_string(i)).append(")  ").append(shownPath(file(i)));
   return caption;
 }
 
-void cMRUFileList::AddFile(std::string_view fileName) {
+void RecentFiles::addFile(std::string_view fileName) {
   // An empty name would only make a blank menu item.
   if (!acceptableEntry(fileName) || maxFileCount_ == 0) return;
   auto found = std::find_if(entries_.begin(), entries_.end(),
@@ -95,11 +95,11 @@ void cMRUFileList::AddFile(std::string_view fileName) {
   entries_.front() = std::string(fileName);
 }
 
-bool cMRUFileList::Save(SettingsStore& store, std::string_view key) const {
+bool RecentFiles::save(SettingsStore& store, std::string_view key) const {
   if (!store.writeNumber(key, "MaxCount", maxFileCount_)) return false;
-  if (!store.writeNumber(key, "Count", FileCount())) return false;
-  for (int32_t i = 1; i <= FileCount(); ++i) {
-    if (!store.writeText(key, "File" + std::to_string(i), File(i))) return false;
+  if (!store.writeNumber(key, "Count", fileCount())) return false;
+  for (int32_t i = 1; i <= fileCount(); ++i) {
+    if (!store.writeText(key, "File" + std::to_string(i), file(i))) return false;
   }
   return true;
 }
@@ -108,7 +108,7 @@ bool cMRUFileList::Save(SettingsStore& store, std::string_view key) const {
 // capacity stays within 1..kMaxRecentFiles, and no count read from it decides
 // how much is allocated. Whatever could not be taken as stored makes the
 // result false; what was read stays.
-bool cMRUFileList::Load(const SettingsStore& store, std::string_view key) {
+bool RecentFiles::load(const SettingsStore& store, std::string_view key) {
   if (!store.keyExists(key)) return true;  // nothing saved yet
   const std::optional<int32_t> maxCount = store.readNumber(key, "MaxCount");
   if (!maxCount || *maxCount < 1) return false;

@@ -22,19 +22,19 @@ inline constexpr int32_t kMaxRecentFiles = 16;
 // Longer stored entries are garbage, not paths.
 inline constexpr size_t kMaxRecentPathLength = 4096;
 
-class cMRUFileList {
+class RecentFiles {
  public:
-  int32_t MaxFileCount() const;
+  int32_t maxFileCount() const;
   void setMaxFileCount(int32_t count);  // 0..kMaxRecentFiles; keeps the entries that still fit
-  int32_t FileCount() const;
-  const std::string& File(int32_t i) const;  // 1-based; empty outside the list
-  bool FileExists(int32_t i) const;          // entry i is not empty
+  int32_t fileCount() const;
+  const std::string& file(int32_t i) const;  // 1-based; empty outside the list
+  bool hasFile(int32_t i) const;          // entry i is not empty
   // "&i)  " and the path, long paths shortened with "..." at a separator.
-  std::string MenuCaption(int32_t i) const;
-  void AddFile(std::string_view fileName);
+  std::string menuCaption(int32_t i) const;
+  void addFile(std::string_view fileName);
   // True on success; an error stops at that point (what was read stays).
-  bool Save(SettingsStore& store, std::string_view key = kRecentFilesKey) const;
-  bool Load(const SettingsStore& store, std::string_view key = kRecentFilesKey);
+  bool save(SettingsStore& store, std::string_view key = kRecentFilesKey) const;
+  bool load(const SettingsStore& store, std::string_view key = kRecentFilesKey);
 
  private:
   int32_t maxFileCount_ = kDefaultRecentFiles;

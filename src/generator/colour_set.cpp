@@ -28,7 +28,7 @@ constexpr std::array<Colour, 35> kColours35 = {
 
 // A random set never holds more colours than a gradient can reach, so a
 // mistyped count cannot exhaust memory.
-constexpr int64_t kMaxRandomColours = colorcl::kGradientLimit + 1;
+constexpr int64_t kMaxRandomColours = ColourSet::kGradientLimit + 1;
 
 enum GradientStyle : int32_t {
   kSinusoid = 0,
@@ -57,14 +57,14 @@ double logCurve(double a, double b, int32_t c, int32_t d) {
 
 }  // namespace
 
-colorcl::colorcl() { redimcolor8(); }
+ColourSet::ColourSet() { makeEight(); }
 
-void colorcl::redimcolor1(Colour coll) { colours_.assign(1, coll); }
-void colorcl::redimcolor8() { colours_.assign(kColours8.begin(), kColours8.end()); }
-void colorcl::redimcolor16() { colours_.assign(kColours16.begin(), kColours16.end()); }
-void colorcl::redimcolor35() { colours_.assign(kColours35.begin(), kColours35.end()); }
+void ColourSet::makeSingle(Colour colour) { colours_.assign(1, colour); }
+void ColourSet::makeEight() { colours_.assign(kColours8.begin(), kColours8.end()); }
+void ColourSet::makeSixteen() { colours_.assign(kColours16.begin(), kColours16.end()); }
+void ColourSet::makeThirtyFive() { colours_.assign(kColours35.begin(), kColours35.end()); }
 
-void colorcl::redimcolors(int32_t n, RandomSource& random) {
+void ColourSet::makeRandom(int32_t n, RandomSource& random) {
   const int64_t count = std::clamp<int64_t>(int64_t{n} + 1, 1, kMaxRandomColours);
   colours_.resize(static_cast<size_t>(count));
   for (Colour& colour : colours_) {
@@ -76,33 +76,34 @@ void colorcl::redimcolors(int32_t n, RandomSource& random) {
   }
 }
 
-void colorcl::adddelcolors(Colour rab, int32_t index, bool addel) {
+void ColourSet::addOrRemove(Colour colour, int32_t index, bool insert) {
   if (index < 0) return;
   const auto position = static_cast<size_t>(index);
-  if (addel) {
+  if (insert) {
     const size_t at = std::min(position, colours_.size());  // beyond the end appends
-    colours_.insert(colours_.begin() + static_cast<std::ptrdiff_t>(at), rab);
+    colours_.insert(colours_.begin() + static_cast<std::ptrdiff_t>(at), colour);
     return;
   }
-  // Callers take i mod numberofcolors, so the last colour stays.
+  // Callers take i mod size(), so the last colour stays.
   if (position >= colours_.size() || colours_.size() == 1) return;
   colours_.erase(colours_.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
-void colorcl::colorgrad(Colour lbl13, Colour lbl14, int32_t flag, int32_t Fcolor, int32_t scolor) {
-  if (Fcolor < 1 || scolor < 1) return;
-  if (flag < kSinusoid || flag > kExponent) return;
+void ColourSet::applyGradient(Colour from, Colour to, int32_t style, int32_t firstPosition,
+                              int32_t lastPosition) {
+  if (firstPosition < 1 || lastPosition < 1) return;
+  if (style < kSinusoid || style > kExponent) return;
 
-  int32_t lo = std::min(Fcolor, scolor) - 1;
-  int32_t hi = std::max(Fcolor, scolor) - 1;
-  lo = std::min(lo, numberofcolors());  // a start past the end begins right after it
+  int32_t lo = std::min(firstPosition, lastPosition) - 1;
+  int32_t hi = std::max(firstPosition, lastPosition) - 1;
+  lo = std::min(lo, size());  // a start past the end begins right after it
   hi = std::min(hi, kGradientLimit);
   const int32_t L = hi - lo;
   if (L < 1) return;  // checked before growing: a range that paints nothing adds nothing
-  if (hi >= numberofcolors()) colours_.resize(static_cast<size_t>(hi) + 1, 0);
+  if (hi >= size()) colours_.resize(static_cast<size_t>(hi) + 1, 0);
 
-  const int32_t first[3] = {redOf(lbl13), greenOf(lbl13), blueOf(lbl13)};
-  const int32_t last[3] = {redOf(lbl14), greenOf(lbl14), blueOf(lbl14)};
+  const int32_t first[3] = {redOf(from), greenOf(from), blueOf(from)};
+  const int32_t last[3] = {redOf(to), greenOf(to), blueOf(to)};
   const int32_t h = L % 2 + L / 2;  // ceil(L / 2), at least 1 since L >= 1
   auto put = [this](int32_t position, Colour colour) { colours_[static_cast<size_t>(position)] = colour; };
   // A colour whose every channel comes from component(start, end).
@@ -111,7 +112,7 @@ void colorcl::colorgrad(Colour lbl13, Colour lbl14, int32_t flag, int32_t Fcolor
                         component(first[2], last[2]));
   };
 
-  switch (flag) {
+  switch (style) {
     case kSinusoid:
       for (int32_t i = 0; i <= L; ++i) {
         const double wave = std::sin(i * 3.1416 / L);
@@ -135,8 +136,8 @@ void colorcl::colorgrad(Colour lbl13, Colour lbl14, int32_t flag, int32_t Fcolor
       }
       break;
     case kHls: {
-      const Hls a = HlsFromRgb(first[0], first[1], first[2]);
-      const Hls b = HlsFromRgb(last[0], last[1], last[2]);
+      const Hls a = hlsFromRgb(first[0], first[1], first[2]);
+      const Hls b = hlsFromRgb(last[0], last[1], last[2]);
       const auto steps = static_cast<float>(L);
       for (int32_t i = 0; i <= L; ++i) {
         // Hue moves as a plain number, without wrapping round the circle.
@@ -144,7 +145,7 @@ void colorcl::colorgrad(Colour lbl13, Colour lbl14, int32_t flag, int32_t Fcolor
         int32_t red = 0;
         int32_t green = 0;
         int32_t blue = 0;
-        RgbFromHls(a.h + (b.h - a.h) * step / steps, a.s + (b.s - a.s) * step / steps,
+        rgbFromHls(a.h + (b.h - a.h) * step / steps, a.s + (b.s - a.s) * step / steps,
                    a.l + (b.l - a.l) * step / steps, red, green, blue);
         put(lo + i, packChannels(red, green, blue));
       }
@@ -165,8 +166,8 @@ void colorcl::colorgrad(Colour lbl13, Colour lbl14, int32_t flag, int32_t Fcolor
   }
 }
 
-Colour colorcl::coli(int32_t i) const {
-  if (i < 0 || i >= numberofcolors()) return 0;
+Colour ColourSet::colour(int32_t i) const {
+  if (i < 0 || i >= size()) return 0;
   return colours_[static_cast<size_t>(i)];
 }
 

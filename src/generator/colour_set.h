@@ -11,29 +11,30 @@ namespace zefrin {
 
 class RandomSource;
 
-class colorcl {
+class ColourSet {
  public:
   // Highest index a gradient may write.
   static constexpr int32_t kGradientLimit = 5000;
 
-  colorcl();
+  ColourSet();
 
   // n + 1 random colours, each channel round(255 * u) drawn red, green, blue.
-  void redimcolors(int32_t n, RandomSource& random);
-  void redimcolor1(Colour coll);
-  void redimcolor8();
-  void redimcolor16();
-  void redimcolor35();
-  // addel true: insert rab at index (0-based); false: remove the colour at
+  void makeRandom(int32_t n, RandomSource& random);
+  void makeSingle(Colour colour);
+  void makeEight();
+  void makeSixteen();
+  void makeThirtyFive();
+  // insert true: insert colour at index (0-based); false: remove the colour at
   // index. An index outside the set is ignored (an insert may append).
-  void adddelcolors(Colour rab, int32_t index, bool addel);
-  // Gradient from lbl13 to lbl14 in style flag 0..5 over positions
-  // Fcolor..scolor, counted from 1.
-  void colorgrad(Colour lbl13, Colour lbl14, int32_t flag, int32_t Fcolor, int32_t scolor);
+  void addOrRemove(Colour colour, int32_t index, bool insert);
+  // A gradient from `from` to `to` in style 0..5 over positions
+  // firstPosition..lastPosition, counted from 1.
+  void applyGradient(Colour from, Colour to, int32_t style, int32_t firstPosition,
+                     int32_t lastPosition);
 
   // Colour i; 0 (black) outside the set.
-  Colour coli(int32_t i) const;
-  int32_t numberofcolors() const { return static_cast<int32_t>(colours_.size()); }
+  Colour colour(int32_t i) const;
+  int32_t size() const { return static_cast<int32_t>(colours_.size()); }
   const std::vector<Colour>& colours() const { return colours_; }
 
  private:

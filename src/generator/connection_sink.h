@@ -11,7 +11,7 @@ class ConnectionSink {
   virtual ~ConnectionSink() = default;
   // Class 1..8, the two end positions, the caller's number, the colour
   // (-1: from the colour set) and the pen width (0 from the patterns).
-  virtual void Add(int32_t connectionClass, int32_t Fup, int32_t Fdn, int32_t Fnm, int32_t colour,
+  virtual void add(int32_t connectionClass, int32_t firstEnd, int32_t secondEnd, int32_t tag, int32_t colour,
                    int32_t width) = 0;
 };
 

@@ -9,6 +9,6 @@
 
 namespace zefrin {
 
-void fiftyVariants(ConnectionSink& store, int32_t N, int32_t M, int32_t p1, const colorcl& colours);
+void fiftyVariants(ConnectionSink& store, int32_t N, int32_t M, int32_t p1, const ColourSet& colours);
 
 }  // namespace zefrin

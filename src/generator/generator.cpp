@@ -8,14 +8,14 @@
 
 namespace zefrin {
 
-igen::igen(const EngineServices& services)
+Generator::Generator(const EngineServices& services)
     : services_(services),
       store_(services.messenger, services.progress, services.clock) {
   route_.reserve(1024);
 }
 
-void igen::decodestr(const GenParams& params, std::string_view manualText,
-                     std::string_view sborder) {
+void Generator::prepareRun(const GenParams& params, std::string_view manualText,
+                     std::string_view borderText) {
   params_ = clampGenParams(params);
   builder_.clear();
   lineWidth_ = 0;
@@ -24,11 +24,11 @@ void igen::decodestr(const GenParams& params, std::string_view manualText,
   route_.clear();
 
   // A. Preparing a run.
-  manualBorder_ = !sborder.empty();
+  manualBorder_ = !borderText.empty();
   if (manualBorder_) {
-    freeform_.parse(sborder);
+    freeform_.parse(borderText);
   } else {
-    border_.borderinst(params_);
+    border_.buildProfiles(params_);
   }
 
   lineCount_ = std::min(params_.numblines, kMaxLines);
@@ -36,9 +36,9 @@ void igen::decodestr(const GenParams& params, std::string_view manualText,
   const bool usesConnections = params_.Operationmode == operation_mode::kAutomatic ||
                                params_.Operationmode == operation_mode::kManual;
   if (!usesConnections) {
-    store_.setContup(params_.contup);
-    store_.setContleft(params_.contleft);
-    store_.deleteall();  // the previous run's connections are gone in every mode
+    store_.setColumnCount(params_.contup);
+    store_.setSlotCount(params_.contleft);
+    store_.clear();  // the previous run's connections are gone in every mode
     return;
   }
 
@@ -46,22 +46,22 @@ void igen::decodestr(const GenParams& params, std::string_view manualText,
     freeform_.place(params_.logicalX, params_.logicalY, params_.offsetlogicalX,
                     params_.offsetlogicalY, params_.contup, rails_);
   } else {
-    border_.borderinstal1(params_.logicalX, params_.logicalY, params_.offsetlogicalX,
+    border_.placeRails(params_.logicalX, params_.logicalY, params_.offsetlogicalX,
                           params_.offsetlogicalY, rails_);
   }
 
-  store_.setContup(params_.contup);
-  store_.setContleft(params_.contleft);
-  store_.deleteall();
+  store_.setColumnCount(params_.contup);
+  store_.setSlotCount(params_.contleft);
+  store_.clear();
 
   const bool manual = params_.Operationmode == operation_mode::kManual;
   PatternInputs inputs{params_.contup, params_.contleft, params_.modeparam1, params_.modeparam2,
                        manual ? -1 : params_.funcs};
   runPattern(store_, inputs, colours_, services_.random, manual ? manualText : std::string_view{});
 
-  store_.general();
+  store_.layOut();
 
-  const int32_t connections = store_.UboundEntry();
+  const int32_t connections = store_.connectionCount();
   lineCount_ = std::min(connections, kMaxLines);
   runCut_ = connections > kMaxLines;
 
@@ -81,7 +81,7 @@ void igen::decodestr(const GenParams& params, std::string_view manualText,
   }
 }
 
-void igen::linebuilding(int32_t i) {
+void Generator::buildLine(int32_t i) {
   if (params_.Operationmode == operation_mode::kMultiOutline) {
     if (i < 1) return;
     const int64_t shrink = 100 - int64_t{params_.outlinepercent};
@@ -100,13 +100,13 @@ void igen::linebuilding(int32_t i) {
       freeform_.scaleOutline(width, height, left, top, route_);
       builder_.fromFreeformOutline(route_, params_, colours_, i);
     } else {
-      border_.resul(width, height, left, top, route_);
-      const int32_t nc = colours_.numberofcolors();
-      builder_.fromOutline(route_, params_, colours_, nc > 0 ? colours_.coli((i - 1) % nc) : 0);
+      border_.outline(width, height, left, top, route_);
+      const int32_t nc = colours_.size();
+      builder_.fromOutline(route_, params_, colours_, nc > 0 ? colours_.colour((i - 1) % nc) : 0);
     }
   } else {
     if (i < 1 || i > lineCount_) return;
-    store_.marsh(lineOrder_[static_cast<size_t>(i)], rails_, route_);
+    store_.route(lineOrder_[static_cast<size_t>(i)], rails_, route_);
     lineWidth_ = route_.empty() ? 0 : route_.front().width;
     builder_.fromRoute(route_, params_, colours_);
     services_.pump.processPendingEvents();

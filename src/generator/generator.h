@@ -2,8 +2,8 @@
 // line at a time, as coloured points. It owns the shape's border model, the
 // line store and the colour set.
 //
-// A run is prepared by decodestr; the caller then asks amountoflines and
-// builds lines 1..count with linebuilding, reading each line's points before
+// A run is prepared by prepareRun; the caller then asks lineCount and
+// builds lines 1..count with buildLine, reading each line's points before
 // building the next (the line buffer holds one line only).
 #pragma once
 
@@ -15,8 +15,8 @@
 #include "generator/colour_set.h"
 #include "generator/line_builder.h"
 #include "generator/line_store.h"
-#include "generator/route.h"
-#include "generator/settings.h"
+#include "shapes/route.h"
+#include "settings/generation_settings.h"
 #include "platform/seams/engine_services.h"
 #include "shapes/border_contour.h"
 #include "shapes/contour_rails.h"
@@ -24,26 +24,26 @@
 
 namespace zefrin {
 
-class igen {
+class Generator {
  public:
   static constexpr int32_t kMaxLines = 32767;  // lines of one run
 
-  explicit igen(const EngineServices& services);
+  explicit Generator(const EngineServices& services);
 
   // Stores the clamped settings and prepares the run. manualText is the
-  // Manual mode's connection text (empty otherwise); sborder the free-form
+  // Manual mode's connection text (empty otherwise); borderText the free-form
   // border text of the run (empty: the built-in shapes).
-  void decodestr(const GenParams& params, std::string_view manualText, std::string_view sborder);
+  void prepareRun(const GenParams& params, std::string_view manualText, std::string_view borderText);
 
-  int16_t amountoflines() const { return static_cast<int16_t>(lineCount_); }
+  int16_t lineCount() const { return static_cast<int16_t>(lineCount_); }
   // Builds line i (1-based) into the line buffer.
-  void linebuilding(int32_t i);
+  void buildLine(int32_t i);
   // Index of the current line's last point (-1 before any line was built).
-  int16_t linelength() const { return static_cast<int16_t>(builder_.lastPoint()); }
-  int32_t resultX(int32_t i) const { return builder_.pointAt(i).x; }
-  int32_t resultY(int32_t i) const { return builder_.pointAt(i).y; }
-  int32_t resultColor(int32_t i) const { return builder_.pointAt(i).colour; }
-  int32_t resultWidth() const { return lineWidth_; }
+  int16_t lastPointIndex() const { return static_cast<int16_t>(builder_.lastPoint()); }
+  int32_t pointX(int32_t i) const { return builder_.pointAt(i).x; }
+  int32_t pointY(int32_t i) const { return builder_.pointAt(i).y; }
+  int32_t pointColour(int32_t i) const { return builder_.pointAt(i).colour; }
+  int32_t penWidth() const { return lineWidth_; }
   // Points 0..linelength of the current line.
   std::span<const LinePoint> line() const { return builder_.line(); }
   // True when the current line needed more points than the buffer holds and
@@ -53,20 +53,20 @@ class igen {
   // kMaxLines are drawn.
   bool runWasCut() const { return runCut_; }
 
-  colorcl& colorob() { return colours_; }
-  const colorcl& colorob() const { return colours_; }
-  const GenParams& genparams() const { return params_; }
-  const ClGeneral& lineStore() const { return store_; }
+  ColourSet& colours() { return colours_; }
+  const ColourSet& colours() const { return colours_; }
+  const GenParams& params() const { return params_; }
+  const LineStore& lineStore() const { return store_; }
   const ContourRails& contourRails() const { return rails_; }
-  const bordercl& border() const { return border_; }
+  const ShapeContour& border() const { return border_; }
 
  private:
   EngineServices services_;
   GenParams params_{};
-  bordercl border_;
+  ShapeContour border_;
   FreeformBorder freeform_;
-  ClGeneral store_;
-  colorcl colours_;
+  LineStore store_;
+  ColourSet colours_;
   ContourRails rails_;
   Route route_;
 

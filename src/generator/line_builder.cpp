@@ -51,8 +51,8 @@ void LineBuilder::setColour(int32_t k, Colour colour) {
 void LineBuilder::finishLine(int32_t last) { lastPoint_ = std::min(last, kLineCapacity - 1); }
 
 void LineBuilder::nextColour() {
-  const int32_t nc = colours_->numberofcolors();
-  currentColour_ = nc > 0 ? colours_->coli(colourCounter_ % nc) : 0;
+  const int32_t nc = colours_->size();
+  currentColour_ = nc > 0 ? colours_->colour(colourCounter_ % nc) : 0;
   colourCounter_ += 1;
   if (colourCounter_ > kColourCounterWrap) colourCounter_ = 0;
 }
@@ -78,7 +78,7 @@ void LineBuilder::startCarry(const Route& route) {
 }
 
 // A route of the Automatic and Manual modes becomes a line.
-void LineBuilder::fromRoute(const Route& route, const GenParams& params, const colorcl& colours) {
+void LineBuilder::fromRoute(const Route& route, const GenParams& params, const ColourSet& colours) {
   params_ = &params;
   colours_ = &colours;
   lineCut_ = false;
@@ -124,7 +124,7 @@ void LineBuilder::fromRoute(const Route& route, const GenParams& params, const c
 }
 
 // A built-in outline of the MultiOutline mode becomes a line.
-void LineBuilder::fromOutline(const Route& p, const GenParams& params, const colorcl& colours,
+void LineBuilder::fromOutline(const Route& p, const GenParams& params, const ColourSet& colours,
                               Colour outlineColour) {
   params_ = &params;
   colours_ = &colours;
@@ -249,11 +249,11 @@ void LineBuilder::fromOutline(const Route& p, const GenParams& params, const col
 
 // A free-form outline: its points in order, coloured per outline or per point.
 void LineBuilder::fromFreeformOutline(const Route& route, const GenParams& params,
-                                      const colorcl& colours, int32_t lineIndex) {
+                                      const ColourSet& colours, int32_t lineIndex) {
   params_ = &params;
   colours_ = &colours;
   lineCut_ = false;
-  const int32_t nc = std::max(colours_->numberofcolors(), 1);
+  const int32_t nc = std::max(colours_->size(), 1);
   const int32_t m = static_cast<int32_t>(route.size()) - 1;
   if (m < 0) {
     lastPoint_ = -1;
@@ -262,7 +262,7 @@ void LineBuilder::fromFreeformOutline(const Route& route, const GenParams& param
   const int32_t last = std::min(m, kLineCapacity - 1);
   for (int32_t j = 0; j <= last; ++j) {
     const int32_t entry = params_->chlinecol == 1 ? j : lineIndex - 1;
-    put(j, route[static_cast<size_t>(j)], colours_->coli(entry % nc));
+    put(j, route[static_cast<size_t>(j)], colours_->colour(entry % nc));
   }
   lineCut_ = m > last;
   finishLine(last);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "generator/colour_set.h"
-#include "generator/route.h"
-#include "generator/settings.h"
+#include "shapes/route.h"
+#include "settings/generation_settings.h"
 
 namespace zefrin {
 
@@ -36,14 +36,14 @@ class LineBuilder {
 
   // A connection's route (Automatic and Manual modes). Its first point
   // carries the connection's colour, -1 for colours from the set.
-  void fromRoute(const Route& route, const GenParams& params, const colorcl& colours);
+  void fromRoute(const Route& route, const GenParams& params, const ColourSet& colours);
   // A built-in outline of 2 * contup + 1 points (MultiOutline); outlineColour
   // is the outline's colour when it is one colour from the set.
-  void fromOutline(const Route& outline, const GenParams& params, const colorcl& colours,
+  void fromOutline(const Route& outline, const GenParams& params, const ColourSet& colours,
                    Colour outlineColour);
   // A free-form outline: its points, coloured per outline (line lineIndex)
   // or, for multicolour lines, per point.
-  void fromFreeformOutline(const Route& outline, const GenParams& params, const colorcl& colours,
+  void fromFreeformOutline(const Route& outline, const GenParams& params, const ColourSet& colours,
                            int32_t lineIndex);
   // Turns the current line by alpha - 180 degrees about the pattern area's centre.
   void rotate(const GenParams& params);
@@ -69,7 +69,7 @@ class LineBuilder {
   int32_t multicolourVariant() const;
 
   const GenParams* params_ = nullptr;
-  const colorcl* colours_ = nullptr;
+  const ColourSet* colours_ = nullptr;
   std::vector<LinePoint> line_;
   int32_t lastPoint_ = -1;
   bool lineCut_ = false;

@@ -15,7 +15,7 @@ struct End {
   int32_t slot;
 };
 
-// The sides of the first (Fup) and second (Fdn) end of each class.
+// The sides of the first (firstEnd) and second (secondEnd) end of each class.
 std::array<End, 2> endsOf(const Connection& k) {
   static constexpr std::array<std::array<int32_t, 2>, 9> kSides = {{
       {Up, Up},       // unused
@@ -29,19 +29,19 @@ std::array<End, 2> endsOf(const Connection& k) {
       {Right, Left},  // 8
   }};
   const auto& sides = kSides[static_cast<size_t>(k.connectionClass)];
-  return {End{sides[0], k.Fup}, End{sides[1], k.Fdn}};
+  return {End{sides[0], k.firstEnd}, End{sides[1], k.secondEnd}};
 }
 
 bool validClass(const Connection& k) { return k.connectionClass >= 1 && k.connectionClass <= 8; }
 
 }  // namespace
 
-void assignGroups(std::span<Connection> list, int32_t contup, int32_t contleft) {
-  int32_t maxSlot = std::max({contup, contleft, 0});
+void assignGroups(std::span<Connection> list, int32_t columns, int32_t slots) {
+  int32_t maxSlot = std::max({columns, slots, 0});
   for (Connection& k : list) {
     k.group = 0;
     if (!validClass(k)) continue;
-    maxSlot = std::max({maxSlot, k.Fup, k.Fdn});
+    maxSlot = std::max({maxSlot, k.firstEnd, k.secondEnd});
   }
   const size_t slotsPerSide = static_cast<size_t>(maxSlot) + 1;
   auto key = [slotsPerSide](End end) {
@@ -98,7 +98,7 @@ void assignLevels(std::span<const Connection> list, LevelTable& table) {
   std::vector<int32_t> perDepth;
   passing.reserve(static_cast<size_t>(count));
   sorted.reserve(static_cast<size_t>(count));
-  for (int32_t c = 1; c <= table.contup(); ++c) {
+  for (int32_t c = 1; c <= table.columnCount(); ++c) {
     int32_t* column = table.column(c);
     if (column[0] == 0) continue;
     passing.clear();

@@ -12,8 +12,8 @@
 namespace zefrin {
 
 // Numbers the groups 1, 2, ... by scanning the sides up, down, right, left
-// and their slots 0..max(contup, contleft) (wider when an end lies beyond).
-void assignGroups(std::span<Connection> list, int32_t contup, int32_t contleft);
+// and their slots 0..max(columns, slots) (wider when an end lies beyond).
+void assignGroups(std::span<Connection> list, int32_t columns, int32_t slots);
 
 // Turns depths into levels for every column in use (entry 0 non-zero): the
 // connections with a depth there, ordered by depth (list order among equal

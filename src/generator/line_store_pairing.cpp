@@ -28,12 +28,12 @@ struct Interval {
 
 Interval passedColumns(const Connection& k, int32_t N) {
   switch (k.connectionClass) {
-    case 1: case 2: return {1, k.Fup};
-    case 3: case 4: return {k.Fup, N};
-    case 5: case 6: return {k.Fup, k.Fdn};
+    case 1: case 2: return {1, k.firstEnd};
+    case 3: case 4: return {k.firstEnd, N};
+    case 5: case 6: return {k.firstEnd, k.secondEnd};
     case 7:
-      if (k.Fup == k.Fdn) return {};
-      return {std::min(k.Fup, k.Fdn), std::max(k.Fup, k.Fdn)};
+      if (k.firstEnd == k.secondEnd) return {};
+      return {std::min(k.firstEnd, k.secondEnd), std::max(k.firstEnd, k.secondEnd)};
     case 8: return {1, N};
     default: return {};
   }
@@ -97,7 +97,7 @@ class DepthGatherer {
       if (cls >= 1 && cls <= 8) members_[static_cast<size_t>(cls)].push_back(static_cast<int32_t>(i));
     }
     for (int32_t i : members_[7]) {
-      if (list[static_cast<size_t>(i)].Fup != list[static_cast<size_t>(i)].Fdn) slanted_.push_back(i);
+      if (list[static_cast<size_t>(i)].firstEnd != list[static_cast<size_t>(i)].secondEnd) slanted_.push_back(i);
     }
     buildProfiles();
   }
@@ -105,10 +105,10 @@ class DepthGatherer {
   void run() {
     // Classes 1 and 3: E lies below every connection of its class before it
     // (after it) in (u, list order); classes 5 and 6 the same by d.
-    sweep(1, &Connection::Fup, false);
-    sweep(3, &Connection::Fup, true);
-    sweep(5, &Connection::Fdn, false);
-    sweep(6, &Connection::Fdn, true);
+    sweep(1, &Connection::firstEnd, false);
+    sweep(3, &Connection::firstEnd, true);
+    sweep(5, &Connection::secondEnd, false);
+    sweep(6, &Connection::secondEnd, true);
     // Classes 2, 4 and 8: how many of its class lie above it is its rank.
     ranked(2);
     ranked(4);
@@ -132,10 +132,10 @@ class DepthGatherer {
   }
 
   void buildProfiles() {
-    auto left = +[](const Connection& k, int32_t) { return Interval{1, k.Fup}; };        // [1, u]
-    auto right = +[](const Connection& k, int32_t N) { return Interval{k.Fup, N}; };     // [u, N]
+    auto left = +[](const Connection& k, int32_t) { return Interval{1, k.firstEnd}; };        // [1, u]
+    auto right = +[](const Connection& k, int32_t N) { return Interval{k.firstEnd, N}; };     // [u, N]
     auto span = +[](const Connection& k, int32_t) {                                      // [lo, hi]
-      return Interval{std::min(k.Fup, k.Fdn), std::max(k.Fup, k.Fdn)};
+      return Interval{std::min(k.firstEnd, k.secondEnd), std::max(k.firstEnd, k.secondEnd)};
     };
     const Profile left1 = coverage(1, left);
     const Profile left2 = coverage(2, left);
@@ -161,20 +161,20 @@ class DepthGatherer {
     fiveStartsAt_.assign(static_cast<size_t>(N_) + 2, 0);
     twoEndsAt_.assign(static_cast<size_t>(N_) + 2, 0);
     for (int32_t i : members_[5]) {
-      if (at(i).Fup >= 1 && at(i).Fup <= N_) ++fiveStartsAt_[static_cast<size_t>(at(i).Fup)];
+      if (at(i).firstEnd >= 1 && at(i).firstEnd <= N_) ++fiveStartsAt_[static_cast<size_t>(at(i).firstEnd)];
     }
     for (int32_t i : members_[2]) {
-      if (at(i).Fup >= 1 && at(i).Fup <= N_) ++twoEndsAt_[static_cast<size_t>(at(i).Fup)];
+      if (at(i).firstEnd >= 1 && at(i).firstEnd <= N_) ++twoEndsAt_[static_cast<size_t>(at(i).firstEnd)];
     }
   }
 
   // The window of E's own through which the class profile is read.
   Interval windowOf(const Connection& e) const {
     switch (e.connectionClass) {
-      case 1: case 2: return {1, e.Fup};
-      case 3: case 4: return {e.Fup, N_};
-      case 5: case 6: return {e.Fup, e.Fdn};
-      case 7: return {std::min(e.Fup, e.Fdn), std::max(e.Fup, e.Fdn)};
+      case 1: case 2: return {1, e.firstEnd};
+      case 3: case 4: return {e.firstEnd, N_};
+      case 5: case 6: return {e.firstEnd, e.secondEnd};
+      case 7: return {std::min(e.firstEnd, e.secondEnd), std::max(e.firstEnd, e.secondEnd)};
       case 8: return {1, N_};
       default: return {};
     }
@@ -190,15 +190,19 @@ class DepthGatherer {
     const auto eights = static_cast<int32_t>(members_[8].size());
     switch (e.connectionClass) {
       case 2:  // 2 and 5 with equal u; 2 and 8
-        if (e.Fup >= 1 && e.Fup <= N_) direct_.addAt(e.Fup, -fiveStartsAt_[static_cast<size_t>(e.Fup)]);
-        differences_.markDifference(1, e.Fup, eights);
+        if (e.firstEnd >= 1 && e.firstEnd <= N_) {
+          direct_.addAt(e.firstEnd, -fiveStartsAt_[static_cast<size_t>(e.firstEnd)]);
+        }
+        differences_.markDifference(1, e.firstEnd, eights);
         break;
       case 4:  // 4 and 8
-        differences_.markDifference(e.Fup, N_, eights);
+        differences_.markDifference(e.firstEnd, N_, eights);
         break;
       case 6:  // 2 and 6 with equal u; 6 and 8
-        if (e.Fup >= 1 && e.Fup <= N_) direct_.addAt(e.Fup, -twoEndsAt_[static_cast<size_t>(e.Fup)]);
-        differences_.markDifference(e.Fup, e.Fdn, eights);
+        if (e.firstEnd >= 1 && e.firstEnd <= N_) {
+          direct_.addAt(e.firstEnd, -twoEndsAt_[static_cast<size_t>(e.firstEnd)]);
+        }
+        differences_.markDifference(e.firstEnd, e.secondEnd, eights);
         break;
       default:
         break;
@@ -216,23 +220,23 @@ class DepthGatherer {
       // [their u, N], 5 and 6 over their overlap with E.
       const Interval window = windowOf(e);
       direct_.addWindow(swept_, window.first, window.second);
-      if (cls == 1) swept_.cover(1, e.Fup);
-      if (cls == 3) swept_.cover(e.Fup, N_);
-      if (cls == 5 || cls == 6) swept_.cover(e.Fup, e.Fdn);
+      if (cls == 1) swept_.cover(1, e.firstEnd);
+      if (cls == 3) swept_.cover(e.firstEnd, N_);
+      if (cls == 5 || cls == 6) swept_.cover(e.firstEnd, e.secondEnd);
       finish(i);
     }
   }
 
   void ranked(int32_t cls) {
-    const std::vector<int32_t> order = orderedBy(members_[static_cast<size_t>(cls)], list_, &Connection::Fup);
+    const std::vector<int32_t> order = orderedBy(members_[static_cast<size_t>(cls)], list_, &Connection::firstEnd);
     const auto size = static_cast<int32_t>(order.size());
     for (int32_t rank = 0; rank < size; ++rank) {
       const int32_t i = order[static_cast<size_t>(rank)];
       const Connection& e = at(i);
       gatherCommon(e);
       switch (cls) {
-        case 2: differences_.markDifference(1, e.Fup, size - 1 - rank); break;  // smaller u lies below
-        case 4: differences_.markDifference(e.Fup, N_, rank); break;            // larger u lies below
+        case 2: differences_.markDifference(1, e.firstEnd, size - 1 - rank); break;  // smaller u lies below
+        case 4: differences_.markDifference(e.firstEnd, N_, rank); break;            // larger u lies below
         case 8: differences_.markDifference(1, N_, rank); break;                // larger u lies below
         default: break;
       }
@@ -242,9 +246,9 @@ class DepthGatherer {
 
   void gatherClass7(int32_t i) {
     const Connection& e = at(i);
-    if (e.Fup != e.Fdn) {
+    if (e.firstEnd != e.secondEnd) {
       gatherCommon(e);
-      for (int32_t f : slanted_) markBetweenSevens(e.Fup, e.Fdn, at(f).Fup, at(f).Fdn);
+      for (int32_t f : slanted_) markBetweenSevens(e.firstEnd, e.secondEnd, at(f).firstEnd, at(f).secondEnd);
     }
     finish(i);
   }
@@ -301,7 +305,7 @@ class DepthGatherer {
       differences[N_ + 1] = 0;
     }
     ++done_;
-    if (progress_ != nullptr && done_ < static_cast<int32_t>(list_.size())) progress_->Progress(done_);
+    if (progress_ != nullptr && done_ < static_cast<int32_t>(list_.size())) progress_->advance(done_);
   }
 
   std::span<const Connection> list_;
@@ -322,12 +326,12 @@ class DepthGatherer {
 
 }  // namespace
 
-void computeDepths(std::span<const Connection> list, int32_t contup, LevelTable& depths,
+void computeDepths(std::span<const Connection> list, int32_t columns, LevelTable& depths,
                    ProgressListener* progress) {
   const auto count = static_cast<int32_t>(list.size());
-  depths.reset(contup, count);
+  depths.reset(columns, count);
   if (count == 0) return;
-  const int32_t N = depths.contup();
+  const int32_t N = depths.columnCount();
   DepthGatherer(list, N, depths, progress).run();
 
   // Columns in use, from presence alone.

@@ -22,14 +22,14 @@ class ProgressListener;
 // Every mark adds 1 over a column interval and marks add up, so the marks a
 // connection receives from a whole class are that class's coverage profile
 // read through a window of the connection's own: the depths come out in
-// O(n * contup) plus the class-7 pairs, instead of O(n^2 * contup), and equal
+// O(n * columns) plus the class-7 pairs, instead of O(n^2 * columns), and equal
 // those of marking pair by pair.
 //
-// Column ends (Fup of classes 1-7, Fdn of classes 5-7) are at least 1 and
-// classes 5 and 6 have Fup <= Fdn, as the store keeps them; marks beyond
-// contup are left out of the table. Raises Progress(j) as the j-th
+// Column ends (firstEnd of classes 1-7, secondEnd of classes 5-7) are at least 1 and
+// classes 5 and 6 have firstEnd <= secondEnd, as the store keeps them; marks beyond
+// columns are left out of the table. Raises advance(j) as the j-th
 // connection is done, for j = 1..n-1, when `progress` is given.
-void computeDepths(std::span<const Connection> list, int32_t contup, LevelTable& depths,
+void computeDepths(std::span<const Connection> list, int32_t columns, LevelTable& depths,
                    ProgressListener* progress = nullptr);
 
 }  // namespace zefrin

@@ -27,13 +27,13 @@ class StraightRoute {
 
 }  // namespace
 
-void ClGeneral::marsh(int32_t n, const ContourRails& rails, Route& route) const {
+void LineStore::route(int32_t n, const ContourRails& rails, Route& route) const {
   StraightRoute out(route);
-  if (n < 1 || n > UboundEntry()) return;
-  const Connection& k = general_[static_cast<size_t>(n) - 1];
-  const int32_t N = levels_.contup();
-  const int32_t u = k.Fup;
-  const int32_t d = k.Fdn;
+  if (n < 1 || n > connectionCount()) return;
+  const Connection& k = laidOut_[static_cast<size_t>(n) - 1];
+  const int32_t N = levels_.columnCount();
+  const int32_t u = k.firstEnd;
+  const int32_t d = k.secondEnd;
 
   // Every column the route touches must be a laid-out column with rails.
   auto column = [N](int32_t c) { return c >= 1 && c <= N; };

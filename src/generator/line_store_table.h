@@ -14,20 +14,20 @@ namespace zefrin {
 class LevelTable {
  public:
   // All entries zero; keeps the memory of earlier runs.
-  void reset(int32_t contup, int32_t count) {
-    contup_ = contup < 0 ? 0 : contup;
+  void reset(int32_t columns, int32_t count) {
+    columns_ = columns < 0 ? 0 : columns;
     count_ = count < 0 ? 0 : count;
     stride_ = static_cast<std::size_t>(count_) + 1;
-    cells_.assign((static_cast<std::size_t>(contup_) + 1) * stride_, 0);
+    cells_.assign((static_cast<std::size_t>(columns_) + 1) * stride_, 0);
   }
 
-  int32_t contup() const { return contup_; }
+  int32_t columnCount() const { return columns_; }
   int32_t count() const { return count_; }
   // Distance between the same connection's entries in neighbouring columns.
   std::size_t stride() const { return stride_; }
 
   bool contains(int32_t column, int32_t n) const {
-    return column >= 0 && column <= contup_ && n >= 0 && n <= count_;
+    return column >= 0 && column <= columns_ && n >= 0 && n <= count_;
   }
   int32_t at(int32_t column, int32_t n) const { return cells_[index(column, n)]; }
   int32_t& at(int32_t column, int32_t n) { return cells_[index(column, n)]; }
@@ -43,7 +43,7 @@ class LevelTable {
     return static_cast<std::size_t>(column) * stride_ + static_cast<std::size_t>(n);
   }
 
-  int32_t contup_ = 0;
+  int32_t columns_ = 0;
   int32_t count_ = 0;
   std::size_t stride_ = 1;
   std::vector<int32_t> cells_;

@@ -52,16 +52,16 @@ void addManualConnections(ConnectionSink& store, std::string_view text, int32_t 
     // Each end is held to the side it lies on: columns for the up and down
     // sides, slots for the right and left.
     if (r.connectionClass >= 5 && r.connectionClass <= 7) {
-      r.Fup = std::min(r.Fup, N);
-      r.Fdn = std::min(r.Fdn, N);
+      r.firstEnd = std::min(r.firstEnd, N);
+      r.secondEnd = std::min(r.secondEnd, N);
     } else if (r.connectionClass == 8) {
-      r.Fup = std::min(r.Fup, M);
-      r.Fdn = std::min(r.Fdn, M);
+      r.firstEnd = std::min(r.firstEnd, M);
+      r.secondEnd = std::min(r.secondEnd, M);
     } else if (r.connectionClass >= 1 && r.connectionClass <= 4) {
-      r.Fup = std::min(r.Fup, N);
-      r.Fdn = std::min(r.Fdn, M);
+      r.firstEnd = std::min(r.firstEnd, N);
+      r.secondEnd = std::min(r.secondEnd, M);
     }
-    store.Add(r.connectionClass, r.Fup, r.Fdn, 0, r.colour, r.width);
+    store.add(r.connectionClass, r.firstEnd, r.secondEnd, 0, r.colour, r.width);
   }
 }
 

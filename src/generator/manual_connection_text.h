@@ -11,7 +11,7 @@
 namespace zefrin {
 
 struct ManualRecord {
-  int32_t connectionClass, Fup, Fdn, colour, width;
+  int32_t connectionClass, firstEnd, secondEnd, colour, width;
 };
 
 // round(length / 19) records; a short last record reads what it has, and an

@@ -15,7 +15,7 @@ const std::array<std::string_view, 26>& patternNames() {
   return kNames;
 }
 
-void runPattern(ConnectionSink& store, const PatternInputs& in, const colorcl& colours,
+void runPattern(ConnectionSink& store, const PatternInputs& in, const ColourSet& colours,
                 RandomSource& random, std::string_view manualText) {
   if (in.pattern < 0) {
     addManualConnections(store, manualText, in.N, in.M);

@@ -14,7 +14,7 @@ namespace zefrin::patterns {
 
 class PatternContext {
  public:
-  PatternContext(ConnectionSink& store, const PatternInputs& in, const colorcl& colours)
+  PatternContext(ConnectionSink& store, const PatternInputs& in, const ColourSet& colours)
       : N(in.N), M(in.M), p1(in.p1), p2(in.p2), store_(store), colours_(colours) {}
 
   const int32_t N;
@@ -22,20 +22,20 @@ class PatternContext {
   const int32_t p1;
   const int32_t p2;
 
-  int32_t colourCount() const { return colours_.numberofcolors(); }
+  int32_t colourCount() const { return colours_.size(); }
   // Colour k of the set, cycling: k mod nc.
   Colour col(int32_t k) const {
     const int32_t nc = colourCount();
-    return nc > 0 ? colours_.coli(truncMod(k, nc)) : 0;
+    return nc > 0 ? colours_.colour(truncMod(k, nc)) : 0;
   }
   // Patterns never name a caller number or a pen width.
   void add(int32_t connectionClass, int32_t up, int32_t down, Colour colour) {
-    store_.Add(connectionClass, up, down, 0, colour, 0);
+    store_.add(connectionClass, up, down, 0, colour, 0);
   }
 
  private:
   ConnectionSink& store_;
-  const colorcl& colours_;
+  const ColourSet& colours_;
 };
 
 // a / 2 rounded up for a >= 0: (a mod 2) + a \ 2.

@@ -23,17 +23,17 @@ class RunningFlag {
   bool& flag_;
 };
 
-// Copies genset back when it goes out of scope, so no temporary value of a
+// Copies settings back when it goes out of scope, so no temporary value of a
 // run outlives it, however the run ends.
 class SettingsSnapshot {
  public:
-  explicit SettingsSnapshot(GenSet& genset) : genset_(genset), saved_(genset) {}
-  ~SettingsSnapshot() { genset_ = saved_; }
+  explicit SettingsSnapshot(GenSet& settings) : settings_(settings), saved_(settings) {}
+  ~SettingsSnapshot() { settings_ = saved_; }
   SettingsSnapshot(const SettingsSnapshot&) = delete;
   SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
 
  private:
-  GenSet& genset_;
+  GenSet& settings_;
   GenSet saved_;
 };
 
@@ -56,9 +56,9 @@ RunLoop::StartResult RunLoop::start(ImageDocument* document) {
   // A second Go while lines are being drawn would nest a run inside the
   // first one; it is refused instead.
   if (running_) return StartResult::AlreadyRunning;
-  document->undosetting();
-  state_.genset.breakrun = 0;
-  if (state_.genset.Operationmode == operation_mode::kManual) {
+  document->takeUndoSnapshot();
+  state_.settings.breakrun = 0;
+  if (state_.settings.Operationmode == operation_mode::kManual) {
     return StartResult::HandedToManualMode;
   }
   run(*document, "");
@@ -67,76 +67,76 @@ RunLoop::StartResult RunLoop::start(ImageDocument* document) {
 
 void RunLoop::requestBreak(bool anyImageWindow) {
   if (!anyImageWindow) return;
-  state_.genset.segpause = 0;
-  state_.genset.breakrun = 1;
+  state_.settings.segpause = 0;
+  state_.settings.breakrun = 1;
 }
 
 bool RunLoop::run(ImageDocument& document, std::string_view manualText) {
   if (running_) return false;
   RunningFlag running(running_);
-  GenSet& genset = state_.genset;
+  GenSet& settings = state_.settings;
   Picture& picture = document.picture();
 
-  document.deleteframe();
-  if (genset.clearup == 1) {
+  document.hideSelectionFrame();
+  if (settings.clearup == 1) {
     picture.emptyBase();
     picture.clearDrawings();
   }
-  sborder_ = std::string(borderTextForRun(collaborators_->selectorshape(), state_.storedOutline));
-  picture.state().rasterMode = genset.drawmode;
+  borderText_ = std::string(borderTextForRun(collaborators_->selectionKind(), state_.storedOutline));
+  picture.state().rasterMode = settings.drawmode;
 
-  if (genset.drawlines == 1) {
-    SettingsSnapshot snapshot(genset);
-    fittoselection(genset, document.selection(), genset.linewidth, false);
-    if (genset.Operationmode == operation_mode::kComplex) {
-      collaborators_->bregin(document);
+  if (settings.drawlines == 1) {
+    SettingsSnapshot snapshot(settings);
+    fitToSelection(settings, document.selection(), settings.linewidth, false);
+    if (settings.Operationmode == operation_mode::kComplex) {
+      collaborators_->fillComplex(document);
     } else {
-      const bool multiOutline = genset.Operationmode == operation_mode::kMultiOutline;
+      const bool multiOutline = settings.Operationmode == operation_mode::kMultiOutline;
       // Outlines get one contour column per pixel of width.
-      if (multiOutline) genset.contup = genset.logicalX;
-      igen& generator = state_.generator;
-      startGeneration(generator, genset, manualText, sborder_);
-      const int32_t count = generator.amountoflines();
-      const bool innermostFirst = multiOutline && genset.outldirection == 1;
+      if (multiOutline) settings.contup = settings.logicalX;
+      Generator& generator = state_.generator;
+      startGeneration(generator, settings, manualText, borderText_);
+      const int32_t count = generator.lineCount();
+      const bool innermostFirst = multiOutline && settings.outldirection == 1;
       for (int32_t b = 1; b <= count; ++b) {
-        generator.linebuilding(innermostFirst ? count - b + 1 : b);
-        const int32_t penWidth = genset.Operationmode == operation_mode::kManual
-                                     ? generator.resultWidth()
-                                     : genset.linewidth;
+        generator.buildLine(innermostFirst ? count - b + 1 : b);
+        const int32_t penWidth = settings.Operationmode == operation_mode::kManual
+                                     ? generator.penWidth()
+                                     : settings.linewidth;
         if (drawLine(document, penWidth) == LineResult::Stop) return true;
-        pause(genset.linepause);
-        if (genset.breakrun == 1) return true;
+        pause(settings.linepause);
+        if (settings.breakrun == 1) return true;
         services_.pump.processPendingEvents();
       }
     }
   }
 
-  if (genset.drawborder == 1) {
-    if (genset.simpleborder != 0) {
+  if (settings.drawborder == 1) {
+    if (settings.simpleborder != 0) {
       borderOnlyRun(document);
     } else {
-      SettingsSnapshot snapshot(genset);
-      fittoselection(genset, document.selection(), genset.borderwidth,
+      SettingsSnapshot snapshot(settings);
+      fitToSelection(settings, document.selection(), settings.borderwidth,
                      collaborators_->borderBrushIsPathGradient());
-      collaborators_->breginborder(document);
+      collaborators_->strokeComplexBorder(document);
     }
   }
   return true;
 }
 
 void RunLoop::borderOnlyRun(ImageDocument& document) {
-  GenSet& genset = state_.genset;
-  const std::string sborder(borderTextForRun(collaborators_->selectorshape(), state_.storedOutline));
+  GenSet& settings = state_.settings;
+  const std::string borderText(borderTextForRun(collaborators_->selectionKind(), state_.storedOutline));
   {
-    SettingsSnapshot snapshot(genset);
-    genset.Operationmode = operation_mode::kMultiOutline;
-    fittoselection(genset, document.selection(), genset.borderwidth, false);
-    genset.contup = genset.logicalX;
-    genset.obvgradien = 0;  // the side colours
-    startGeneration(state_.generator, genset, "", sborder);
-    state_.generator.linebuilding(1);
+    SettingsSnapshot snapshot(settings);
+    settings.Operationmode = operation_mode::kMultiOutline;
+    fitToSelection(settings, document.selection(), settings.borderwidth, false);
+    settings.contup = settings.logicalX;
+    settings.obvgradien = 0;  // the side colours
+    startGeneration(state_.generator, settings, "", borderText);
+    state_.generator.buildLine(1);
   }
-  drawLine(document, genset.borderwidth);
+  drawLine(document, settings.borderwidth);
 }
 
 RunLoop::LineResult RunLoop::drawLine(ImageDocument& document, int32_t penWidth) {
@@ -149,20 +149,20 @@ RunLoop::LineResult RunLoop::drawLine(ImageDocument& document, int32_t penWidth)
     drawPolyline(document.picture(), penWidth);
     return LineResult::Continue;
   }
-  if (collaborators_->selectorshape() == 4) {
-    collaborators_->spr(document);
+  if (collaborators_->selectionKind() == 4) {
+    collaborators_->sprayLine(document);
     return LineResult::Stop;
   }
   for (size_t i = 0; i + 1 < drawBuffer_.size(); ++i) {
     if (drawBuffer_[i].colour == kPenUp) continue;
-    collaborators_->stampbrush(document, drawBuffer_[i].x, drawBuffer_[i].y);
+    collaborators_->stampBrush(document, drawBuffer_[i].x, drawBuffer_[i].y);
     services_.pump.processPendingEvents();
   }
   return LineResult::Continue;
 }
 
 void RunLoop::drawPolyline(Picture& picture, int32_t penWidth) {
-  const GenSet& genset = state_.genset;
+  const GenSet& settings = state_.settings;
   picture.saveState();
   picture.moveTo(drawBuffer_[0].x, drawBuffer_[0].y);
   for (size_t i = 0; i + 1 < drawBuffer_.size(); ++i) {
@@ -173,12 +173,12 @@ void RunLoop::drawPolyline(Picture& picture, int32_t penWidth) {
       DrawingState& pen = picture.state();
       pen.penColour = drawBuffer_[i].colour;
       pen.penWidth = penWidth;
-      pen.penStyle = genset.penstyle;
+      pen.penStyle = settings.penstyle;
       picture.lineTo(next.x, next.y);
     }
     // Read afresh for every segment: Break sets it to 0 so the line being
     // drawn finishes at full speed.
-    if (genset.segpause > 0) pause(genset.segpause);
+    if (settings.segpause > 0) pause(settings.segpause);
   }
   picture.restoreState();
 }
@@ -189,7 +189,7 @@ void RunLoop::pause(double seconds) {
   const double start = clock.secondsSinceMidnight();
   for (;;) {
     // Break ends a pause at once; the run stops right after it anyway.
-    if (state_.genset.breakrun == 1) return;
+    if (state_.settings.breakrun == 1) return;
     double elapsed = clock.secondsSinceMidnight() - start;
     if (elapsed < 0) elapsed += kSecondsPerDay;  // the pause spans midnight
     if (elapsed >= seconds) return;

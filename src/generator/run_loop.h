@@ -11,7 +11,7 @@
 
 #include "document/image_document.h"
 #include "generator/line_builder.h"
-#include "session/application_state.h"
+#include "generator/application_state.h"
 
 namespace zefrin {
 
@@ -30,16 +30,16 @@ class LineObserver {
 class RunCollaborators {
  public:
   virtual ~RunCollaborators() = default;
-  virtual int32_t selectorshape() const { return 1; }
+  virtual int32_t selectionKind() const { return 1; }
   virtual bool paintToolbarShown() const { return false; }
   // Complex mode: fill the shape instead of drawing lines.
-  virtual void bregin(ImageDocument&) {}
+  virtual void fillComplex(ImageDocument&) {}
   // Complex border; pathGradient tells whether the brush type ignores the pen width.
-  virtual void breginborder(ImageDocument&) {}
+  virtual void strokeComplexBorder(ImageDocument&) {}
   virtual bool borderBrushIsPathGradient() const { return false; }
   // Paint toolbar shown: stamp the brush at a point / along the selection outline.
-  virtual void stampbrush(ImageDocument&, int32_t, int32_t) {}
-  virtual void spr(ImageDocument&) {}
+  virtual void stampBrush(ImageDocument&, int32_t, int32_t) {}
+  virtual void sprayLine(ImageDocument&) {}
 };
 
 class RunLoop {
@@ -76,7 +76,7 @@ class RunLoop {
   RunCollaborators* collaborators_;
   LineObserver* observer_ = nullptr;
   std::vector<LinePoint> drawBuffer_;
-  std::string sborder_;
+  std::string borderText_;
   bool running_ = false;
 };
 

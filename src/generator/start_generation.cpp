@@ -2,13 +2,13 @@
 
 namespace zefrin {
 
-void startGeneration(igen& generator, const GenSet& genset, std::string_view manualText,
-                     std::string_view sborder) {
-  generator.decodestr(paramsFromGenset(genset), manualText, sborder);
+void startGeneration(Generator& generator, const GenSet& settings, std::string_view manualText,
+                     std::string_view borderText) {
+  generator.prepareRun(paramsFromGenset(settings), manualText, borderText);
 }
 
-std::string_view borderTextForRun(int32_t selectorshape, const std::string& storedOutline) {
-  if (selectorshape >= 3) return storedOutline;
+std::string_view borderTextForRun(int32_t selectionKind, const std::string& storedOutline) {
+  if (selectionKind >= 3) return storedOutline;
   return {};
 }
 

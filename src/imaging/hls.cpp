@@ -6,7 +6,7 @@
 
 namespace zefrin {
 
-Hls HlsFromRgb(int32_t red, int32_t green, int32_t blue) {
+Hls hlsFromRgb(int32_t red, int32_t green, int32_t blue) {
   const float r = static_cast<float>(red) / 255.0f;
   const float g = static_cast<float>(green) / 255.0f;
   const float b = static_cast<float>(blue) / 255.0f;
@@ -30,7 +30,7 @@ Hls HlsFromRgb(int32_t red, int32_t green, int32_t blue) {
   return out;
 }
 
-void RgbFromHls(float h, float s, float l, int32_t& red, int32_t& green, int32_t& blue) {
+void rgbFromHls(float h, float s, float l, int32_t& red, int32_t& green, int32_t& blue) {
   float r = l;
   float g = l;
   float b = l;

@@ -16,10 +16,10 @@ struct Hls {
 };
 
 // Channels 0..255 each. Greys give h = 0 and s = 0.
-Hls HlsFromRgb(int32_t red, int32_t green, int32_t blue);
+Hls hlsFromRgb(int32_t red, int32_t green, int32_t blue);
 
 // Channels rounded from value * 255, halves to even. Hues outside -1..5 give
 // channels outside 0..255; callers keep hues in range.
-void RgbFromHls(float h, float s, float l, int32_t& red, int32_t& green, int32_t& blue);
+void rgbFromHls(float h, float s, float l, int32_t& red, int32_t& green, int32_t& blue);
 
 }  // namespace zefrin

@@ -22,23 +22,23 @@ void evaluateComponent(int32_t variant, ShapeState state, std::vector<float>& up
 
 }  // namespace
 
-struct bordercl::Placement {
+struct ShapeContour::Placement {
   double lx, ly, bx, by;
-  int32_t logicalY;
+  int32_t areaHeight;
   double span, shiftA, shiftB;
 };
 
-void bordercl::borderinst(const GenParams& g) {
+void ShapeContour::buildProfiles(const GenParams& g) {
   // Clamped settings keep contup >= 2 and contleft >= 0; the state builder
   // enforces both again so no input can divide by zero.
   const ShapeState second = makeShapeState(g.contup, g.contleft, g.shpar1, g.shpar2, g.shpar3);
   const ShapeState first = makeShapeState(g.contup, g.contleft, g.shpparam1, g.shpparam2, g.shpparam3);
   const int32_t N = first.N;
   n_ = N + 1;
-  W_ = first.W;
-  destort_ = g.destort;
-  orientxy_ = g.orientxy;
-  povorxy_ = g.povorxy;
+  depth_ = first.W;
+  distortion_ = g.destort;
+  orientation_ = g.orientxy;
+  turn_ = g.povorxy;
 
   const size_t columns = static_cast<size_t>(n_);
   upper_.assign(columns, 0.0f);
@@ -53,8 +53,8 @@ void bordercl::borderinst(const GenParams& g) {
   const bool farEnd = g.prospect > 50;
   const float c0 = farEnd ? static_cast<float>((g.prospect - 50) / 50.0)
                           : static_cast<float>((50 - g.prospect) / 50.0);
-  const float u = static_cast<float>(W_ / 2.0);
-  const float frame = static_cast<float>(W_);
+  const float u = static_cast<float>(depth_ / 2.0);
+  const float frame = static_cast<float>(depth_);
   for (int32_t i = 0; i <= N; ++i) {
     const double f = farEnd ? double(c0) * i / N : double(c0) * (N - i) / N;
     const float v = static_cast<float>(1.0 - f);
@@ -68,40 +68,40 @@ void bordercl::borderinst(const GenParams& g) {
   }
 }
 
-bordercl::Placement bordercl::placement(int32_t logicalX, int32_t logicalY, int32_t beginlogicalX,
-                                        int32_t beginlogicalY) const {
+ShapeContour::Placement ShapeContour::placement(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft,
+                                        int32_t areaTop) const {
   // Distortion shears the two edges against each other by h * lx.
-  const float h = static_cast<float>(std::abs(50 - destort_) / 100.0);
+  const float h = static_cast<float>(std::abs(50 - distortion_) / 100.0);
   Placement p{};
-  p.lx = logicalX;
-  p.ly = logicalY;
-  p.bx = beginlogicalX;
-  p.by = beginlogicalY;
-  p.logicalY = logicalY;
-  p.span = (1.0 - double(h)) * logicalX;
-  const double shift = double(h) * logicalX;
-  p.shiftA = 50 - destort_ > 0 ? 0.0 : shift;
-  p.shiftB = 50 - destort_ > 0 ? shift : 0.0;
+  p.lx = areaWidth;
+  p.ly = areaHeight;
+  p.bx = areaLeft;
+  p.by = areaTop;
+  p.areaHeight = areaHeight;
+  p.span = (1.0 - double(h)) * areaWidth;
+  const double shift = double(h) * areaWidth;
+  p.shiftA = 50 - distortion_ > 0 ? 0.0 : shift;
+  p.shiftB = 50 - distortion_ > 0 ? shift : 0.0;
   return p;
 }
 
-RailColumn bordercl::nodesAt(const Placement& p, int32_t i) const {
+RailColumn ShapeContour::nodesAt(const Placement& p, int32_t i) const {
   const int32_t N = n_ - 1;
-  const bool mirror = povorxy_ == 2 || povorxy_ == 4;
-  const bool swapEdges = povorxy_ == 3 || povorxy_ == 4;
+  const bool mirror = turn_ == 2 || turn_ == 4;
+  const bool swapEdges = turn_ == 3 || turn_ == 4;
   const size_t j = static_cast<size_t>(mirror ? N - i : i);
   const double U = upper_[j];
   const double D = lower_[j];
-  const double W = W_;
+  const double W = depth_;
   RailColumn c;
-  if (orientxy_ == 1) {
+  if (orientation_ == 1) {
     c.xu = roundHalfEven(p.bx + p.shiftA + p.span * i / N);
     c.xd = roundHalfEven(p.bx + p.shiftB + p.span * i / N);
     c.yu = roundHalfEven(p.by + p.ly * (swapEdges ? D : U) / W);
     c.yd = roundHalfEven(p.by + p.ly * (W - (swapEdges ? U : D)) / W);
   } else {
     // ly * i can pass 2^31 for tall rectangles with many columns: 64 bits.
-    const int64_t rowProduct = int64_t{p.logicalY} * i;
+    const int64_t rowProduct = int64_t{p.areaHeight} * i;
     c.yu = c.yd = roundHalfEven(p.by + static_cast<double>(rowProduct) / N);
     if (swapEdges) {
       c.xu = roundHalfEven(p.bx + p.shiftA + p.span - p.span * U / W);
@@ -114,16 +114,16 @@ RailColumn bordercl::nodesAt(const Placement& p, int32_t i) const {
   return c;
 }
 
-void bordercl::borderinstal1(int32_t logicalX, int32_t logicalY, int32_t beginlogicalX,
-                             int32_t beginlogicalY, ContourRails& rails) const {
-  const Placement p = placement(logicalX, logicalY, beginlogicalX, beginlogicalY);
+void ShapeContour::placeRails(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft,
+                             int32_t areaTop, ContourRails& rails) const {
+  const Placement p = placement(areaWidth, areaHeight, areaLeft, areaTop);
   rails.assign(static_cast<size_t>(n_) + 1, RailColumn{});
   for (int32_t i = 0; i < n_; ++i) rails[static_cast<size_t>(i) + 1] = nodesAt(p, i);
 }
 
-void bordercl::resul(int32_t logicalX, int32_t logicalY, int32_t beginlogicalX,
-                     int32_t beginlogicalY, Route& route) const {
-  const Placement p = placement(logicalX, logicalY, beginlogicalX, beginlogicalY);
+void ShapeContour::outline(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft,
+                     int32_t areaTop, Route& route) const {
+  const Placement p = placement(areaWidth, areaHeight, areaLeft, areaTop);
   const size_t n = static_cast<size_t>(n_);
   route.assign(2 * n + 1, RoutePoint{});  // assign keeps the capacity
   for (int32_t i = 0; i < n_; ++i) {

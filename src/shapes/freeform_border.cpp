@@ -93,13 +93,13 @@ class ColumnExtremes {
 
 }  // namespace
 
-void FreeformBorder::parse(std::string_view sborder) {
+void FreeformBorder::parse(std::string_view borderText) {
   points_.clear();
   maxX_ = -1;
   maxY_ = -1;
-  for (size_t pos = 0; pos < sborder.size() && points_.size() < size_t{kMaxRecords};
+  for (size_t pos = 0; pos < borderText.size() && points_.size() < size_t{kMaxRecords};
        pos += kRecordLength) {
-    const std::string_view record = sborder.substr(pos, kRecordLength);
+    const std::string_view record = borderText.substr(pos, kRecordLength);
     const int32_t x = leadingInteger(record.substr(0, kFieldLength));
     const int32_t y = record.size() > kFieldLength ? leadingInteger(record.substr(kFieldLength)) : 0;
     points_.emplace_back(x, y);
@@ -108,7 +108,7 @@ void FreeformBorder::parse(std::string_view sborder) {
   }
 }
 
-void FreeformBorder::place(int32_t w, int32_t h, int32_t bx, int32_t by, int32_t contup,
+void FreeformBorder::place(int32_t w, int32_t h, int32_t bx, int32_t by, int32_t railCount,
                            ContourRails& rails) {
   if (!points_.empty() && points_.back() != points_.front()) points_.push_back(points_.front());
 
@@ -125,7 +125,7 @@ void FreeformBorder::place(int32_t w, int32_t h, int32_t bx, int32_t by, int32_t
   // The columns the rails read: column 1 for the first rail, then the
   // rectangle's width spread over the others. A rectangle narrower than 1
   // keeps them on column 0.
-  const int32_t n = std::max(contup, 0);
+  const int32_t n = std::max(railCount, 0);
   const int64_t lastColumn = std::max(w, 0);
   auto railColumn = [&](int32_t k) -> int64_t {
     if (k == 1) return std::min<int64_t>(1, lastColumn);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "generator/route.h"
+#include "shapes/route.h"
 #include "shapes/contour_rails.h"
 
 namespace zefrin {
@@ -20,14 +20,14 @@ class FreeformBorder {
   static constexpr int32_t kUnset = -10000;
   static constexpr int32_t kMaxRecords = 90001;
 
-  // Reads the points of `sborder`, at most kMaxRecords of them. A short last
+  // Reads the points of `borderText`, at most kMaxRecords of them. A short last
   // record reads its missing fields as 0; an empty text gives no points.
-  void parse(std::string_view sborder);
+  void parse(std::string_view borderText);
 
-  // Closes the outline, scales it into w x h, and writes rails for `contup`
+  // Closes the outline, scales it into w x h, and writes rails for `railCount`
   // columns spread over the rectangle's width: each column's nodes are the
   // outline's highest and lowest point at that x.
-  void place(int32_t w, int32_t h, int32_t bx, int32_t by, int32_t contup, ContourRails& rails);
+  void place(int32_t w, int32_t h, int32_t bx, int32_t by, int32_t railCount, ContourRails& rails);
 
   // The outline points scaled into the rectangle (w, h) at (bx, by), as
   // route points with colour and width 0. Reuses the route's capacity.

@@ -14,12 +14,12 @@ namespace {
 // Expressions are worked in double (integer products included, so they
 // cannot overflow) and handed to the single-precision primitives.
 float line(double x1, double y1, double x2, double y2, double x) {
-  return lineval(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+  return lineHeightAt(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                  static_cast<float>(y2), static_cast<float>(x));
 }
 
 float arc(double span, double amp, double x, int32_t mode) {
-  return arcval(static_cast<float>(span), static_cast<float>(amp), static_cast<float>(x), mode);
+  return arcHeightAt(static_cast<float>(span), static_cast<float>(amp), static_cast<float>(x), mode);
 }
 
 float depth(double value) { return static_cast<float>(value); }
@@ -420,10 +420,10 @@ bool known(int32_t variant) { return variant >= 0 && variant < kShapeVariantCoun
 
 }  // namespace
 
-ShapeState makeShapeState(int32_t contup, int32_t contleft, int32_t p1, int32_t p2, int32_t p3) {
+ShapeState makeShapeState(int32_t columns, int32_t slots, int32_t p1, int32_t p2, int32_t p3) {
   ShapeState s;
-  s.N = std::max(contup, 2) - 1;
-  s.W = contleft < std::numeric_limits<int32_t>::max() ? std::max(contleft, 0) + 1 : contleft;
+  s.N = std::max(columns, 2) - 1;
+  s.W = slots < std::numeric_limits<int32_t>::max() ? std::max(slots, 0) + 1 : slots;
   s.H = s.N / 2.0;
   s.p1 = p1;
   s.p2 = p2;

@@ -21,8 +21,8 @@ struct ShapeState {
   int32_t p3 = 0;
 };
 
-// A state for a contour of `contup` columns and depth scale `contleft`.
-ShapeState makeShapeState(int32_t contup, int32_t contleft, int32_t p1, int32_t p2, int32_t p3);
+// A state for a contour of `columns` columns and depth scale `slots`.
+ShapeState makeShapeState(int32_t columns, int32_t slots, int32_t p1, int32_t p2, int32_t p3);
 
 using ProfileFunction = float (*)(ShapeState& state, int32_t i);
 

@@ -4,13 +4,13 @@
 
 namespace zefrin {
 
-float lineval(float x1, float y1, float x2, float y2, float x) {
+float lineHeightAt(float x1, float y1, float x2, float y2, float x) {
   if (y1 == y2 || x1 == x2) return y1;
   if (x1 > x2) return (y1 - y2) * (x - x2) / (x1 - x2) + y2;
   return (x - x1) * (y2 - y1) / (x2 - x1) + y1;
 }
 
-float arcval(float span, float amp, float x, int32_t mode) {
+float arcHeightAt(float span, float amp, float x, int32_t mode) {
   // A zero span has no interior: the arc is its two end points, both 0.
   if (span == 0.0f) return 0.0f;
   const float half = span / 2.0f;

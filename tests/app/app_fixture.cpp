@@ -59,7 +59,7 @@ void AppTest::restart() {
     window->close();
     window.reset();
   }
-  window = std::make_unique<MainWindow>(AppSeams{messenger, dialogs, settings});
+  window = std::make_unique<MainWindow>(AppSeams{messenger, dialogs, settingsStore});
   window->show();
   QApplication::processEvents();
 }
@@ -91,7 +91,7 @@ QAction* AppTest::menuItem(const std::string& menu, const std::string& caption) 
 }
 
 QAction* AppTest::toolButton(const char* key) const {
-  for (QToolBar* bar : {window->toolbar1(), window->toolbar2()}) {
+  for (QToolBar* bar : {window->mainToolbar(), window->paintToolbar()}) {
     for (QAction* action : bar->actions()) {
       if (action->objectName() == QLatin1String(key)) return action;
     }

@@ -1,5 +1,5 @@
 // A main window wired to recorders: message boxes and dialogs answer from a
-// script, the settings store is a map, nothing blocks and nothing launches.
+// script, the settingsStore store is a map, nothing blocks and nothing launches.
 #pragma once
 
 #include <QAction>
@@ -87,7 +87,7 @@ class AppTest : public ::testing::Test {
 
   RecordingMessenger messenger;
   ScriptedDialogs dialogs;
-  MapSettingsStore settings;
+  MapSettingsStore settingsStore;
   std::unique_ptr<MainWindow> window;
   std::string tempDir;
 };

@@ -12,55 +12,55 @@ const std::string kQuestion = "The image 'Image 1' has been changed.\n\nDo you w
 TEST_F(CloseQuestionTest, UnchangedWindowClosesWithoutAsking) {
   window->newImage();
   trigger("&File", "&Close");
-  EXPECT_EQ(window->amountchildforms(), 0);
+  EXPECT_EQ(window->openImageCount(), 0);
   EXPECT_TRUE(messenger.messages.empty());
 }
 
 TEST_F(CloseQuestionTest, CancelKeepsTheWindowNoClosesIt) {
   ImageWindow* image = window->newImage();
-  image->document().undosetting();
+  image->document().takeUndoSnapshot();
   messenger.answers = {Answer::Cancel};
   trigger("&File", "&Close");
   EXPECT_EQ(messenger.texts(), std::vector<std::string>{kQuestion});
-  EXPECT_EQ(window->amountchildforms(), 1);
+  EXPECT_EQ(window->openImageCount(), 1);
   messenger.answers = {Answer::No};
   trigger("&File", "&Close");
-  EXPECT_EQ(window->amountchildforms(), 0);
+  EXPECT_EQ(window->openImageCount(), 0);
 }
 
 TEST_F(CloseQuestionTest, YesWithCancelledOrFailedSaveKeepsTheWindowAndItsPicture) {
   ImageWindow* image = window->newImage();
-  image->document().undosetting();
+  image->document().takeUndoSnapshot();
   image->document().picture().setPixel(4, 4, rgb(1, 2, 3));
   messenger.answers = {Answer::Yes};
   dialogs.saveAnswers.push_back(std::nullopt);
   trigger("&File", "&Close");
-  EXPECT_EQ(window->amountchildforms(), 1);
+  EXPECT_EQ(window->openImageCount(), 1);
   EXPECT_EQ(image->document().picture().getPixel(4, 4), rgb(1, 2, 3));
 
   messenger.answers = {Answer::Yes};
   dialogs.saveAnswers.push_back(SaveChoice{tempPath("no/such/dir/x.png"), 0});
   trigger("&File", "&Close");
-  EXPECT_EQ(window->amountchildforms(), 1);
+  EXPECT_EQ(window->openImageCount(), 1);
 
   messenger.answers = {Answer::Yes};
   dialogs.saveAnswers.push_back(SaveChoice{tempPath("saved.png"), 0});
   trigger("&File", "&Close");
-  EXPECT_EQ(window->amountchildforms(), 0);
+  EXPECT_EQ(window->openImageCount(), 0);
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(tempPath("saved.png"))));
 }
 
 TEST_F(CloseQuestionTest, ClosingTheMainWindowHonoursCancelAndSavesRecentFiles) {
-  window->newImage()->document().undosetting();
-  window->AddMRUFile("/pictures/kept.png");
+  window->newImage()->document().takeUndoSnapshot();
+  window->addRecentFile("/pictures/kept.png");
   messenger.answers = {Answer::Cancel};
   EXPECT_FALSE(window->close());
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->amountchildforms(), 1);
-  EXPECT_EQ(settings.texts[std::string(kRecentFilesKey) + "/File1"], "/pictures/kept.png");
+  EXPECT_EQ(window->openImageCount(), 1);
+  EXPECT_EQ(settingsStore.texts[std::string(kRecentFilesKey) + "/File1"], "/pictures/kept.png");
   messenger.answers = {Answer::No};
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(window->amountchildforms(), 0);
+  EXPECT_EQ(window->openImageCount(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ using EditCommandsTest = AppTest;
 
 // Fills the picture with a colour standing for step k.
 void paintStep(ImageDocument& doc, int k) {
-  doc.picture().fillRect(RectI{0, 0, doc.ImageWidth(), doc.ImageHeight()}, rgb(k * 20, 5, 7));
+  doc.picture().fillRect(RectI{0, 0, doc.width(), doc.height()}, rgb(k * 20, 5, 7));
 }
 
 TEST_F(EditCommandsTest, UndoWalksBackTenSnapshotsNewestFirst) {
@@ -29,11 +29,11 @@ TEST_F(EditCommandsTest, UndoWalksBackTenSnapshotsNewestFirst) {
 TEST_F(EditCommandsTest, SelectionFrameIsDrawnOnTheScreenOnlyAndSelectAllRemovesIt) {
   ImageWindow* image = window->newImage();
   ImageDocument& doc = image->document();
-  doc.selogicalxy(10, 10, 60, 40);
+  doc.setSelection(10, 10, 60, 40);
   const RasterImage before = doc.picture().persistentRaster();
   trigger("&Edit", "Se&lection");
   EXPECT_TRUE(image->frameShown());
-  EXPECT_EQ(doc.SettingState, 2);
+  EXPECT_EQ(doc.toolPhase, 2);
   int grey = 0;  // light phase: a dotted light grey top edge
   for (int x = 10; x < 60; ++x) grey += doc.picture().screen().at(x, 10) == pixelFromColour(0xC0C0C0) ? 1 : 0;
   EXPECT_GT(grey, 10);
@@ -45,9 +45,9 @@ TEST_F(EditCommandsTest, SelectionFrameIsDrawnOnTheScreenOnlyAndSelectAllRemoves
   trigger("&Edit", "S&elect all");
   EXPECT_FALSE(image->frameShown());
   EXPECT_EQ(doc.picture().screen(), before);
-  EXPECT_EQ(doc.selogicalx(), 400);
-  EXPECT_EQ(doc.selogicaly(), 300);
-  EXPECT_EQ(window->genset().logicalX, 400);
+  EXPECT_EQ(doc.selectionWidth(), 400);
+  EXPECT_EQ(doc.selectionHeight(), 300);
+  EXPECT_EQ(window->settings().logicalX, 400);
 }
 
 TEST_F(EditCommandsTest, ClearEmptiesToTheBackgroundAndCanBeUndone) {
@@ -56,7 +56,7 @@ TEST_F(EditCommandsTest, ClearEmptiesToTheBackgroundAndCanBeUndone) {
   doc.picture().commit();
   toolButton("clean")->trigger();
   EXPECT_EQ(doc.picture().getPixel(50, 50), doc.picture().background());
-  EXPECT_TRUE(doc.Dirty());
+  EXPECT_TRUE(doc.isDirty());
   toolButton("undo")->trigger();
   EXPECT_EQ(doc.picture().getPixel(50, 50), rgb(60, 5, 7));
 }

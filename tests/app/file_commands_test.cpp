@@ -62,18 +62,18 @@ TEST_F(FileCommandsTest, SaveAndOpenRoundTripsThroughTheCommands) {
     ASSERT_TRUE(window->saveActiveImage()) << messenger.texts().back();
     const std::string written = tempPath(c.expectedFile);
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(written))) << written;
-    EXPECT_TRUE(image->document().Dirty() || image->document().undoTop() < 0);  // saving leaves the flag alone
+    EXPECT_TRUE(image->document().isDirty() || image->document().undoTop() < 0);  // saving leaves the flag alone
 
     dialogs.openAnswers.push_back(written);
     ImageWindow* opened = window->openImage();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->windowTitle().toStdString(), "Image: " + written);
-    EXPECT_EQ(opened->document().Filename(), written);
-    ASSERT_EQ(opened->document().ImageWidth(), image->document().ImageWidth());
+    EXPECT_EQ(opened->document().fileName(), written);
+    ASSERT_EQ(opened->document().width(), image->document().width());
     EXPECT_LE(meanDifference(opened->document().picture().persistentRaster(),
                             image->document().picture().persistentRaster()),
               c.tolerance);
-    EXPECT_EQ(window->recentFiles().File(1), written);
+    EXPECT_EQ(window->recentFiles().file(1), written);
   }
   EXPECT_FALSE(dialogs.openFilters.empty());
   EXPECT_EQ(dialogs.openFilters.back().caption, "All Files (*.*)");
@@ -88,10 +88,10 @@ TEST_F(FileCommandsTest, LargeImageOpensAtFullSizeInAScrollingWindowAndSavesWhol
   dialogs.openAnswers.push_back(source);
   ImageWindow* opened = window->openImage();
   ASSERT_NE(opened, nullptr);
-  EXPECT_EQ(opened->document().ImageWidth(), 1024);
-  EXPECT_EQ(opened->document().ImageHeight(), 600);
+  EXPECT_EQ(opened->document().width(), 1024);
+  EXPECT_EQ(opened->document().height(), 600);
   EXPECT_LE(opened->width(), window->mdiArea()->viewport()->width());  // the window is capped, the picture is not
-  EXPECT_EQ(window->statusPanes().lblSize()->text().toStdString(), "1024 x 600 ");
+  EXPECT_EQ(window->statusPanes().sizeLabel()->text().toStdString(), "1024 x 600 ");
 
   dialogs.saveAnswers.push_back(std::nullopt);
   window->saveActiveImage();
@@ -117,8 +117,8 @@ TEST_F(FileCommandsTest, UnreadableFilesSayWhyAndOpenNoWindow) {
     EXPECT_EQ(messenger.messages[0].text.rfind("Could not load file: ", 0), 0u) << messenger.messages[0].text;
     EXPECT_GT(messenger.messages[0].text.size(), std::string("Could not load file: ").size());
   }
-  EXPECT_EQ(window->amountchildforms(), 0);
-  EXPECT_EQ(window->recentFiles().FileCount(), 0);
+  EXPECT_EQ(window->openImageCount(), 0);
+  EXPECT_EQ(window->recentFiles().fileCount(), 0);
 }
 
 TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
@@ -147,7 +147,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
   if (!savedIntoReadOnly) {  // root may write anyway; then there is nothing to check
     EXPECT_EQ(fileBytes(target), before);
   }
-  EXPECT_EQ(window->recentFiles().FileCount(), 1);
+  EXPECT_EQ(window->recentFiles().fileCount(), 1);
 }
 
 TEST_F(FileCommandsTest, RecentFilesMenuShowsTheListNewestFirstAndReopensThroughTheDialog) {
@@ -165,38 +165,38 @@ TEST_F(FileCommandsTest, RecentFilesMenuShowsTheListNewestFirstAndReopensThrough
   for (QAction* item : items) EXPECT_FALSE(item->isVisible());
   EXPECT_FALSE(separator->isVisible());
 
-  for (int i = 1; i <= 5; ++i) window->AddMRUFile(tempPath(std::to_string(i).append(".png")));
+  for (int i = 1; i <= 5; ++i) window->addRecentFile(tempPath(std::to_string(i).append(".png")));
   EXPECT_TRUE(separator->isVisible());
   for (int i = 0; i < 4; ++i) {
     EXPECT_TRUE(items[static_cast<size_t>(i)]->isVisible());
-    EXPECT_EQ(items[static_cast<size_t>(i)]->text().toStdString(), window->recentFiles().MenuCaption(i + 1));
+    EXPECT_EQ(items[static_cast<size_t>(i)]->text().toStdString(), window->recentFiles().menuCaption(i + 1));
   }
-  EXPECT_EQ(window->recentFiles().File(1), tempPath("5.png"));
-  EXPECT_EQ(window->recentFiles().File(4), tempPath("2.png"));
+  EXPECT_EQ(window->recentFiles().file(1), tempPath("5.png"));
+  EXPECT_EQ(window->recentFiles().file(4), tempPath("2.png"));
 
   items[2]->trigger();  // cancelled in the dialog: nothing opens
-  EXPECT_EQ(dialogs.prefills.back(), window->recentFiles().File(3));
-  EXPECT_EQ(window->amountchildforms(), 0);
+  EXPECT_EQ(dialogs.prefills.back(), window->recentFiles().file(3));
+  EXPECT_EQ(window->openImageCount(), 0);
 }
 
 TEST_F(FileCommandsTest, RecentFilesAreSavedAtCloseAndLoadedAtStart) {
-  window->AddMRUFile("/pictures/a.png");
-  window->AddMRUFile("/pictures/b.png");
+  window->addRecentFile("/pictures/a.png");
+  window->addRecentFile("/pictures/b.png");
   restart();
-  EXPECT_EQ(window->recentFiles().FileCount(), 2);
-  EXPECT_EQ(window->recentFiles().File(1), "/pictures/b.png");
+  EXPECT_EQ(window->recentFiles().fileCount(), 2);
+  EXPECT_EQ(window->recentFiles().file(1), "/pictures/b.png");
 }
 
 TEST_F(FileCommandsTest, DamagedSettingsStoreDoesNotStopTheProgram) {
   const auto value = [](const char* name) { return std::string(kRecentFilesKey).append(name); };
-  settings.numbers[value("/MaxCount")] = 2000000000;
-  settings.numbers[value("/Count")] = -7;
-  settings.texts[value("/File1")] = std::string(100000, 'x');
+  settingsStore.numbers[value("/MaxCount")] = 2000000000;
+  settingsStore.numbers[value("/Count")] = -7;
+  settingsStore.texts[value("/File1")] = std::string(100000, 'x');
   restart();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_LE(window->recentFiles().FileCount(), window->recentFiles().MaxFileCount());
+  EXPECT_LE(window->recentFiles().fileCount(), window->recentFiles().maxFileCount());
   window->newImage();
-  EXPECT_EQ(window->amountchildforms(), 1);
+  EXPECT_EQ(window->openImageCount(), 1);
 }
 
 TEST_F(FileCommandsTest, PrintWithoutPrinterWritesAPdf) {

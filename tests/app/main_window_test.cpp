@@ -80,58 +80,58 @@ TEST_F(MainWindowTest, ToolbarsHaveTheirKeysTooltipsAndState) {
     EXPECT_EQ(toolButton(b.key)->toolTip().toStdString(), b.tooltip);
     EXPECT_EQ(toolButton(b.key)->isEnabled(), b.enabled);
   }
-  EXPECT_TRUE(window->toolbar1()->isVisible());
-  EXPECT_FALSE(window->toolbar2()->isVisible());
+  EXPECT_TRUE(window->mainToolbar()->isVisible());
+  EXPECT_FALSE(window->paintToolbar()->isVisible());
   toolButton("paint")->trigger();
-  EXPECT_TRUE(window->toolbar2()->isVisible());
+  EXPECT_TRUE(window->paintToolbar()->isVisible());
   toolButton("paint")->trigger();
-  EXPECT_FALSE(window->toolbar2()->isVisible());
+  EXPECT_FALSE(window->paintToolbar()->isVisible());
 }
 
 TEST_F(MainWindowTest, StartsReadyWithClearUpPressedAndRectangularSelection) {
   EXPECT_EQ(window->windowTitle().toStdString(), "Zefrin");
   MainStatusBar& bar = window->statusPanes();
-  EXPECT_EQ(bar.lblStatus()->text().toStdString(), "Ready");
-  EXPECT_FALSE(bar.prgMain()->isVisible());
+  EXPECT_EQ(bar.statusLabel()->text().toStdString(), "Ready");
+  EXPECT_FALSE(bar.progressBar()->isVisible());
   EXPECT_TRUE(toolButton("clearup")->isChecked());
-  EXPECT_EQ(window->genset().clearup, 1);
+  EXPECT_EQ(window->settings().clearup, 1);
   toolButton("clearup")->trigger();
-  EXPECT_EQ(window->genset().clearup, 0);
+  EXPECT_EQ(window->settings().clearup, 0);
 
-  EXPECT_EQ(window->selectorshape, 1);
+  EXPECT_EQ(window->selectionKind, 1);
   toolButton("selectorshape")->trigger();
-  EXPECT_EQ(window->selectorshape, 2);
+  EXPECT_EQ(window->selectionKind, 2);
   toolButton("selectorshape")->trigger();
-  EXPECT_EQ(window->selectorshape, 1);
+  EXPECT_EQ(window->selectionKind, 1);
 
-  bar.SetStatus("#", "x", "#");
-  EXPECT_EQ(bar.lblStatus()->text().toStdString(), "Ready");
-  EXPECT_EQ(bar.lblImage()->text().toStdString(), "x ");
+  bar.setStatus("#", "x", "#");
+  EXPECT_EQ(bar.statusLabel()->text().toStdString(), "Ready");
+  EXPECT_EQ(bar.imageLabel()->text().toStdString(), "x ");
 }
 
 TEST_F(MainWindowTest, WidthDropDownsSetOnlyTheirOwnWidth) {
   QAction* drop1 = toolButton("drop1");
   drop1->menu()->actions().at(4)->trigger();  // "30"
-  EXPECT_EQ(window->eraserwidth, 30);
-  EXPECT_EQ(window->paintwidth, 1);
+  EXPECT_EQ(window->eraserWidth, 30);
+  EXPECT_EQ(window->paintWidth, 1);
   EXPECT_EQ(drop1->text().toStdString(), "30");
 }
 
 TEST_F(MainWindowTest, NewWindowsAreNumberedAndNumbersAreNeverReused) {
   ImageWindow* first = window->newImage();
   EXPECT_EQ(first->windowTitle().toStdString(), "Image: Image 1");
-  EXPECT_EQ(first->document().FileTitle(), "Image 1");
-  EXPECT_EQ(first->document().ImageWidth(), 400);
-  EXPECT_EQ(first->document().ImageHeight(), 300);
-  EXPECT_EQ(first->document().picture().getPixel(10, 10), window->genset().backcolor);
-  EXPECT_EQ(window->statusPanes().lblImage()->text().toStdString(), "Image 1 ");
-  EXPECT_EQ(window->statusPanes().lblSize()->text().toStdString(), "400 x 300 ");
+  EXPECT_EQ(first->document().title(), "Image 1");
+  EXPECT_EQ(first->document().width(), 400);
+  EXPECT_EQ(first->document().height(), 300);
+  EXPECT_EQ(first->document().picture().getPixel(10, 10), window->settings().backcolor);
+  EXPECT_EQ(window->statusPanes().imageLabel()->text().toStdString(), "Image 1 ");
+  EXPECT_EQ(window->statusPanes().sizeLabel()->text().toStdString(), "400 x 300 ");
 
   trigger("&File", "&New");
-  EXPECT_EQ(window->amountchildforms(), 2);
+  EXPECT_EQ(window->openImageCount(), 2);
   for (ImageWindow* w : window->imageWindows()) w->close();
   QApplication::processEvents();
-  EXPECT_EQ(window->amountchildforms(), 0);
+  EXPECT_EQ(window->openImageCount(), 0);
   ImageWindow* third = window->newImage();
   EXPECT_EQ(third->windowTitle().toStdString(), "Image: Image 3");
 }
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, CommandsWithoutAnImageSayWhyOnceAndChangeNothing) {
   toolButton("mashtab")->trigger();
   EXPECT_EQ(messagesSaying("Please select an Image to process."), 1);
   EXPECT_EQ(dialogs.saveDialogs, 0);
-  EXPECT_EQ(window->amountchildforms(), 0);
+  EXPECT_EQ(window->openImageCount(), 0);
 }
 
 TEST_F(MainWindowTest, WindowsMenuArrangesTheWindows) {

@@ -23,13 +23,13 @@ class RunCommandsTest : public AppTest {
 TEST_F(RunCommandsTest, GoDrawsLinesInsideTheSelectionOnly) {
   ImageWindow* image = window->newImage();
   ImageDocument& doc = image->document();
-  doc.selogicalxy(100, 80, 300, 220);
+  doc.setSelection(100, 80, 300, 220);
   const Colour background = doc.picture().background();
   toolButton("start")->trigger();
   EXPECT_GT(observer.lines, 0);
   int inside = 0, outside = 0;
-  for (int y = 0; y < doc.ImageHeight(); ++y) {
-    for (int x = 0; x < doc.ImageWidth(); ++x) {
+  for (int y = 0; y < doc.height(); ++y) {
+    for (int x = 0; x < doc.width(); ++x) {
       if (doc.picture().getPixel(x, y) == background) continue;
       (x >= 100 && x < 300 && y >= 80 && y < 220 ? inside : outside)++;
     }
@@ -42,7 +42,7 @@ TEST_F(RunCommandsTest, GoDrawsLinesInsideTheSelectionOnly) {
 
 TEST_F(RunCommandsTest, BreakStopsASlowRunAfterTheCurrentLineAndSecondGoIsRefused) {
   window->newImage();
-  window->genset().segpause = 0.02f;
+  window->settings().segpause = 0.02f;
   bool wasRunning = false;
   int linesWhenGoAgain = -1;
   QTimer::singleShot(40, window.get(), [&] {
@@ -60,19 +60,19 @@ TEST_F(RunCommandsTest, BreakStopsASlowRunAfterTheCurrentLineAndSecondGoIsRefuse
 
 TEST_F(RunCommandsTest, ClosingTheWindowDuringARunStopsTheRunThenCloses) {
   ImageWindow* image = window->newImage();
-  window->genset().segpause = 0.02f;
+  window->settings().segpause = 0.02f;
   messenger.answers.push_back(Answer::No);  // the run changed the picture: do not save
   QTimer::singleShot(40, window.get(), [&] { image->close(); });
   toolButton("start")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(observer.lines, 1);
   EXPECT_EQ(messagesSaying("The image 'Image 1' has been changed.\n\nDo you want to save it?"), 1);
-  EXPECT_EQ(window->amountchildforms(), 0);
+  EXPECT_EQ(window->openImageCount(), 0);
 }
 
 TEST_F(RunCommandsTest, ManualModeSaysItHasNoWindowYet) {
   window->newImage();
-  window->genset().Operationmode = 2;
+  window->settings().Operationmode = 2;
   toolButton("start")->trigger();
   ASSERT_EQ(messenger.messages.size(), 1u);
   EXPECT_NE(messenger.messages[0].text.find("manual"), std::string::npos);

@@ -13,7 +13,7 @@ using ToolbarIconsTest = AppTest;
 
 TEST_F(ToolbarIconsTest, EveryButtonShowsItsOwnIconAtBothScales) {
   std::set<QByteArray> seen;
-  for (QToolBar* bar : {window->toolbar1(), window->toolbar2()}) {
+  for (QToolBar* bar : {window->mainToolbar(), window->paintToolbar()}) {
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     for (QAction* action : bar->actions()) {
       if (action->isSeparator()) continue;

@@ -14,7 +14,7 @@ std::vector<Colour> build(std::initializer_list<const char*> colourSets,
   ColourChoice choice;
   for (const char* text : colourSets) parseColourSet(text, choice);
   for (const char* text : gradients) choice.gradients.push_back(parseGradient(text));
-  colorcl colours;
+  ColourSet colours;
   MersenneRandom random(seed);
   applyColourChoice(choice, colours, random);
   return colours.colours();

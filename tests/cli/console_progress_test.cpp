@@ -40,8 +40,8 @@ TEST(ConsoleProgress, TerminalSeesTheLineAtOnceAndASummary) {
 TEST(ConsoleProgress, AShortRunWithoutTerminalSaysNothing) {
   std::FILE* out = std::tmpfile();
   ConsoleProgress progress(out, false);
-  progress.InitProgress(10);
-  progress.Progress(5);
+  progress.start(10);
+  progress.advance(5);
   for (int i = 0; i < 100; ++i) progress.lineDrawn(kLine, 2);
   progress.finish();
   EXPECT_EQ(contentOf(out), "");

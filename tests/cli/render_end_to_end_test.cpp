@@ -21,7 +21,7 @@
 #include "document/image_document.h"
 #include "generator/line_export.h"
 #include "generator/run_loop.h"
-#include "session/application_state.h"
+#include "generator/application_state.h"
 
 #ifndef ZEFRIN_RENDER_PATH
 #error "the build passes the path of zefrin-render"
@@ -102,14 +102,14 @@ struct RenderCase {
   uint64_t seed;
   std::function<void(ApplicationState&, RandomSource&)> configure;
   std::optional<RectI> selection = std::nullopt;  // none: the whole picture
-  int32_t selectorshape = 1;
+  int32_t selectionKind = 1;
   std::string manualText = "";
 };
 
 class SelectionKind final : public RunCollaborators {
  public:
   explicit SelectionKind(int32_t kind) : kind_(kind) {}
-  int32_t selectorshape() const override { return kind_; }
+  int32_t selectionKind() const override { return kind_; }
 
  private:
   int32_t kind_;
@@ -128,15 +128,15 @@ Reference renderInProcess(const RenderCase& c) {
   MersenneRandom random(c.seed);
   const EngineServices services{pump, messenger, progress, clock, random};
   ApplicationState state(services);
-  state.genset.imagewidth = c.width;
-  state.genset.imageheight = c.height;
+  state.settings.imagewidth = c.width;
+  state.settings.imageheight = c.height;
   c.configure(state, random);
-  ImageDocument document(c.width, c.height, state.genset.backcolor);
+  ImageDocument document(c.width, c.height, state.settings.backcolor);
   if (c.selection) {
-    document.selogicalxy(c.selection->left, c.selection->top, c.selection->right, c.selection->bottom);
+    document.setSelection(c.selection->left, c.selection->top, c.selection->right, c.selection->bottom);
   }
   RunLoop loop(state, services);
-  SelectionKind kind(c.selectorshape);
+  SelectionKind kind(c.selectionKind);
   loop.setCollaborators(&kind);
   LineCollector collector;
   loop.setObserver(&collector);
@@ -156,14 +156,14 @@ std::vector<RenderCase> renderCases() {
                     "--set", "borderwidth=4", "--size", "200x150", "--selection", "10,12,160,120"},
                    200, 150, 1,
                    [](ApplicationState& s, RandomSource&) {
-                     s.genset.funcs = 15;
-                     s.generator.colorob().redimcolor16();
-                     s.generator.colorob().colorgrad(0x0000FF, 0xFF0000, 3, 2, 9);
-                     s.genset.numcolors = 16;
-                     s.genset.linewidth = 3;
-                     s.genset.drawborder = 1;
-                     s.genset.simpleborder = 1;
-                     s.genset.borderwidth = 4;
+                     s.settings.funcs = 15;
+                     s.generator.colours().makeSixteen();
+                     s.generator.colours().applyGradient(0x0000FF, 0xFF0000, 3, 2, 9);
+                     s.settings.numcolors = 16;
+                     s.settings.linewidth = 3;
+                     s.settings.drawborder = 1;
+                     s.settings.simpleborder = 1;
+                     s.settings.borderwidth = 4;
                    },
                    RectI{10, 12, 170, 132}});
   cases.push_back({"random_multicolour",
@@ -171,41 +171,41 @@ std::vector<RenderCase> renderCases() {
                     "chlinecol=1", "--set", "linelength=12", "--seed", "11", "--shape", "Oval"},
                    400, 300, 11,
                    [](ApplicationState& s, RandomSource& random) {
-                     s.genset.funcs = 0;
-                     s.genset.modeparam1 = 40;
-                     s.generator.colorob().redimcolors(4, random);
-                     s.genset.numcolors = 5;
-                     s.genset.chlinecol = 1;
-                     s.genset.linelength = 12;
-                     s.genset.shapes = 3;
+                     s.settings.funcs = 0;
+                     s.settings.modeparam1 = 40;
+                     s.generator.colours().makeRandom(4, random);
+                     s.settings.numcolors = 5;
+                     s.settings.chlinecol = 1;
+                     s.settings.linelength = 12;
+                     s.settings.shapes = 3;
                    }});
   cases.push_back({"multioutline_inner_first",
                    {"--mode", "multioutline", "--set", "numblines=6", "--set", "outldirection=1",
                     "--background", "#FFFFFF", "--colors", "list:0x0000FF,#00FF00", "--size", "120x90"},
                    120, 90, 1,
                    [](ApplicationState& s, RandomSource&) {
-                     s.genset.Operationmode = 1;
-                     s.genset.numblines = 6;
-                     s.genset.outldirection = 1;
-                     s.genset.backcolor = 0xFFFFFF;
-                     s.generator.colorob().redimcolor1(0x0000FF);
-                     s.generator.colorob().adddelcolors(0x00FF00, 1, true);
-                     s.genset.numcolors = 2;
+                     s.settings.Operationmode = 1;
+                     s.settings.numblines = 6;
+                     s.settings.outldirection = 1;
+                     s.settings.backcolor = 0xFFFFFF;
+                     s.generator.colours().makeSingle(0x0000FF);
+                     s.generator.colours().addOrRemove(0x00FF00, 1, true);
+                     s.settings.numcolors = 2;
                    }});
   cases.push_back({"manual_connections",
                    {"--mode", "manual", "--manual", kManualText,
                     "--size", "160x120"},
                    160, 120, 1,
-                   [](ApplicationState& s, RandomSource&) { s.genset.Operationmode = 2; },
+                   [](ApplicationState& s, RandomSource&) { s.settings.Operationmode = 2; },
                    std::nullopt, 1, kManualText});
   cases.push_back({"freeform_outline",
                    {"--selectorshape", "3", "--outline", "00000000" "01000000" "01000050" "00000050",
                     "--pattern", "Net", "--size", "150x100"},
                    150, 100, 1,
                    [](ApplicationState& s, RandomSource&) {
-                     s.genset.funcs = 11;
+                     s.settings.funcs = 11;
                      s.storedOutline = "00000000" "01000000" "01000050" "00000050";
-                     s.storedoutlinesize = {100, 50};
+                     s.storedOutlineSize = {100, 50};
                    },
                    std::nullopt, 3});
   return cases;

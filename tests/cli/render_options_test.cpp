@@ -26,13 +26,13 @@ TEST(RenderOptions, DefaultsNeedOnlyAnOutput) {
   EXPECT_EQ(o.action, RenderOptions::Action::Render);
   EXPECT_EQ(o.output, "out.png");
   EXPECT_EQ(o.outputKind, OutputKind::Png);
-  EXPECT_EQ(o.genset, GenSet{});
+  EXPECT_EQ(o.settings, GenSet{});
   EXPECT_EQ(o.pictureWidth(), 400);
   EXPECT_EQ(o.pictureHeight(), 300);
   EXPECT_FALSE(o.selection.has_value());
   EXPECT_FALSE(o.seed.has_value());
   EXPECT_FALSE(o.linesPath.has_value());
-  EXPECT_EQ(o.selectorshape, 1);
+  EXPECT_EQ(o.selectionKind, 1);
   EXPECT_EQ(o.jpegQuality, 50);
   EXPECT_FALSE(o.colours.changesSet());
   EXPECT_TRUE(o.warnings.empty());
@@ -44,18 +44,18 @@ TEST(RenderOptions, FriendlyOptionsSetTheirFields) {
              "--selection", "10,20,300,200", "--background", "#102030", "--seed", "77", "--lines",
              "run.json", "--output", "pic.JPEG", "--set", "contup=60", "--set", "segpause=0.5",
              "--jpeg-quality", "90"});
-  EXPECT_EQ(o.genset.funcs, 15);
-  EXPECT_EQ(o.genset.shapes, 2);
-  EXPECT_EQ(o.genset.Operationmode, 1);
+  EXPECT_EQ(o.settings.funcs, 15);
+  EXPECT_EQ(o.settings.shapes, 2);
+  EXPECT_EQ(o.settings.Operationmode, 1);
   EXPECT_EQ(o.pictureWidth(), 800);
   EXPECT_EQ(o.pictureHeight(), 600);
   EXPECT_EQ(o.selection, (SelectionRect{10, 20, 300, 200}));
-  EXPECT_EQ(o.genset.backcolor, rgb(0x10, 0x20, 0x30));
+  EXPECT_EQ(o.settings.backcolor, rgb(0x10, 0x20, 0x30));
   EXPECT_EQ(o.seed, 77u);
   EXPECT_EQ(o.linesPath, "run.json");
   EXPECT_EQ(o.outputKind, OutputKind::Jpeg);
-  EXPECT_EQ(o.genset.contup, 60);
-  EXPECT_FLOAT_EQ(o.genset.segpause, 0.5f);
+  EXPECT_EQ(o.settings.contup, 60);
+  EXPECT_FLOAT_EQ(o.settings.segpause, 0.5f);
   EXPECT_EQ(o.jpegQuality, 90);
 }
 
@@ -85,7 +85,7 @@ TEST(RenderOptions, NamesAndNumbers) {
   for (const Case& c : cases) {
     std::vector<std::string_view> args = c.args;
     args.insert(args.end(), {"-o", "x.png"});
-    EXPECT_EQ(parse(args).genset.*(c.field), c.value) << c.args.front() << " " << c.args[1];
+    EXPECT_EQ(parse(args).settings.*(c.field), c.value) << c.args.front() << " " << c.args[1];
   }
 }
 

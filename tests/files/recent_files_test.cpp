@@ -16,36 +16,36 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using testing::MapSettingsStore;
 
-std::vector<std::string> entries(const cMRUFileList& list) {
+std::vector<std::string> entries(const RecentFiles& list) {
   std::vector<std::string> out;
-  for (int32_t i = 1; i <= list.FileCount(); ++i) out.push_back(list.File(i));
+  for (int32_t i = 1; i <= list.fileCount(); ++i) out.push_back(list.file(i));
   return out;
 }
 
-cMRUFileList listOf(const std::vector<std::string>& oldestFirst) {
-  cMRUFileList list;
-  for (const std::string& name : oldestFirst) list.AddFile(name);
+RecentFiles listOf(const std::vector<std::string>& oldestFirst) {
+  RecentFiles list;
+  for (const std::string& name : oldestFirst) list.addFile(name);
   return list;
 }
 
 TEST(RecentFiles, StartsEmptyWithRoomForFour) {
-  cMRUFileList list;
-  EXPECT_EQ(list.MaxFileCount(), 4);
-  EXPECT_EQ(list.FileCount(), 0);
-  EXPECT_EQ(list.File(1), "");
-  EXPECT_FALSE(list.FileExists(1));
-  EXPECT_EQ(list.MenuCaption(1), "");
+  RecentFiles list;
+  EXPECT_EQ(list.maxFileCount(), 4);
+  EXPECT_EQ(list.fileCount(), 0);
+  EXPECT_EQ(list.file(1), "");
+  EXPECT_FALSE(list.hasFile(1));
+  EXPECT_EQ(list.menuCaption(1), "");
 }
 
 TEST(RecentFiles, NewestFirstAndTheOldestDropsWhenFull) {
-  cMRUFileList list = listOf({"a", "b", "c", "d"});
+  RecentFiles list = listOf({"a", "b", "c", "d"});
   EXPECT_THAT(entries(list), ElementsAre("d", "c", "b", "a"));
-  list.AddFile("e");
-  EXPECT_EQ(list.FileCount(), 4);
+  list.addFile("e");
+  EXPECT_EQ(list.fileCount(), 4);
   EXPECT_THAT(entries(list), ElementsAre("e", "d", "c", "b"));
-  EXPECT_TRUE(list.FileExists(4));
-  EXPECT_FALSE(list.FileExists(5));
-  EXPECT_FALSE(list.FileExists(0));
+  EXPECT_TRUE(list.hasFile(4));
+  EXPECT_FALSE(list.hasFile(5));
+  EXPECT_FALSE(list.hasFile(0));
 }
 
 TEST(RecentFiles, AKnownNameMovesToTheTopIgnoringCase) {
@@ -60,32 +60,32 @@ TEST(RecentFiles, AKnownNameMovesToTheTopIgnoringCase) {
       {"a", {"a", "c", "C:\\pics\\b.png"}},                // last moves up
   };
   for (const Case& c : cases) {
-    cMRUFileList list = listOf({"a", "C:\\pics\\b.png", "c"});
-    list.AddFile(c.added);
+    RecentFiles list = listOf({"a", "C:\\pics\\b.png", "c"});
+    list.addFile(c.added);
     EXPECT_THAT(entries(list), ElementsAreArray(c.expected)) << c.added;
   }
 }
 
 TEST(RecentFiles, EmptyNamesAndZeroCapacityKeepNothing) {
-  cMRUFileList list = listOf({"a"});
-  list.AddFile("");
+  RecentFiles list = listOf({"a"});
+  list.addFile("");
   EXPECT_THAT(entries(list), ElementsAre("a"));
   list.setMaxFileCount(0);
-  list.AddFile("b");
-  EXPECT_EQ(list.FileCount(), 0);
+  list.addFile("b");
+  EXPECT_EQ(list.fileCount(), 0);
 }
 
 TEST(RecentFiles, ChangingTheCapacityKeepsWhatFits) {
-  cMRUFileList list = listOf({"a", "b", "c"});
+  RecentFiles list = listOf({"a", "b", "c"});
   list.setMaxFileCount(2);
   EXPECT_THAT(entries(list), ElementsAre("c", "b"));
   list.setMaxFileCount(6);
-  list.AddFile("d");
+  list.addFile("d");
   EXPECT_THAT(entries(list), ElementsAre("d", "c", "b"));
   list.setMaxFileCount(1000);
-  EXPECT_EQ(list.MaxFileCount(), kMaxRecentFiles);
+  EXPECT_EQ(list.maxFileCount(), kMaxRecentFiles);
   list.setMaxFileCount(-3);
-  EXPECT_EQ(list.MaxFileCount(), 0);
+  EXPECT_EQ(list.maxFileCount(), 0);
 }
 
 TEST(RecentFiles, MenuCaptionShortensLongPathsAtASeparator) {
@@ -112,47 +112,47 @@ TEST(RecentFiles, MenuCaptionShortensLongPathsAtASeparator) {
        "&1)  C:\\aaaaaaaaaa\\\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\\ccc.jpg"},
   };
   for (const Case& c : cases) {
-    cMRUFileList list;
-    list.AddFile(c.path);
-    EXPECT_EQ(list.MenuCaption(1), c.caption) << c.path;
+    RecentFiles list;
+    list.addFile(c.path);
+    EXPECT_EQ(list.menuCaption(1), c.caption) << c.path;
   }
 }
 
 TEST(RecentFiles, MenuCaptionNumbersEachEntry) {
-  cMRUFileList list = listOf({"x", "y"});
-  EXPECT_EQ(list.MenuCaption(2), "&2)  x");
-  EXPECT_EQ(list.MenuCaption(3), "");
+  RecentFiles list = listOf({"x", "y"});
+  EXPECT_EQ(list.menuCaption(2), "&2)  x");
+  EXPECT_EQ(list.menuCaption(3), "");
 }
 
 TEST(RecentFiles, SaveAndLoadRoundTrip) {
-  cMRUFileList saved = listOf({"C:\\one.png", "/home/u/two, with comma.jpg", "three"});
+  RecentFiles saved = listOf({"C:\\one.png", "/home/u/two, with comma.jpg", "three"});
   saved.setMaxFileCount(5);
   MapSettingsStore store;
-  ASSERT_TRUE(saved.Save(store));
+  ASSERT_TRUE(saved.save(store));
   EXPECT_EQ(store.readNumber(kRecentFilesKey, "MaxCount"), 5);
   EXPECT_EQ(store.readNumber(kRecentFilesKey, "Count"), 3);
   EXPECT_EQ(store.readText(kRecentFilesKey, "File1"), "three");
 
-  cMRUFileList loaded;
-  ASSERT_TRUE(loaded.Load(store));
-  EXPECT_EQ(loaded.MaxFileCount(), 5);
+  RecentFiles loaded;
+  ASSERT_TRUE(loaded.load(store));
+  EXPECT_EQ(loaded.maxFileCount(), 5);
   EXPECT_EQ(entries(loaded), entries(saved));
 }
 
 TEST(RecentFiles, LoadWithoutASavedListIsNotAnError) {
   MapSettingsStore store;
   store.set("Software\\Other", "MaxCount", 7);
-  cMRUFileList list = listOf({"kept"});
-  EXPECT_TRUE(list.Load(store));
-  EXPECT_EQ(list.MaxFileCount(), 4);
+  RecentFiles list = listOf({"kept"});
+  EXPECT_TRUE(list.load(store));
+  EXPECT_EQ(list.maxFileCount(), 4);
   EXPECT_THAT(entries(list), ElementsAre("kept"));
 }
 
 TEST(RecentFiles, ARefusedWriteStopsTheSave) {
-  cMRUFileList list = listOf({"a", "b"});
+  RecentFiles list = listOf({"a", "b"});
   MapSettingsStore store;
   store.writesLeft = 3;  // MaxCount, Count, File1
-  EXPECT_FALSE(list.Save(store));
+  EXPECT_FALSE(list.save(store));
   EXPECT_EQ(store.readText(kRecentFilesKey, "File1"), "b");
   EXPECT_FALSE(store.readText(kRecentFilesKey, "File2").has_value());
 }
@@ -205,12 +205,12 @@ TEST(RecentFiles, CorruptStoresLoadWhatCanBeRead) {
   for (const Case& c : cases) {
     MapSettingsStore store;
     for (const auto& [name, value] : c.values) store.set(kRecentFilesKey, name, value);
-    cMRUFileList list = listOf({"before"});
-    EXPECT_FALSE(list.Load(store)) << c.what;
-    EXPECT_EQ(list.MaxFileCount(), c.maxCount) << c.what;
+    RecentFiles list = listOf({"before"});
+    EXPECT_FALSE(list.load(store)) << c.what;
+    EXPECT_EQ(list.maxFileCount(), c.maxCount) << c.what;
     EXPECT_EQ(entries(list), c.expected) << c.what;
-    list.AddFile("later");  // still a working list
-    EXPECT_EQ(list.File(1), "later") << c.what;
+    list.addFile("later");  // still a working list
+    EXPECT_EQ(list.file(1), "later") << c.what;
   }
 }
 

@@ -36,41 +36,41 @@ constexpr Colour kGreen = rgb(0, 255, 0);
 constexpr Colour kBlack = rgb(0, 0, 0);
 constexpr Colour kWhite = rgb(255, 255, 255);
 
-std::vector<Colour> firstColours(const colorcl& set, int32_t count) {
+std::vector<Colour> firstColours(const ColourSet& set, int32_t count) {
   std::vector<Colour> out;
-  for (int32_t i = 0; i < count; ++i) out.push_back(set.coli(i));
+  for (int32_t i = 0; i < count; ++i) out.push_back(set.colour(i));
   return out;
 }
 
 TEST(ColourSet, FixedTablesAndLookup) {
-  colorcl set;
-  EXPECT_EQ(set.numberofcolors(), 8);  // starts as the 8-colour set
-  struct Case { void (colorcl::*load)(); int32_t size; Colour first, last; };
+  ColourSet set;
+  EXPECT_EQ(set.size(), 8);  // starts as the 8-colour set
+  struct Case { void (ColourSet::*load)(); int32_t size; Colour first, last; };
   const Case cases[] = {
-      {&colorcl::redimcolor16, 16, 0x0000FF, 0x2222FF},
-      {&colorcl::redimcolor35, 35, 0x0000FF, 0x3300E6},
-      {&colorcl::redimcolor8, 8, 0x0000FF, 0xC08080},
+      {&ColourSet::makeSixteen, 16, 0x0000FF, 0x2222FF},
+      {&ColourSet::makeThirtyFive, 35, 0x0000FF, 0x3300E6},
+      {&ColourSet::makeEight, 8, 0x0000FF, 0xC08080},
   };
   for (const auto& c : cases) {
     (set.*c.load)();
-    EXPECT_EQ(set.numberofcolors(), c.size);
-    EXPECT_EQ(set.coli(0), c.first) << c.size;
-    EXPECT_EQ(set.coli(c.size - 1), c.last) << c.size;
-    EXPECT_EQ(set.coli(c.size), 0) << c.size;
+    EXPECT_EQ(set.size(), c.size);
+    EXPECT_EQ(set.colour(0), c.first) << c.size;
+    EXPECT_EQ(set.colour(c.size - 1), c.last) << c.size;
+    EXPECT_EQ(set.colour(c.size), 0) << c.size;
   }
-  EXPECT_EQ(set.coli(-1), 0);
-  set.redimcolor1(0x123456);
+  EXPECT_EQ(set.colour(-1), 0);
+  set.makeSingle(0x123456);
   EXPECT_EQ(firstColours(set, 2), (std::vector<Colour>{0x123456, 0}));
 }
 
 TEST(ColourSet, RandomColoursDrawRedGreenBlueAndRoundHalvesToEven) {
-  colorcl set;
+  ColourSet set;
   ScriptedRandom random({0.5f, 0.25f, 0.0f, 0.99f});
-  set.redimcolors(1, random);
-  ASSERT_EQ(set.numberofcolors(), 2);
+  set.makeRandom(1, random);
+  ASSERT_EQ(set.size(), 2);
   EXPECT_EQ(random.drawn(), 6u);
-  EXPECT_EQ(set.coli(0), rgb(128, 64, 0));    // 127.5 -> 128, 63.75 -> 64
-  EXPECT_EQ(set.coli(1), rgb(252, 252, 252));  // 252.45 -> 252
+  EXPECT_EQ(set.colour(0), rgb(128, 64, 0));    // 127.5 -> 128, 63.75 -> 64
+  EXPECT_EQ(set.colour(1), rgb(252, 252, 252));  // 252.45 -> 252
 }
 
 TEST(ColourSet, RandomSetSizeIsOneMoreThanAskedWithinLimits) {
@@ -79,41 +79,41 @@ TEST(ColourSet, RandomSetSizeIsOneMoreThanAskedWithinLimits) {
       {63, 64}, {0, 1}, {-1, 1}, {-100, 1},  // never empty
       {5000, 5001}, {std::numeric_limits<int32_t>::max(), 5001},  // capped
   };
-  colorcl set;
+  ColourSet set;
   MersenneRandom random(7);
   for (const auto& c : cases) {
-    set.redimcolors(c.n, random);
-    EXPECT_EQ(set.numberofcolors(), c.size) << c.n;
+    set.makeRandom(c.n, random);
+    EXPECT_EQ(set.size(), c.size) << c.n;
   }
 }
 
 TEST(ColourSet, InsertShiftsLaterColoursAndAppendsBeyondTheEnd) {
-  colorcl set;
-  set.redimcolor1(1);
-  set.adddelcolors(2, 1, true);   // at the end
-  set.adddelcolors(3, 0, true);   // at the front
-  set.adddelcolors(4, 1, true);   // in the middle
-  set.adddelcolors(5, 99, true);  // beyond the end: appended
-  set.adddelcolors(6, -1, true);  // before the start: ignored
+  ColourSet set;
+  set.makeSingle(1);
+  set.addOrRemove(2, 1, true);   // at the end
+  set.addOrRemove(3, 0, true);   // at the front
+  set.addOrRemove(4, 1, true);   // in the middle
+  set.addOrRemove(5, 99, true);  // beyond the end: appended
+  set.addOrRemove(6, -1, true);  // before the start: ignored
   EXPECT_EQ(set.colours(), (std::vector<Colour>{3, 4, 1, 2, 5}));
 }
 
 TEST(ColourSet, RemoveShiftsLaterColoursAndKeepsTheLastOne) {
-  colorcl set;
-  set.redimcolor8();
-  set.adddelcolors(0, 1, false);
-  EXPECT_EQ(set.numberofcolors(), 7);
-  EXPECT_EQ(set.coli(1), 0x00FF00);
-  for (int32_t outside : {-1, 7, 100}) set.adddelcolors(0, outside, false);
-  EXPECT_EQ(set.numberofcolors(), 7);
-  for (int i = 0; i < 10; ++i) set.adddelcolors(0, 0, false);
+  ColourSet set;
+  set.makeEight();
+  set.addOrRemove(0, 1, false);
+  EXPECT_EQ(set.size(), 7);
+  EXPECT_EQ(set.colour(1), 0x00FF00);
+  for (int32_t outside : {-1, 7, 100}) set.addOrRemove(0, outside, false);
+  EXPECT_EQ(set.size(), 7);
+  for (int i = 0; i < 10; ++i) set.addOrRemove(0, 0, false);
   EXPECT_EQ(set.colours(), (std::vector<Colour>{0xC08080}));
 }
 
 struct GradientCase {
   const char* name;
   Colour from, to;
-  int32_t style, Fcolor, scolor;
+  int32_t style, first, last;
   std::vector<Colour> expected;  // from the lower position upwards
 };
 
@@ -138,12 +138,12 @@ TEST(ColourGradient, StylesOverShortRanges) {
       {"HLS red to blue", kRed, kBlue, 3, 1, 3, {kRed, kGreen, kBlue}},
   };
   for (const auto& c : cases) {
-    colorcl set;
-    set.redimcolor1(kBlack);
-    set.colorgrad(c.from, c.to, c.style, c.Fcolor, c.scolor);
-    const int32_t lo = std::min(c.Fcolor, c.scolor) - 1;
+    ColourSet set;
+    set.makeSingle(kBlack);
+    set.applyGradient(c.from, c.to, c.style, c.first, c.last);
+    const int32_t lo = std::min(c.first, c.last) - 1;
     for (size_t k = 0; k < c.expected.size(); ++k) {
-      EXPECT_EQ(set.coli(lo + static_cast<int32_t>(k)), c.expected[k]) << c.name << " at " << k;
+      EXPECT_EQ(set.colour(lo + static_cast<int32_t>(k)), c.expected[k]) << c.name << " at " << k;
     }
   }
 }
@@ -156,44 +156,44 @@ TEST(ColourGradient, CurvedStylesHitTheirEndColoursExactly) {
                              {rgb(90, 90, 90), rgb(7, 200, 61)}};
   for (const auto& pair : pairs) {
     for (int32_t style : {2, 3, 5}) {
-      colorcl set;
-      set.colorgrad(pair[0], pair[1], style, 2, 8);  // positions 2..8, indices 1..7
+      ColourSet set;
+      set.applyGradient(pair[0], pair[1], style, 2, 8);  // positions 2..8, indices 1..7
       SCOPED_TRACE(::testing::Message() << "style " << style << " from " << pair[0]);
-      EXPECT_EQ(set.coli(0), 0x0000FF);  // before the range: untouched
-      EXPECT_EQ(set.coli(1), pair[0]);
+      EXPECT_EQ(set.colour(0), 0x0000FF);  // before the range: untouched
+      EXPECT_EQ(set.colour(1), pair[0]);
       if (style == 2) {
-        EXPECT_EQ(set.coli(4), pair[1]);
-        EXPECT_EQ(set.coli(7), pair[0]);
+        EXPECT_EQ(set.colour(4), pair[1]);
+        EXPECT_EQ(set.colour(7), pair[0]);
       } else {
-        EXPECT_EQ(set.coli(7), pair[1]);
+        EXPECT_EQ(set.colour(7), pair[1]);
       }
     }
   }
 }
 
 TEST(ColourGradient, GrowsTheSetUpToTheGradientLimit) {
-  colorcl set;
-  set.colorgrad(kRed, kBlue, 4, 3, 10);
-  EXPECT_EQ(set.numberofcolors(), 10);
+  ColourSet set;
+  set.applyGradient(kRed, kBlue, 4, 3, 10);
+  EXPECT_EQ(set.size(), 10);
   EXPECT_EQ(firstColours(set, 3), (std::vector<Colour>{0x0000FF, 0xFF0000, kRed}));
-  EXPECT_EQ(set.coli(9), kBlue);
+  EXPECT_EQ(set.colour(9), kBlue);
 
-  set.colorgrad(kRed, kBlue, 4, 1, 9000);
-  EXPECT_EQ(set.numberofcolors(), colorcl::kGradientLimit + 1);
-  EXPECT_EQ(set.coli(colorcl::kGradientLimit), kBlue);
+  set.applyGradient(kRed, kBlue, 4, 1, 9000);
+  EXPECT_EQ(set.size(), ColourSet::kGradientLimit + 1);
+  EXPECT_EQ(set.colour(ColourSet::kGradientLimit), kBlue);
 }
 
 TEST(ColourGradient, StartBeyondTheEndBeginsRightAfterTheLastColour) {
-  colorcl set;  // 8 colours
-  set.colorgrad(kRed, kBlue, 4, 20, 30);
-  EXPECT_EQ(set.numberofcolors(), 30);
-  EXPECT_EQ(set.coli(7), 0xC08080);
-  EXPECT_EQ(set.coli(8), kRed);
-  EXPECT_EQ(set.coli(29), kBlue);
+  ColourSet set;  // 8 colours
+  set.applyGradient(kRed, kBlue, 4, 20, 30);
+  EXPECT_EQ(set.size(), 30);
+  EXPECT_EQ(set.colour(7), 0xC08080);
+  EXPECT_EQ(set.colour(8), kRed);
+  EXPECT_EQ(set.colour(29), kBlue);
 }
 
 TEST(ColourGradient, IgnoresEmptyRangesAndUnknownStyles) {
-  struct Case { int32_t style, Fcolor, scolor; };
+  struct Case { int32_t style, first, last; };
   const Case cases[] = {
       {4, 0, 5}, {4, 5, 0}, {4, -3, 2},  // start below 1
       {4, 3, 3},                         // a single position
@@ -202,11 +202,11 @@ TEST(ColourGradient, IgnoresEmptyRangesAndUnknownStyles) {
       {4, 6000, 7000},                   // wholly above the limit on a full set
   };
   for (const auto& c : cases) {
-    colorcl set;
-    if (c.Fcolor == 6000) set.colorgrad(kBlack, kBlack, 4, 1, 5001);
+    ColourSet set;
+    if (c.first == 6000) set.applyGradient(kBlack, kBlack, 4, 1, 5001);
     const std::vector<Colour> before = set.colours();
-    set.colorgrad(kRed, kBlue, c.style, c.Fcolor, c.scolor);
-    EXPECT_EQ(set.colours(), before) << c.style << " " << c.Fcolor << ".." << c.scolor;
+    set.applyGradient(kRed, kBlue, c.style, c.first, c.last);
+    EXPECT_EQ(set.colours(), before) << c.style << " " << c.first << ".." << c.last;
   }
 }
 

@@ -16,11 +16,11 @@ using testing::RecordingSink;
 
 std::vector<Added> variant(int32_t p1, int32_t N, int32_t M = 12) {
   RecordingSink sink;
-  fiftyVariants(sink, N, M, p1, colorcl());
+  fiftyVariants(sink, N, M, p1, ColourSet());
   return sink.calls;
 }
 
-Colour col(int32_t k) { return colorcl().coli(k % 8); }
+Colour col(int32_t k) { return ColourSet().colour(k % 8); }
 
 std::vector<Added> withoutSideLines(std::vector<Added> calls) {
   std::erase_if(calls, [](const Added& a) { return a.cls == 8; });

@@ -15,47 +15,47 @@ namespace {
 class GeneratorTest : public ::testing::Test {
  protected:
   GeneratorTest() : generator(services.services()) {
-    genset.logicalX = 400;
-    genset.logicalY = 300;
-    genset.offsetlogicalX = 10;
-    genset.offsetlogicalY = 20;
+    settings.logicalX = 400;
+    settings.logicalY = 300;
+    settings.offsetlogicalX = 10;
+    settings.offsetlogicalY = 20;
   }
 
   void start(std::string_view manualText = "", std::string_view border = "") {
-    startGeneration(generator, genset, manualText, border);
+    startGeneration(generator, settings, manualText, border);
   }
 
   std::vector<LinePoint> build(int32_t i) {
-    generator.linebuilding(i);
+    generator.buildLine(i);
     return {generator.line().begin(), generator.line().end()};
   }
 
   void useRectangle() {
-    genset.shapes = 0;
-    genset.shapes1 = 0;
-    genset.shpparam1 = genset.shpparam2 = genset.shpparam3 = 0;
+    settings.shapes = 0;
+    settings.shapes1 = 0;
+    settings.shpparam1 = settings.shpparam2 = settings.shpparam3 = 0;
   }
 
   testing::TestServices services;
-  igen generator;
-  GenSet genset;
+  Generator generator;
+  GenSet settings;
 };
 
 TEST_F(GeneratorTest, HorizontalRunsFromTheLeftSideToTheRightSide) {
   start();
-  ASSERT_EQ(generator.amountoflines(), 12);  // one class-8 connection per side slot
+  ASSERT_EQ(generator.lineCount(), 12);  // one class-8 connection per side slot
   const ContourRails& rails = generator.contourRails();
   for (int32_t i = 1; i <= 12; ++i) {
     auto line = build(i);
     ASSERT_GE(line.size(), 2u);
     EXPECT_EQ(line.front().x, rails[1].xu);
     EXPECT_EQ(line.back().x, rails[41].xu);
-    EXPECT_EQ(generator.linelength(), static_cast<int16_t>(line.size() - 1));
+    EXPECT_EQ(generator.lastPointIndex(), static_cast<int16_t>(line.size() - 1));
   }
   EXPECT_EQ(services.pump.calls, 12);  // events may run once per line built
-  EXPECT_EQ(generator.resultX(0), build(12).front().x);
-  generator.linebuilding(13);  // beyond the count: nothing changes
-  EXPECT_EQ(generator.linelength(), static_cast<int16_t>(build(12).size() - 1));
+  EXPECT_EQ(generator.pointX(0), build(12).front().x);
+  generator.buildLine(13);  // beyond the count: nothing changes
+  EXPECT_EQ(generator.lastPointIndex(), static_cast<int16_t>(build(12).size() - 1));
 }
 
 TEST_F(GeneratorTest, LayoutProgressReachesTheListener) {
@@ -67,23 +67,23 @@ TEST_F(GeneratorTest, LayoutProgressReachesTheListener) {
             testing::RecordingProgress::Event::Kind::Complete);
 }
 
-TEST_F(GeneratorTest, DecodestrClampsItsCopyOnly) {
-  genset.contup = 1;
-  genset.povorxy = 0;
+TEST_F(GeneratorTest, PrepareRunClampsItsCopyOnly) {
+  settings.contup = 1;
+  settings.povorxy = 0;
   start();
-  EXPECT_EQ(generator.genparams().contup, 2);
-  EXPECT_EQ(generator.genparams().povorxy, 1);
-  EXPECT_EQ(genset.contup, 1);
+  EXPECT_EQ(generator.params().contup, 2);
+  EXPECT_EQ(generator.params().povorxy, 1);
+  EXPECT_EQ(settings.contup, 1);
 }
 
 TEST_F(GeneratorTest, OneOutlineFillsThePatternArea) {
   useRectangle();
-  genset.Operationmode = operation_mode::kMultiOutline;
-  genset.numblines = 1;
+  settings.Operationmode = operation_mode::kMultiOutline;
+  settings.numblines = 1;
   start();
-  ASSERT_EQ(generator.amountoflines(), 1);
+  ASSERT_EQ(generator.lineCount(), 1);
   auto line = build(1);
-  ASSERT_EQ(line.size(), static_cast<size_t>(2 * genset.contup + 1));
+  ASSERT_EQ(line.size(), static_cast<size_t>(2 * settings.contup + 1));
   auto [minX, maxX] = std::minmax_element(line.begin(), line.end(),
                                           [](auto& a, auto& b) { return a.x < b.x; });
   auto [minY, maxY] = std::minmax_element(line.begin(), line.end(),
@@ -98,10 +98,10 @@ TEST_F(GeneratorTest, OneOutlineFillsThePatternArea) {
 
 TEST_F(GeneratorTest, OutlinesNestAndTakeTheSetsColoursInTurn) {
   useRectangle();
-  genset.Operationmode = operation_mode::kMultiOutline;
-  genset.numblines = 12;
+  settings.Operationmode = operation_mode::kMultiOutline;
+  settings.numblines = 12;
   start();
-  const colorcl& colours = generator.colorob();
+  const ColourSet& colours = generator.colours();
   int32_t previousWidth = 1 << 30;
   for (int32_t i = 1; i <= 12; ++i) {
     auto line = build(i);
@@ -109,24 +109,24 @@ TEST_F(GeneratorTest, OutlinesNestAndTakeTheSetsColoursInTurn) {
                                             [](auto& a, auto& b) { return a.x < b.x; });
     EXPECT_LT(maxX->x - minX->x, previousWidth);
     previousWidth = maxX->x - minX->x;
-    EXPECT_EQ(line.front().colour, colours.coli((i - 1) % colours.numberofcolors())) << i;
+    EXPECT_EQ(line.front().colour, colours.colour((i - 1) % colours.size())) << i;
   }
 }
 
 TEST_F(GeneratorTest, TooManyOutlinesStopAtTheRunLimit) {
-  genset.Operationmode = operation_mode::kMultiOutline;
-  genset.numblines = 40000;
+  settings.Operationmode = operation_mode::kMultiOutline;
+  settings.numblines = 40000;
   start();
-  EXPECT_EQ(generator.amountoflines(), igen::kMaxLines);
+  EXPECT_EQ(generator.lineCount(), Generator::kMaxLines);
   EXPECT_TRUE(generator.runWasCut());
-  EXPECT_FALSE(build(igen::kMaxLines).empty());
+  EXPECT_FALSE(build(Generator::kMaxLines).empty());
 }
 
 TEST_F(GeneratorTest, RandomDrawsEveryConnectionOnceInShuffledOrder) {
-  genset.funcs = 0;
-  genset.modeparam1 = 200;
+  settings.funcs = 0;
+  settings.modeparam1 = 200;
   start();
-  const int32_t count = generator.amountoflines();
+  const int32_t count = generator.lineCount();
   ASSERT_EQ(count, 200);
   using Ends = std::tuple<int32_t, int32_t, int32_t, int32_t>;
   std::vector<Ends> drawn, stored;
@@ -134,7 +134,7 @@ TEST_F(GeneratorTest, RandomDrawsEveryConnectionOnceInShuffledOrder) {
   for (int32_t i = 1; i <= count; ++i) {
     auto line = build(i);
     drawn.emplace_back(line.front().x, line.front().y, line.back().x, line.back().y);
-    generator.lineStore().marsh(i, generator.contourRails(), route);
+    generator.lineStore().route(i, generator.contourRails(), route);
     stored.emplace_back(route.front().x, route.front().y, route.back().x, route.back().y);
   }
   EXPECT_NE(drawn, stored);
@@ -147,7 +147,7 @@ TEST_F(GeneratorTest, RotationTurnsEveryPointAboutTheAreaCentre) {
   start();
   std::vector<std::vector<LinePoint>> straight;
   for (int32_t i = 1; i <= 12; ++i) straight.push_back(build(i));
-  genset.alpha = 270;
+  settings.alpha = 270;
   start();
   const int32_t cx = 10 + 200, cy = 20 + 150;
   for (int32_t i = 1; i <= 12; ++i) {
@@ -163,16 +163,16 @@ TEST_F(GeneratorTest, RotationTurnsEveryPointAboutTheAreaCentre) {
 }
 
 TEST_F(GeneratorTest, ManualConnectionTextBecomesLinesWithTheirWidths) {
-  genset.Operationmode = operation_mode::kManual;
+  settings.Operationmode = operation_mode::kManual;
   // Class 1 from column 5 to left slot 3, colours from the set, width 2; then
   // class 8 between slots 1 and 1 in colour 255, width 7.
   start("01050300000000-1002" "0801010000000255007");
-  ASSERT_EQ(generator.amountoflines(), 2);
+  ASSERT_EQ(generator.lineCount(), 2);
   bool sawWidth2 = false, sawWidth7 = false;
   for (int32_t i = 1; i <= 2; ++i) {
     build(i);
-    sawWidth2 |= generator.resultWidth() == 2;
-    sawWidth7 |= generator.resultWidth() == 7;
+    sawWidth2 |= generator.penWidth() == 2;
+    sawWidth7 |= generator.penWidth() == 7;
   }
   EXPECT_TRUE(sawWidth2);
   EXPECT_TRUE(sawWidth7);
@@ -191,17 +191,17 @@ TEST_F(GeneratorTest, HostileSettingsNeverCrash) {
       {41, 12, 50, 1, 3, 2, operation_mode::kMultiOutline},
   };
   for (const Case& c : cases) {
-    genset.contup = c.contup;
-    genset.contleft = c.contleft;
-    genset.linelength = c.linelength;
-    genset.chlinecol = c.chlinecol;
-    genset.linecolorfunc = c.linecolorfunc;
-    genset.funcs = c.funcs;
-    genset.modeparam1 = 30;
-    genset.Operationmode = c.mode;
-    genset.numblines = 3;
+    settings.contup = c.contup;
+    settings.contleft = c.contleft;
+    settings.linelength = c.linelength;
+    settings.chlinecol = c.chlinecol;
+    settings.linecolorfunc = c.linecolorfunc;
+    settings.funcs = c.funcs;
+    settings.modeparam1 = 30;
+    settings.Operationmode = c.mode;
+    settings.numblines = 3;
     start();
-    for (int32_t i = 1; i <= generator.amountoflines(); ++i) {
+    for (int32_t i = 1; i <= generator.lineCount(); ++i) {
       auto line = build(i);
       EXPECT_LE(line.size(), static_cast<size_t>(LineBuilder::kLineCapacity));
     }

@@ -30,8 +30,8 @@ std::vector<LinePoint> pointsOf(const LineBuilder& b) {
 
 class LineBuilderTest : public ::testing::Test {
  protected:
-  Colour c(int32_t entry) const { return colours.coli(entry % colours.numberofcolors()); }
-  colorcl colours;
+  Colour c(int32_t entry) const { return colours.colour(entry % colours.size()); }
+  ColourSet colours;
   LineBuilder builder;
 };
 

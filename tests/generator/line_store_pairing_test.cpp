@@ -31,7 +31,7 @@ void PrintTo(const StoreShape& s, std::ostream* os) {
 
 // Random connections of every class; class 7 includes vertical ones and
 // classes 5 and 6 include spikes (u = d).
-void fillRandom(ClGeneral& store, const StoreShape& shape, uint32_t seed) {
+void fillRandom(LineStore& store, const StoreShape& shape, uint32_t seed) {
   std::mt19937 engine(seed);
   auto pick = [&engine](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(engine); };
   const int32_t span = std::min(shape.span, shape.contup);
@@ -45,19 +45,19 @@ void fillRandom(ClGeneral& store, const StoreShape& shape, uint32_t seed) {
       d = pick(0, shape.contleft);
     }
     if (cls == 7 && pick(0, 9) == 0) d = u;
-    store.Add(cls, u, d, i, -1, 0);
+    store.add(cls, u, d, i, -1, 0);
   }
 }
 
-std::vector<Connection> generalList(const ClGeneral& store) {
+std::vector<Connection> generalList(const LineStore& store) {
   std::vector<Connection> list;
-  for (int32_t n = 1; n <= store.UboundEntry(); ++n) list.push_back(store.connection(n));
+  for (int32_t n = 1; n <= store.connectionCount(); ++n) list.push_back(store.connection(n));
   return list;
 }
 
 // Index of the first differing entry, for a readable failure.
 std::string firstDifference(const LevelTable& a, const LevelTable& b) {
-  for (int32_t c = 0; c <= a.contup(); ++c) {
+  for (int32_t c = 0; c <= a.columnCount(); ++c) {
     for (int32_t n = 0; n <= a.count(); ++n) {
       if (a.at(c, n) != b.at(c, n)) {
         return "column " + std::to_string(c) + " connection " + std::to_string(n) + ": " +
@@ -76,18 +76,18 @@ TEST_P(FastAgainstLiteral, DepthsAndLevelsMatch) {
   NoProgress progress;
   zefrin::testing::FakeClock clock;
   for (uint32_t seed : {1u, 2u}) {
-    ClGeneral store(messenger, progress, clock);
-    store.setContup(shape.contup);
-    store.setContleft(shape.contleft);
+    LineStore store(messenger, progress, clock);
+    store.setColumnCount(shape.contup);
+    store.setSlotCount(shape.contleft);
     fillRandom(store, shape, seed);
-    store.general();
-    ASSERT_EQ(store.UboundEntry(), shape.count);
+    store.layOut();
+    ASSERT_EQ(store.connectionCount(), shape.count);
     const std::vector<Connection> list = generalList(store);
 
     LevelTable fast;
     computeDepths(list, shape.contup, fast);
     LevelTable literal = zefrin::testing::literalDepths(list, shape.contup);
-    ASSERT_EQ(fast.contup(), literal.contup());
+    ASSERT_EQ(fast.columnCount(), literal.columnCount());
     ASSERT_EQ(fast.count(), literal.count());
     ASSERT_TRUE(fast == literal) << "seed " << seed << ", first difference at " << firstDifference(fast, literal);
 

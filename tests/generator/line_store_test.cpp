@@ -26,14 +26,14 @@ class SteppingClock final : public Clock {
 class LineStoreTest : public ::testing::Test {
  protected:
   LineStoreTest() {
-    store.setContup(12);
-    store.setContleft(12);
+    store.setColumnCount(12);
+    store.setSlotCount(12);
   }
 
-  // Fnm of the general list in order.
+  // tag of the laid-out list in order.
   std::vector<int32_t> numbers() const {
     std::vector<int32_t> out;
-    for (int32_t n = 1; n <= store.UboundEntry(); ++n) out.push_back(store.connection(n).Fnm);
+    for (int32_t n = 1; n <= store.connectionCount(); ++n) out.push_back(store.connection(n).tag);
     return out;
   }
 
@@ -45,7 +45,7 @@ class LineStoreTest : public ::testing::Test {
   }
 
   std::vector<std::pair<int32_t, int32_t>> routeOf(int32_t n, const ContourRails& rails) {
-    store.marsh(n, rails, route);
+    store.route(n, rails, route);
     std::vector<std::pair<int32_t, int32_t>> out;
     for (const RoutePoint& p : route) out.emplace_back(p.x, p.y);
     return out;
@@ -54,13 +54,13 @@ class LineStoreTest : public ::testing::Test {
   zefrin::testing::RecordingMessenger messenger;
   zefrin::testing::RecordingProgress progress;
   zefrin::testing::FakeClock clock;
-  ClGeneral store{messenger, progress, clock};
+  LineStore store{messenger, progress, clock};
   Route route;
 };
 
 struct OrderCase {
   int32_t connectionClass;
-  std::vector<std::pair<int32_t, int32_t>> ends;  // added in turn, Fnm 1, 2, ...
+  std::vector<std::pair<int32_t, int32_t>> ends;  // added in turn, tag 1, 2, ...
   std::vector<int32_t> expectedFnm;
 };
 
@@ -78,49 +78,49 @@ TEST_F(LineStoreTest, AddKeepsEachClassInItsOrder) {
       {6, {{3, 5}, {2, 8}, {1, 9}, {4, 4}, {6, 3}}, {3, 2, 1, 5, 4}},
   };
   for (const OrderCase& c : cases) {
-    store.deleteall();
+    store.clear();
     int32_t fnm = 0;
-    for (auto [u, d] : c.ends) store.Add(c.connectionClass, u, d, ++fnm, -1, 0);
-    store.general();
+    for (auto [u, d] : c.ends) store.add(c.connectionClass, u, d, ++fnm, -1, 0);
+    store.layOut();
     EXPECT_EQ(numbers(), c.expectedFnm) << "class " << c.connectionClass;
   }
-  // Classes 5 and 6 are stored with Fup <= Fdn.
-  EXPECT_EQ(store.connection(4).Fup, 3);
-  EXPECT_EQ(store.connection(4).Fdn, 6);
+  // Classes 5 and 6 are stored with firstEnd <= secondEnd.
+  EXPECT_EQ(store.connection(4).firstEnd, 3);
+  EXPECT_EQ(store.connection(4).secondEnd, 6);
 }
 
-TEST_F(LineStoreTest, GeneralListRunsThroughTheClassesFiveOneThreeSevenEightTwoFourSix) {
-  for (int32_t cls = 1; cls <= 8; ++cls) store.Add(cls, 2, 3, cls, -1, 0);
-  store.general();
-  EXPECT_EQ(store.UboundEntry(), 8);
+TEST_F(LineStoreTest, LaidOutListRunsThroughTheClassesFiveOneThreeSevenEightTwoFourSix) {
+  for (int32_t cls = 1; cls <= 8; ++cls) store.add(cls, 2, 3, cls, -1, 0);
+  store.layOut();
+  EXPECT_EQ(store.connectionCount(), 8);
   EXPECT_EQ(numbers(), (std::vector<int32_t>{5, 1, 3, 7, 8, 2, 4, 6}));
 }
 
 TEST_F(LineStoreTest, AddDropsWhatHasNoPlaceInTheTables) {
-  store.setContup(10);
-  store.setContleft(12);
-  store.Add(1, 13, 1, 1, -1, 0);   // beyond max(contup, contleft): reported
-  store.Add(8, 1, 14, 2, -1, 0);   // reported
-  store.Add(1, 11, 1, 3, -1, 0);   // within the limit, but no column 11
-  store.Add(7, 3, 11, 4, -1, 0);
-  store.Add(1, 0, 1, 5, -1, 0);    // columns start at 1
-  store.Add(5, 0, 4, 6, -1, 0);
-  store.Add(1, -1, 1, 7, -1, 0);   // negative positions
-  store.Add(8, 2, -3, 8, -1, 0);
-  store.Add(0, 1, 1, 9, -1, 0);    // no such class
-  store.Add(9, 1, 1, 10, -1, 0);
-  store.Add(8, 12, 0, 11, -1, 0);  // side slots may run to the limit and start at 0
-  store.Add(3, 10, 12, 12, -1, 0);
-  store.general();
+  store.setColumnCount(10);
+  store.setSlotCount(12);
+  store.add(1, 13, 1, 1, -1, 0);   // beyond max(contup, contleft): reported
+  store.add(8, 1, 14, 2, -1, 0);   // reported
+  store.add(1, 11, 1, 3, -1, 0);   // within the limit, but no column 11
+  store.add(7, 3, 11, 4, -1, 0);
+  store.add(1, 0, 1, 5, -1, 0);    // columns start at 1
+  store.add(5, 0, 4, 6, -1, 0);
+  store.add(1, -1, 1, 7, -1, 0);   // negative positions
+  store.add(8, 2, -3, 8, -1, 0);
+  store.add(0, 1, 1, 9, -1, 0);    // no such class
+  store.add(9, 1, 1, 10, -1, 0);
+  store.add(8, 12, 0, 11, -1, 0);  // side slots may run to the limit and start at 0
+  store.add(3, 10, 12, 12, -1, 0);
+  store.layOut();
   EXPECT_THAT(messenger.texts(), ElementsAre("Error! The entrance data exceed an allowable range.clgeneral",
                                              "Error! The entrance data exceed an allowable range.clgeneral"));
   EXPECT_THAT(numbers(), ElementsAre(12, 11));
 }
 
 TEST_F(LineStoreTest, NestedLeftEndsStackAndSpreadEvenly) {
-  store.Add(1, 10, 1, 1, 111, 3);
-  store.Add(1, 5, 2, 2, 222, 0);
-  store.general();
+  store.add(1, 10, 1, 1, 111, 3);
+  store.add(1, 5, 2, 2, 222, 0);
+  store.layOut();
   ASSERT_THAT(numbers(), ElementsAre(2, 1));
   for (int32_t c = 1; c <= 5; ++c) {
     EXPECT_EQ(store.level(c, 1), 1) << c;  // the one ending at 5 lies nearer up
@@ -146,16 +146,16 @@ TEST_F(LineStoreTest, NestedLeftEndsStackAndSpreadEvenly) {
   EXPECT_EQ(route.front().width, 3);
   EXPECT_EQ(route[1].colour, 0);
 
-  store.LeftBorder(route);
+  store.leftBorder(route);
   EXPECT_EQ(route, (Route{{2, 1, 222, 0}, {1, 2, 111, 3}}));
-  store.RightBorder(route);
+  store.rightBorder(route);
   EXPECT_TRUE(route.empty());
 }
 
 TEST_F(LineStoreTest, ConnectionsSharingAnEndFormAGroupAndShareALevel) {
-  store.Add(1, 10, 4, 1, -1, 0);
-  store.Add(1, 5, 4, 2, -1, 0);  // same left slot
-  store.general();
+  store.add(1, 10, 4, 1, -1, 0);
+  store.add(1, 5, 4, 2, -1, 0);  // same left slot
+  store.layOut();
   EXPECT_EQ(store.connection(1).group, store.connection(2).group);
   for (int32_t c = 1; c <= 5; ++c) {
     EXPECT_EQ(store.level(c, 1), 1);
@@ -164,16 +164,16 @@ TEST_F(LineStoreTest, ConnectionsSharingAnEndFormAGroupAndShareALevel) {
   }
 
   // Groups reach through other connections: up 3 - left 2 - right 4 - up 7.
-  store.deleteall();
-  store.Add(1, 3, 2, 1, -1, 0);
-  store.Add(8, 4, 2, 2, -1, 0);
-  store.Add(3, 7, 4, 3, -1, 0);
-  store.Add(1, 5, 6, 4, -1, 0);
-  store.Add(7, 5, 9, 5, -1, 0);  // shares up column 5 with Fnm 4
-  store.general();
+  store.clear();
+  store.add(1, 3, 2, 1, -1, 0);
+  store.add(8, 4, 2, 2, -1, 0);
+  store.add(3, 7, 4, 3, -1, 0);
+  store.add(1, 5, 6, 4, -1, 0);
+  store.add(7, 5, 9, 5, -1, 0);  // shares up column 5 with tag 4
+  store.layOut();
   ASSERT_THAT(numbers(), ElementsAre(1, 4, 3, 5, 2));
   const Connection* byFnm[6] = {};
-  for (int32_t n = 1; n <= 5; ++n) byFnm[store.connection(n).Fnm] = &store.connection(n);
+  for (int32_t n = 1; n <= 5; ++n) byFnm[store.connection(n).tag] = &store.connection(n);
   EXPECT_EQ(byFnm[1]->group, byFnm[2]->group);
   EXPECT_EQ(byFnm[1]->group, byFnm[3]->group);
   EXPECT_EQ(byFnm[4]->group, byFnm[5]->group);
@@ -184,20 +184,20 @@ TEST_F(LineStoreTest, ConnectionsSharingAnEndFormAGroupAndShareALevel) {
 }
 
 TEST_F(LineStoreTest, AGroupLargerThanTenThousandIsWalkedWhole) {
-  store.setContup(3);
-  for (int32_t i = 0; i < 12000; ++i) store.Add(7, 1, 1, i, -1, 0);
-  store.Add(7, 2, 1, 1, -1, 0);  // joins through down column 1
-  store.Add(7, 3, 3, 2, -1, 0);
-  store.general();
-  ASSERT_EQ(store.UboundEntry(), 12002);
-  EXPECT_EQ(store.connection(1).Fup, 3);  // descending Fup
+  store.setColumnCount(3);
+  for (int32_t i = 0; i < 12000; ++i) store.add(7, 1, 1, i, -1, 0);
+  store.add(7, 2, 1, 1, -1, 0);  // joins through down column 1
+  store.add(7, 3, 3, 2, -1, 0);
+  store.layOut();
+  ASSERT_EQ(store.connectionCount(), 12002);
+  EXPECT_EQ(store.connection(1).firstEnd, 3);  // descending firstEnd
   EXPECT_EQ(store.connection(1).group, 2);
   for (int32_t n = 2; n <= 12002; ++n) ASSERT_EQ(store.connection(n).group, 1) << n;
 }
 
 TEST_F(LineStoreTest, VerticalClassSevenTakesNoLevelAndRunsStraightDown) {
-  store.Add(7, 4, 4, 1, 5, 0);
-  store.general();
+  store.add(7, 4, 4, 1, 5, 0);
+  store.layOut();
   for (int32_t c = 0; c <= 12; ++c) EXPECT_EQ(store.levelCount(c), 0);
   const ContourRails rails = straightRails(12);
   EXPECT_THAT(routeOf(1, rails), ElementsAre(std::pair{40, 0}, std::pair{40, 30}));
@@ -205,26 +205,26 @@ TEST_F(LineStoreTest, VerticalClassSevenTakesNoLevelAndRunsStraightDown) {
 }
 
 TEST_F(LineStoreTest, ClassEightAloneRunsAlongTheMiddleRoundingHalvesToEven) {
-  store.setContup(4);
-  store.Add(8, 3, 5, 1, -1, 0);
-  store.general();
+  store.setColumnCount(4);
+  store.add(8, 3, 5, 1, -1, 0);
+  store.layOut();
   for (int32_t c = 1; c <= 4; ++c) EXPECT_EQ(store.levelCount(c), 1);
   // x = xu - (xu - xd) / 2 and y = (yd - yu) / 2 + yu land on halves.
   const ContourRails rails = {{0, 0, 0, 0}, {3, 0, 2, 5}, {4, 0, 3, 5}, {5, 1, 4, 8}, {7, 0, 6, 7}};
   EXPECT_THAT(routeOf(1, rails), ElementsAre(std::pair{2, 2}, std::pair{4, 2}, std::pair{4, 4},
                                              std::pair{6, 4}));
   // A straight middle keeps only its first two points and its last.
-  store.marsh(1, straightRails(4), route);
+  store.route(1, straightRails(4), route);
   EXPECT_EQ(route.size(), 3u);
 }
 
 TEST_F(LineStoreTest, RoutesOfEveryClassGoLeftToRight) {
-  store.setContup(6);
-  store.Add(2, 3, 1, 2, -1, 0);
-  store.Add(4, 4, 1, 4, -1, 0);
-  store.Add(6, 5, 2, 6, -1, 0);
-  store.Add(7, 5, 2, 7, -1, 0);  // from down 2 to up 5
-  store.general();
+  store.setColumnCount(6);
+  store.add(2, 3, 1, 2, -1, 0);
+  store.add(4, 4, 1, 4, -1, 0);
+  store.add(6, 5, 2, 6, -1, 0);
+  store.add(7, 5, 2, 7, -1, 0);  // from down 2 to up 5
+  store.layOut();
   ASSERT_THAT(numbers(), ElementsAre(7, 2, 4, 6));
   // Pen positions stand apart: rails with different up and down per column.
   ContourRails rails(7);
@@ -238,33 +238,33 @@ TEST_F(LineStoreTest, RoutesOfEveryClassGoLeftToRight) {
 }
 
 TEST_F(LineStoreTest, RouteOutOfRangeOrWithoutRailsIsEmpty) {
-  store.Add(3, 4, 1, 1, -1, 0);
-  store.general();
+  store.add(3, 4, 1, 1, -1, 0);
+  store.layOut();
   route.push_back({1, 1, 1, 1});
-  store.marsh(0, straightRails(12), route);
+  store.route(0, straightRails(12), route);
   EXPECT_TRUE(route.empty());
   route.push_back({1, 1, 1, 1});
-  store.marsh(2, straightRails(12), route);
+  store.route(2, straightRails(12), route);
   EXPECT_TRUE(route.empty());
-  store.marsh(1, straightRails(6), route);  // rails shorter than the layout
+  store.route(1, straightRails(6), route);  // rails shorter than the layout
   EXPECT_TRUE(route.empty());
 
   // Columns taken away after filling: the layout keeps to its own columns.
-  store.Add(1, 9, 1, 2, -1, 0);
-  store.setContup(5);
-  store.general();
+  store.add(1, 9, 1, 2, -1, 0);
+  store.setColumnCount(5);
+  store.layOut();
   EXPECT_EQ(store.levelCount(5), 2);
-  store.marsh(1, straightRails(12), route);  // class 1 ending at column 9
+  store.route(1, straightRails(12), route);  // class 1 ending at column 9
   EXPECT_TRUE(route.empty());
 }
 
 TEST_F(LineStoreTest, ProgressOncePerPassAndWholeSecondsOfPairing) {
   SteppingClock stepping;
-  ClGeneral timed(messenger, progress, stepping);
-  timed.setContup(5);
-  timed.setContleft(5);
-  for (int32_t i = 1; i <= 4; ++i) timed.Add(8, i, i, 0, -1, 0);
-  timed.general();
+  LineStore timed(messenger, progress, stepping);
+  timed.setColumnCount(5);
+  timed.setSlotCount(5);
+  for (int32_t i = 1; i <= 4; ++i) timed.add(8, i, i, 0, -1, 0);
+  timed.layOut();
   ASSERT_EQ(progress.events.size(), 5u);
   EXPECT_EQ(progress.events[0].kind, Kind::Init);
   EXPECT_EQ(progress.events[0].value, 4);
@@ -276,50 +276,50 @@ TEST_F(LineStoreTest, ProgressOncePerPassAndWholeSecondsOfPairing) {
   EXPECT_EQ(progress.events[4].value, 2);  // 2.5 s taken, whole seconds
 
   progress.events.clear();
-  timed.deleteall();  // an empty store raises nothing
+  timed.clear();  // an empty store raises nothing
   EXPECT_TRUE(progress.events.empty());
-  EXPECT_EQ(timed.UboundEntry(), 0);
-  timed.LeftBorder(route);
+  EXPECT_EQ(timed.connectionCount(), 0);
+  timed.leftBorder(route);
   EXPECT_TRUE(route.empty());
 }
 
 TEST_F(LineStoreTest, DeleteIRemovesOneConnection) {
-  store.Add(5, 1, 4, 1, -1, 0);
-  store.Add(3, 2, 1, 2, -1, 0);
-  store.Add(3, 6, 1, 3, -1, 0);  // first of class 3 (descending)
-  store.Add(6, 2, 3, 7, -1, 0);
-  store.Add(4, 2, 3, 7, -1, 0);  // class 4 is searched before class 6
-  store.delete_i(0);
-  store.general();
+  store.add(5, 1, 4, 1, -1, 0);
+  store.add(3, 2, 1, 2, -1, 0);
+  store.add(3, 6, 1, 3, -1, 0);  // first of class 3 (descending)
+  store.add(6, 2, 3, 7, -1, 0);
+  store.add(4, 2, 3, 7, -1, 0);  // class 4 is searched before class 6
+  store.removeConnection(0);
+  store.layOut();
   EXPECT_THAT(numbers(), ElementsAre(1, 2, 7, 7));
-  store.delete_i(7);
-  store.general();
+  store.removeConnection(7);
+  store.layOut();
   EXPECT_THAT(numbers(), ElementsAre(1, 2, 7));
   EXPECT_EQ(store.connection(3).connectionClass, 6);
-  store.delete_i(99);
-  store.delete_i(1);
-  store.general();
+  store.removeConnection(99);
+  store.removeConnection(1);
+  store.layOut();
   EXPECT_THAT(numbers(), ElementsAre(2, 7));
 }
 
 TEST_F(LineStoreTest, LargeStoresAndWideContours) {
   // More connections than a run draws: everything stays addressable.
-  store.setContup(4);
-  for (int32_t i = 0; i < 33000; ++i) store.Add(7, 1 + i % 4, 1 + i % 4, i + 1, -1, 0);
-  store.Add(8, 1, 1, 40000, -1, 0);
-  store.general();
-  ASSERT_EQ(store.UboundEntry(), 33001);
-  EXPECT_EQ(store.connection(33001).Fnm, 40000);
+  store.setColumnCount(4);
+  for (int32_t i = 0; i < 33000; ++i) store.add(7, 1 + i % 4, 1 + i % 4, i + 1, -1, 0);
+  store.add(8, 1, 1, 40000, -1, 0);
+  store.layOut();
+  ASSERT_EQ(store.connectionCount(), 33001);
+  EXPECT_EQ(store.connection(33001).tag, 40000);
   EXPECT_EQ(store.level(4, 33001), 1);
-  store.marsh(33001, straightRails(4), route);
+  store.route(33001, straightRails(4), route);
   EXPECT_EQ(route.size(), 3u);
 
   // Many columns, few connections.
-  store.deleteall();
-  store.setContup(100000);
-  store.Add(8, 2, 2, 1, -1, 0);
-  store.Add(3, 99999, 1, 2, -1, 0);
-  store.general();
+  store.clear();
+  store.setColumnCount(100000);
+  store.add(8, 2, 2, 1, -1, 0);
+  store.add(3, 99999, 1, 2, -1, 0);
+  store.layOut();
   EXPECT_EQ(store.levelCount(100000), 2);
   EXPECT_EQ(store.level(100000, 2), 2);  // class 8 lies below the class 3 there
   EXPECT_EQ(store.levelCount(1), 1);

@@ -45,8 +45,8 @@ TEST(ManualConnectionText, CountsRoundedRecordsAndReadsShortOnes) {
   const auto records = readManualConnectionText(one + "0802020007");
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1].connectionClass, 8);
-  EXPECT_EQ(records[1].Fup, 2);
-  EXPECT_EQ(records[1].Fdn, 2);
+  EXPECT_EQ(records[1].firstEnd, 2);
+  EXPECT_EQ(records[1].secondEnd, 2);
   EXPECT_EQ(records[1].colour, 7);
   EXPECT_EQ(records[1].width, 0);
   // Ten characters alone make one record too.

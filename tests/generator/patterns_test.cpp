@@ -27,13 +27,13 @@ struct ScriptedRandom : RandomSource {
 
 std::vector<Added> run(int32_t pattern, int32_t N, int32_t M, int32_t p1 = 0, int32_t p2 = 0) {
   RecordingSink sink;
-  colorcl colours;  // the 8-colour set
+  ColourSet colours;  // the 8-colour set
   MersenneRandom random(7);
   runPattern(sink, {N, M, p1, p2, pattern}, colours, random, "");
   return sink.calls;
 }
 
-Colour col(int32_t k) { return colorcl().coli(k % 8); }
+Colour col(int32_t k) { return ColourSet().colour(k % 8); }
 
 TEST(PatternNames, ListTheTwentySixPatternsInDialogOrder) {
   const auto& names = patternNames();
@@ -142,8 +142,8 @@ TEST(Patterns, HyperbolaWithANegativeParameterBendsNoColumns) {
 
 TEST(Patterns, HyperbolaTakesColoursFromTheSetWhenItHasFewColours) {
   RecordingSink sink;
-  colorcl one;
-  one.redimcolor1(0x123456);
+  ColourSet one;
+  one.makeSingle(0x123456);
   MersenneRandom random(1);
   runPattern(sink, {41, 12, 3, 0, 6}, one, random, "");
   ASSERT_FALSE(sink.calls.empty());
@@ -165,7 +165,7 @@ TEST(Patterns, FewerThanTwoColumnsAddNothing) {
 
 TEST(Patterns, DispatcherRoutesManualTextAndFiftyVariants) {
   RecordingSink sink;
-  colorcl colours;
+  ColourSet colours;
   MersenneRandom random(1);
   runPattern(sink, {41, 12, 0, 0, -1}, colours, random, "0705030000000255001");
   ASSERT_EQ(sink.calls.size(), 1u);
@@ -186,7 +186,7 @@ TEST(RandomPattern, ReseedsOnceAndRepeatsUnderAFixedSeed) {
 
   ScriptedRandom scripted({0.5f});
   RecordingSink sink;
-  runPattern(sink, {41, 12, 3, 0, 0}, colorcl(), scripted, "");
+  runPattern(sink, {41, 12, 3, 0, 0}, ColourSet(), scripted, "");
   EXPECT_EQ(scripted.reseeds, 1);
 }
 
@@ -202,7 +202,7 @@ TEST(RandomPattern, TheLargestDrawStaysInsideTheSides) {
   const float largest = 1.0f - 1.0f / 16777216.0f;
   ScriptedRandom top({largest});
   RecordingSink sink;
-  runPattern(sink, {64, 16, 1, 0, 0}, colorcl(), top, "");
+  runPattern(sink, {64, 16, 1, 0, 0}, ColourSet(), top, "");
   ASSERT_EQ(sink.calls.size(), 1u);
   EXPECT_EQ(sink.calls[0], (Added{8, 16, 16, 0, col(0), 0}));
 
@@ -210,7 +210,7 @@ TEST(RandomPattern, TheLargestDrawStaysInsideTheSides) {
   // g is not below a, so the arc runs from 25 to 26.
   ScriptedRandom mid({0.6f});
   RecordingSink arcs;
-  runPattern(arcs, {41, 12, 1, 0, 0}, colorcl(), mid, "");
+  runPattern(arcs, {41, 12, 1, 0, 0}, ColourSet(), mid, "");
   ASSERT_EQ(arcs.calls.size(), 1u);
   EXPECT_EQ(arcs.calls[0], (Added{5, 25, 26, 0, col(0), 0}));
 }
@@ -221,7 +221,7 @@ struct RangeCheckingSink : ConnectionSink {
   int32_t limit = 0;
   std::string firstFault;
   size_t count = 0;
-  void Add(int32_t cls, int32_t up, int32_t down, int32_t nm, int32_t colour, int32_t width) override {
+  void add(int32_t cls, int32_t up, int32_t down, int32_t nm, int32_t colour, int32_t width) override {
     ++count;
     const bool ok = cls >= 1 && cls <= 8 && up >= 1 && up <= limit && down >= 1 && down <= limit &&
                     nm == 0 && width == 0 && colour != 0;
@@ -237,7 +237,7 @@ TEST(Patterns, EveryPatternKeepsItsEndsInRange) {
   const int32_t slots[] = {0, 1, 12};
   const int32_t firsts[] = {-7, 0, 1, 2, 3, 4, 5, 6, 9, 20, 50, 55, 100000};
   const int32_t seconds[] = {-3, 0, 1, 2, 50, 100000};
-  colorcl colours;
+  ColourSet colours;
   MersenneRandom random(3);
   for (int32_t pattern = 0; pattern <= 25; ++pattern) {
     size_t total = 0;

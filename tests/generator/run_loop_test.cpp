@@ -54,7 +54,7 @@ class RunLoopTest : public ::testing::Test {
         engine{pump, services.messenger, services.progress, services.clock, services.random},
         state(engine),
         loop(state, engine),
-        document(400, 300, state.genset.backcolor) {
+        document(400, 300, state.settings.backcolor) {
     loop.setObserver(&recorder);
   }
 
@@ -62,7 +62,7 @@ class RunLoopTest : public ::testing::Test {
   RectI drawnArea() const {
     RectI area{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     const RasterImage& r = document.picture().persistentRaster();
-    const Pixel background = pixelFromColour(state.genset.backcolor);
+    const Pixel background = pixelFromColour(state.settings.backcolor);
     for (int32_t y = 0; y < r.height(); ++y)
       for (int32_t x = 0; x < r.width(); ++x)
         if (r.at(x, y) != background) {
@@ -90,8 +90,8 @@ TEST_F(RunLoopTest, StartWithoutAnImageSaysSoAndDrawsNothing) {
 }
 
 TEST_F(RunLoopTest, GoDrawsEveryLineInsideTheSelectionAndRestoresTheSettings) {
-  const GenSet before = state.genset;
-  document.selogicalxy(50, 40, 250, 190);
+  const GenSet before = state.settings;
+  document.setSelection(50, 40, 250, 190);
   EXPECT_EQ(loop.start(&document), RunLoop::StartResult::Started);
   EXPECT_EQ(recorder.lines.size(), 12u);  // Horizontal with 12 side slots
   const RectI area = drawnArea();
@@ -100,23 +100,23 @@ TEST_F(RunLoopTest, GoDrawsEveryLineInsideTheSelectionAndRestoresTheSettings) {
   EXPECT_LE(area.right, 250);
   EXPECT_LE(area.bottom, 190);
   EXPECT_FALSE(area.empty());
-  EXPECT_EQ(state.genset, before);
+  EXPECT_EQ(state.settings, before);
   EXPECT_EQ(document.undoTop(), 0);  // Go took an undo snapshot
 }
 
 TEST_F(RunLoopTest, BreakInMultiOutlineStopsAfterTheLineAndRestoresContup) {
-  state.genset.Operationmode = operation_mode::kMultiOutline;
-  state.genset.segpause = 0.01f;  // Break arrives while the first outline is drawn
-  const GenSet before = state.genset;
+  state.settings.Operationmode = operation_mode::kMultiOutline;
+  state.settings.segpause = 0.01f;  // Break arrives while the first outline is drawn
+  const GenSet before = state.settings;
   pump.onEvents = [&] { loop.requestBreak(true); };
   loop.start(&document);
   EXPECT_EQ(recorder.lines.size(), 1u);
-  EXPECT_EQ(state.genset.contup, before.contup);
-  EXPECT_EQ(state.genset, before);  // breakrun and segpause too
+  EXPECT_EQ(state.settings.contup, before.contup);
+  EXPECT_EQ(state.settings, before);  // breakrun and segpause too
 }
 
 TEST_F(RunLoopTest, BreakDuringASlowLineFinishesItAtFullSpeed) {
-  state.genset.segpause = 0.1f;
+  state.settings.segpause = 0.1f;
   int breaksAt = 0;
   pump.onEvents = [&] {
     if (++breaksAt == 3) loop.requestBreak(true);
@@ -126,14 +126,14 @@ TEST_F(RunLoopTest, BreakDuringASlowLineFinishesItAtFullSpeed) {
   // The pauses stopped after Break, yet the whole first line was drawn.
   EXPECT_LT(pump.waits, 40);
   const auto& line = recorder.lines[0].points;
-  const Pixel background = pixelFromColour(state.genset.backcolor);
+  const Pixel background = pixelFromColour(state.settings.backcolor);
   const LinePoint& beforeEnd = line[line.size() - 2];
   EXPECT_NE(document.picture().persistentRaster().at(beforeEnd.x, beforeEnd.y), background);
-  EXPECT_FLOAT_EQ(state.genset.segpause, 0.1f);
+  EXPECT_FLOAT_EQ(state.settings.segpause, 0.1f);
 }
 
 TEST_F(RunLoopTest, PausesEndAcrossMidnight) {
-  state.genset.linepause = 0.2f;
+  state.settings.linepause = 0.2f;
   services.clock.seconds = 86399.95;
   loop.start(&document);
   EXPECT_EQ(recorder.lines.size(), 12u);
@@ -143,9 +143,9 @@ TEST_F(RunLoopTest, PausesEndAcrossMidnight) {
 }
 
 TEST_F(RunLoopTest, InnermostOutlineFirstWhenAsked) {
-  state.genset.Operationmode = operation_mode::kMultiOutline;
-  state.genset.numblines = 5;
-  state.genset.outldirection = 1;
+  state.settings.Operationmode = operation_mode::kMultiOutline;
+  state.settings.numblines = 5;
+  state.settings.outldirection = 1;
   loop.start(&document);
   ASSERT_EQ(recorder.lines.size(), 5u);
   auto width = [](const LineRecorder::Line& l) {
@@ -157,18 +157,18 @@ TEST_F(RunLoopTest, InnermostOutlineFirstWhenAsked) {
 }
 
 TEST_F(RunLoopTest, BorderOnlyWhenLinesAreOff) {
-  state.genset.drawlines = 0;
-  state.genset.drawborder = 1;
-  state.genset.simpleborder = -1;
-  state.genset.borderwidth = 3;
-  const GenSet before = state.genset;
+  state.settings.drawlines = 0;
+  state.settings.drawborder = 1;
+  state.settings.simpleborder = -1;
+  state.settings.borderwidth = 3;
+  const GenSet before = state.settings;
   loop.start(&document);
   ASSERT_EQ(recorder.lines.size(), 1u);
   EXPECT_EQ(recorder.lines[0].width, 3);
   // The outline of the whole pattern area, in the side colours.
   const auto& points = recorder.lines[0].points;
-  EXPECT_EQ(points.front().colour, state.genset.obvcolup);
-  EXPECT_EQ(state.genset, before);
+  EXPECT_EQ(points.front().colour, state.settings.obvcolup);
+  EXPECT_EQ(state.settings, before);
 }
 
 TEST_F(RunLoopTest, ASecondGoDuringARunIsRefused) {
@@ -183,7 +183,7 @@ TEST_F(RunLoopTest, ASecondGoDuringARunIsRefused) {
 }
 
 TEST_F(RunLoopTest, ManualModeHandsOverAndDrawsWithTheConnectionsWidths) {
-  state.genset.Operationmode = operation_mode::kManual;
+  state.settings.Operationmode = operation_mode::kManual;
   EXPECT_EQ(loop.start(&document), RunLoop::StartResult::HandedToManualMode);
   EXPECT_TRUE(recorder.lines.empty());
   loop.run(document, "01050300000000-1005");
@@ -193,18 +193,18 @@ TEST_F(RunLoopTest, ManualModeHandsOverAndDrawsWithTheConnectionsWidths) {
 
 TEST_F(RunLoopTest, ClearingBeforeTheRunFollowsTheToolbarToggle) {
   document.picture().setPixel(0, 0, 0x00FF00);
-  state.genset.clearup = 0;
+  state.settings.clearup = 0;
   loop.start(&document);
   EXPECT_EQ(document.picture().getPixel(0, 0), 0x00FF00);
-  state.genset.clearup = 1;
+  state.settings.clearup = 1;
   loop.start(&document);
-  EXPECT_EQ(document.picture().getPixel(0, 0), state.genset.backcolor);
+  EXPECT_EQ(document.picture().getPixel(0, 0), state.settings.backcolor);
 }
 
 TEST_F(RunLoopTest, XorRunDrawnTwiceLeavesThePictureAsItWas) {
-  state.genset.clearup = 0;
-  state.genset.drawmode = raster_mode::kXorPen;
-  state.genset.funcs = 15;  // Spider: crossing lines
+  state.settings.clearup = 0;
+  state.settings.drawmode = raster_mode::kXorPen;
+  state.settings.funcs = 15;  // Spider: crossing lines
   const RasterImage before = document.picture().persistentRaster();
   loop.start(&document);
   EXPECT_NE(document.picture().persistentRaster(), before);

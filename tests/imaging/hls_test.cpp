@@ -21,7 +21,7 @@ TEST(HlsFromRgb, GivesSextantHueSaturationAndLightness) {
       {200, 100, 100, 0.0f, 100.0f / 210.0f, 150.0f / 255.0f},  // light: s over 2 - M - m
   };
   for (const auto& c : cases) {
-    const Hls hls = HlsFromRgb(c.red, c.green, c.blue);
+    const Hls hls = hlsFromRgb(c.red, c.green, c.blue);
     SCOPED_TRACE(::testing::Message() << c.red << "," << c.green << "," << c.blue);
     EXPECT_FLOAT_EQ(hls.h, c.h);
     EXPECT_FLOAT_EQ(hls.s, c.s);
@@ -45,7 +45,7 @@ TEST(RgbFromHls, GivesRoundedChannels) {
   };
   for (const auto& c : cases) {
     int32_t red = -1, green = -1, blue = -1;
-    RgbFromHls(c.h, c.s, c.l, red, green, blue);
+    rgbFromHls(c.h, c.s, c.l, red, green, blue);
     SCOPED_TRACE(::testing::Message() << c.h << "," << c.s << "," << c.l);
     EXPECT_EQ(red, c.red);
     EXPECT_EQ(green, c.green);
@@ -60,9 +60,9 @@ TEST(HlsRoundTrip, GivesBackTheSameBytes) {
   for (int32_t r = 0; r <= 255; r += 3) {
     for (int32_t g = 0; g <= 255; g += 3) {
       for (int32_t b = 0; b <= 255; b += 3) {
-        const Hls hls = HlsFromRgb(r, g, b);
+        const Hls hls = hlsFromRgb(r, g, b);
         int32_t red = 0, green = 0, blue = 0;
-        RgbFromHls(hls.h, hls.s, hls.l, red, green, blue);
+        rgbFromHls(hls.h, hls.s, hls.l, red, green, blue);
         if (red != r || green != g || blue != b) {
           if (++mismatches <= 5) {
             ADD_FAILURE() << r << "," << g << "," << b << " -> " << red << "," << green << "," << blue;

@@ -22,10 +22,10 @@ GenParams rectangleParams() {
 }
 
 ContourRails railsFor(const GenParams& g, int32_t w, int32_t h, int32_t bx, int32_t by) {
-  bordercl border;
-  border.borderinst(g);
+  ShapeContour border;
+  border.buildProfiles(g);
   ContourRails rails;
-  border.borderinstal1(w, h, bx, by, rails);
+  border.placeRails(w, h, bx, by, rails);
   return rails;
 }
 
@@ -51,8 +51,8 @@ TEST(BorderContour, SumOfComponentsIsCutToTheFrame) {
   GenParams g = rectangleParams();
   g.shapes = g.shapes1 = 0;
   g.shpparam1 = g.shpar1 = 80;  // 0.8 W from each component
-  bordercl border;
-  border.borderinst(g);
+  ShapeContour border;
+  border.buildProfiles(g);
   ASSERT_EQ(border.upperProfile().size(), 41u);
   for (float u : border.upperProfile()) EXPECT_FLOAT_EQ(u, 13.0f);
   for (float d : border.lowerProfile()) EXPECT_FLOAT_EQ(d, 0.0f);
@@ -62,17 +62,17 @@ TEST(BorderContour, PerspectiveCollapsesOneEndOntoTheMiddleLine) {
   GenParams g = rectangleParams();
   g.shpparam1 = 20;  // U = 2.6
   g.shpparam2 = 40;  // D = 5.2
-  bordercl border;
+  ShapeContour border;
 
   g.prospect = 100;
-  border.borderinst(g);
+  border.buildProfiles(g);
   EXPECT_FLOAT_EQ(border.upperProfile()[40], 6.5f);
   EXPECT_FLOAT_EQ(border.lowerProfile()[40], 6.5f);
   EXPECT_FLOAT_EQ(border.upperProfile()[0], 2.6f);
   EXPECT_FLOAT_EQ(border.upperProfile()[20], 4.55f);  // halfway: pulled halfway
 
   g.prospect = 0;
-  border.borderinst(g);
+  border.buildProfiles(g);
   EXPECT_FLOAT_EQ(border.upperProfile()[0], 6.5f);
   EXPECT_FLOAT_EQ(border.lowerProfile()[0], 6.5f);
   EXPECT_FLOAT_EQ(border.lowerProfile()[40], 5.2f);
@@ -140,27 +140,27 @@ TEST(BorderContour, TurnsMirrorAndSwapTheProfiles) {
   }
 }
 
-TEST(BorderContour, ResulWritesEdgeAForwardEdgeBBackAndCloses) {
+TEST(BorderContour, OutlineWritesEdgeAForwardEdgeBBackAndCloses) {
   GenParams g = rectangleParams();
   g.contup = 2;
-  bordercl border;
-  border.borderinst(g);
+  ShapeContour border;
+  border.buildProfiles(g);
   Route route(1, RoutePoint{7, 7, 7, 7});  // stale content is replaced
-  border.resul(400, 300, 0, 0, route);
+  border.outline(400, 300, 0, 0, route);
   const Route expected = {{0, 0, 0, 0}, {400, 0, 0, 0}, {400, 300, 0, 0}, {0, 300, 0, 0}, {0, 0, 0, 0}};
   EXPECT_EQ(route, expected);
 }
 
-TEST(BorderContour, ResulReusesTheRouteStorage) {
-  bordercl border;
-  border.borderinst(rectangleParams());
+TEST(BorderContour, OutlineReusesTheRouteStorage) {
+  ShapeContour border;
+  border.buildProfiles(rectangleParams());
   Route route;
   route.reserve(500);
   const RoutePoint* storage = route.data();
-  border.resul(400, 300, 0, 0, route);
+  border.outline(400, 300, 0, 0, route);
   EXPECT_EQ(route.size(), 83u);
   EXPECT_EQ(route.data(), storage);
-  border.resul(200, 100, 5, 5, route);
+  border.outline(200, 100, 5, 5, route);
   EXPECT_EQ(route.data(), storage);
   EXPECT_GE(route.capacity(), 500u);
 }
@@ -176,7 +176,7 @@ TEST(BorderContour, SmallestContourHasTwoColumns) {
   EXPECT_EQ(rails[2].xu, 10);
 }
 
-// resul's outline and borderinstal1's rails are the same nodes: edge A in
+// outline() and placeRails() give the same nodes: edge A in
 // column order, edge B reversed, for every variant, orientation and turn.
 TEST(BorderContour, OutlineAndRailsAgreeForEveryVariant) {
   GenParams g = rectangleParams();
@@ -186,7 +186,7 @@ TEST(BorderContour, OutlineAndRailsAgreeForEveryVariant) {
   g.shpar3 = 30;
   g.destort = 35;
   g.prospect = 70;
-  bordercl border;
+  ShapeContour border;
   for (int32_t variant = 0; variant < kShapeVariantCount; ++variant) {
     g.shapes = variant;
     g.shapes1 = (variant * 7) % kShapeVariantCount;
@@ -197,11 +197,11 @@ TEST(BorderContour, OutlineAndRailsAgreeForEveryVariant) {
       for (int32_t turn = 1; turn <= 4; ++turn) {
         g.orientxy = orient;
         g.povorxy = turn;
-        border.borderinst(g);
+        border.buildProfiles(g);
         ContourRails rails;
         Route route;
-        border.borderinstal1(300, 200, 15, 25, rails);
-        border.resul(300, 200, 15, 25, route);
+        border.placeRails(300, 200, 15, 25, rails);
+        border.outline(300, 200, 15, 25, route);
         ASSERT_EQ(rails.size(), 18u);
         ASSERT_EQ(route.size(), 35u);
         for (size_t i = 0; i < 17; ++i) {

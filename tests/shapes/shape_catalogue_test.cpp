@@ -114,8 +114,8 @@ TEST(ShapeCatalogue, WedgeEndMovesPastItsStart) {
 TEST(ShapeCatalogue, LargeArcsWithNoFlatteningHaveFrameAmplitude) {
   const Profiles p = evaluate(20, kContup, kContleft, 0, 0, 0);
   for (int32_t i = 0; i <= 40; ++i) {
-    EXPECT_FLOAT_EQ(p.upper[static_cast<size_t>(i)], arcval(80, 13, static_cast<float>(40 - i), 0));
-    EXPECT_FLOAT_EQ(p.lower[static_cast<size_t>(i)], arcval(80, 13, static_cast<float>(i), 0));
+    EXPECT_FLOAT_EQ(p.upper[static_cast<size_t>(i)], arcHeightAt(80, 13, static_cast<float>(40 - i), 0));
+    EXPECT_FLOAT_EQ(p.lower[static_cast<size_t>(i)], arcHeightAt(80, 13, static_cast<float>(i), 0));
   }
   EXPECT_FLOAT_EQ(p.upper[0], 13.0f);
 }
@@ -124,7 +124,7 @@ TEST(ShapeCatalogue, SailAtRightAngleFollowsTheCuspFromColumnOne) {
   const Profiles p = evaluate(36, kContup, kContleft, 90, 0, 0);
   EXPECT_EQ(p.upper[0], 0.0f);
   for (int32_t i = 1; i <= 40; ++i) {
-    EXPECT_FLOAT_EQ(p.upper[static_cast<size_t>(i)], arcval(80, 13, static_cast<float>(i), 1));
+    EXPECT_FLOAT_EQ(p.upper[static_cast<size_t>(i)], arcHeightAt(80, 13, static_cast<float>(i), 1));
   }
 }
 

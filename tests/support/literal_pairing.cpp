@@ -23,13 +23,13 @@ class LiteralPairing {
       int32_t a = 1;
       int32_t b = 0;
       switch (k.connectionClass) {
-        case 1: case 2: a = 1; b = k.Fup; break;
-        case 3: case 4: a = k.Fup; b = N_; break;
-        case 5: case 6: a = k.Fup; b = k.Fdn; break;
+        case 1: case 2: a = 1; b = k.firstEnd; break;
+        case 3: case 4: a = k.firstEnd; b = N_; break;
+        case 5: case 6: a = k.firstEnd; b = k.secondEnd; break;
         case 7:
-          if (k.Fup != k.Fdn) {
-            a = std::min(k.Fup, k.Fdn);
-            b = std::max(k.Fup, k.Fdn);
+          if (k.firstEnd != k.secondEnd) {
+            a = std::min(k.firstEnd, k.secondEnd);
+            b = std::max(k.firstEnd, k.secondEnd);
           }
           break;
         case 8: a = 1; b = N_; break;
@@ -70,65 +70,65 @@ class LiteralPairing {
     const Connection& P = at(p);
     const Connection& Q = at(q);
     const int32_t N = N_;
-    auto vertical = [](const Connection& k) { return k.Fup == k.Fdn; };
-    auto lo = [](const Connection& k) { return std::min(k.Fup, k.Fdn); };
-    auto hi = [](const Connection& k) { return std::max(k.Fup, k.Fdn); };
+    auto vertical = [](const Connection& k) { return k.firstEnd == k.secondEnd; };
+    auto lo = [](const Connection& k) { return std::min(k.firstEnd, k.secondEnd); };
+    auto hi = [](const Connection& k) { return std::max(k.firstEnd, k.secondEnd); };
     switch (P.connectionClass * 10 + Q.connectionClass) {
       case 11:
-        if (P.Fup > Q.Fup) mark(p, 1, Q.Fup); else mark(q, 1, P.Fup);
+        if (P.firstEnd > Q.firstEnd) mark(p, 1, Q.firstEnd); else mark(q, 1, P.firstEnd);
         break;
-      case 12: mark(q, 1, std::min(P.Fup, Q.Fup)); break;
-      case 13: mark(q, Q.Fup, P.Fup); break;
-      case 14: mark(q, Q.Fup, P.Fup); break;
-      case 15: mark(p, Q.Fup, std::min(Q.Fdn, P.Fup)); break;
-      case 16: mark(q, Q.Fup, std::min(Q.Fdn, P.Fup)); break;
-      case 17: if (!vertical(Q)) mark(q, lo(Q), std::min(hi(Q), P.Fup)); break;
-      case 18: mark(q, 1, P.Fup); break;
+      case 12: mark(q, 1, std::min(P.firstEnd, Q.firstEnd)); break;
+      case 13: mark(q, Q.firstEnd, P.firstEnd); break;
+      case 14: mark(q, Q.firstEnd, P.firstEnd); break;
+      case 15: mark(p, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd)); break;
+      case 16: mark(q, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd)); break;
+      case 17: if (!vertical(Q)) mark(q, lo(Q), std::min(hi(Q), P.firstEnd)); break;
+      case 18: mark(q, 1, P.firstEnd); break;
       case 22:
-        if (Q.Fup < P.Fup) mark(q, 1, Q.Fup); else mark(p, 1, P.Fup);
+        if (Q.firstEnd < P.firstEnd) mark(q, 1, Q.firstEnd); else mark(p, 1, P.firstEnd);
         break;
-      case 23: mark(p, Q.Fup, P.Fup); break;
-      case 24: mark(q, Q.Fup, P.Fup); break;
-      case 25: if (Q.Fup < P.Fup) mark(p, Q.Fup, std::min(Q.Fdn, P.Fup)); break;
-      case 26: if (Q.Fup < P.Fup) mark(q, Q.Fup, std::min(Q.Fdn, P.Fup)); break;
-      case 27: if (!vertical(Q)) mark(p, lo(Q), std::min(hi(Q), P.Fup)); break;
-      case 28: mark(p, 1, P.Fup); break;
+      case 23: mark(p, Q.firstEnd, P.firstEnd); break;
+      case 24: mark(q, Q.firstEnd, P.firstEnd); break;
+      case 25: if (Q.firstEnd < P.firstEnd) mark(p, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd)); break;
+      case 26: if (Q.firstEnd < P.firstEnd) mark(q, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd)); break;
+      case 27: if (!vertical(Q)) mark(p, lo(Q), std::min(hi(Q), P.firstEnd)); break;
+      case 28: mark(p, 1, P.firstEnd); break;
       case 33:
-        if (Q.Fup < P.Fup) mark(q, P.Fup, N); else mark(p, Q.Fup, N);
+        if (Q.firstEnd < P.firstEnd) mark(q, P.firstEnd, N); else mark(p, Q.firstEnd, N);
         break;
-      case 34: mark(q, std::max(P.Fup, Q.Fup), N); break;
-      case 35: if (Q.Fdn >= P.Fup) mark(p, std::max(P.Fup, Q.Fup), Q.Fdn); break;
-      case 36: if (Q.Fdn >= P.Fup) mark(q, std::max(P.Fup, Q.Fup), Q.Fdn); break;
-      case 37: if (!vertical(Q)) mark(q, std::max(lo(Q), P.Fup), hi(Q)); break;
-      case 38: mark(q, P.Fup, N); break;
+      case 34: mark(q, std::max(P.firstEnd, Q.firstEnd), N); break;
+      case 35: if (Q.secondEnd >= P.firstEnd) mark(p, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd); break;
+      case 36: if (Q.secondEnd >= P.firstEnd) mark(q, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd); break;
+      case 37: if (!vertical(Q)) mark(q, std::max(lo(Q), P.firstEnd), hi(Q)); break;
+      case 38: mark(q, P.firstEnd, N); break;
       case 44:
-        if (P.Fup > Q.Fup) mark(p, P.Fup, N); else mark(q, Q.Fup, N);
+        if (P.firstEnd > Q.firstEnd) mark(p, P.firstEnd, N); else mark(q, Q.firstEnd, N);
         break;
-      case 45: if (Q.Fdn >= P.Fup) mark(p, std::max(P.Fup, Q.Fup), Q.Fdn); break;
-      case 46: if (Q.Fdn >= P.Fup) mark(q, std::max(P.Fup, Q.Fup), Q.Fdn); break;
-      case 47: if (!vertical(Q)) mark(p, std::max(lo(Q), P.Fup), hi(Q)); break;
-      case 48: mark(p, P.Fup, N); break;
+      case 45: if (Q.secondEnd >= P.firstEnd) mark(p, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd); break;
+      case 46: if (Q.secondEnd >= P.firstEnd) mark(q, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd); break;
+      case 47: if (!vertical(Q)) mark(p, std::max(lo(Q), P.firstEnd), hi(Q)); break;
+      case 48: mark(p, P.firstEnd, N); break;
       case 55: {
-        const int32_t a = std::max(P.Fup, Q.Fup);
-        const int32_t b = std::min(P.Fdn, Q.Fdn);
-        if (P.Fdn > Q.Fdn) mark(p, a, b); else mark(q, a, b);
+        const int32_t a = std::max(P.firstEnd, Q.firstEnd);
+        const int32_t b = std::min(P.secondEnd, Q.secondEnd);
+        if (P.secondEnd > Q.secondEnd) mark(p, a, b); else mark(q, a, b);
         break;
       }
-      case 56: mark(q, std::max(P.Fup, Q.Fup), std::min(P.Fdn, Q.Fdn)); break;
-      case 57: if (!vertical(Q)) mark(q, std::max(P.Fup, lo(Q)), std::min(P.Fdn, hi(Q))); break;
-      case 58: mark(q, P.Fup, P.Fdn); break;
+      case 56: mark(q, std::max(P.firstEnd, Q.firstEnd), std::min(P.secondEnd, Q.secondEnd)); break;
+      case 57: if (!vertical(Q)) mark(q, std::max(P.firstEnd, lo(Q)), std::min(P.secondEnd, hi(Q))); break;
+      case 58: mark(q, P.firstEnd, P.secondEnd); break;
       case 66: {
-        const int32_t a = std::max(P.Fup, Q.Fup);
-        const int32_t b = std::min(P.Fdn, Q.Fdn);
-        if (Q.Fdn < P.Fdn) mark(q, a, b); else mark(p, a, b);
+        const int32_t a = std::max(P.firstEnd, Q.firstEnd);
+        const int32_t b = std::min(P.secondEnd, Q.secondEnd);
+        if (Q.secondEnd < P.secondEnd) mark(q, a, b); else mark(p, a, b);
         break;
       }
-      case 67: if (!vertical(Q)) mark(p, std::max(P.Fup, lo(Q)), std::min(P.Fdn, hi(Q))); break;
-      case 68: mark(p, P.Fup, P.Fdn); break;
+      case 67: if (!vertical(Q)) mark(p, std::max(P.firstEnd, lo(Q)), std::min(P.secondEnd, hi(Q))); break;
+      case 68: mark(p, P.firstEnd, P.secondEnd); break;
       case 77: sevens(p, q); break;
       case 78: if (!vertical(P)) mark(q, lo(P), hi(P)); break;
       case 88:
-        if (P.Fup > Q.Fup) mark(p, 1, N); else mark(q, 1, N);
+        if (P.firstEnd > Q.firstEnd) mark(p, 1, N); else mark(q, 1, N);
         break;
       default: break;
     }
@@ -137,29 +137,29 @@ class LiteralPairing {
   void sevens(int32_t p, int32_t q) {
     const Connection& P = at(p);
     const Connection& Q = at(q);
-    if (P.Fup == P.Fdn || Q.Fup == Q.Fdn || P.Fup == Q.Fup || P.Fdn == Q.Fdn) return;
-    const bool pIsA = P.Fup < Q.Fup;
+    if (P.firstEnd == P.secondEnd || Q.firstEnd == Q.secondEnd || P.firstEnd == Q.firstEnd || P.secondEnd == Q.secondEnd) return;
+    const bool pIsA = P.firstEnd < Q.firstEnd;
     const int32_t a = pIsA ? p : q;
     const int32_t b = pIsA ? q : p;
     const Connection& A = at(a);
     const Connection& B = at(b);
-    if (A.Fdn < A.Fup) {
-      if (A.Fdn < B.Fdn) {
-        mark(b, B.Fdn, A.Fup);
+    if (A.secondEnd < A.firstEnd) {
+      if (A.secondEnd < B.secondEnd) {
+        mark(b, B.secondEnd, A.firstEnd);
       } else {
-        addAt(b, A.Fup);
-        mark(a, A.Fdn, A.Fup - 1);
+        addAt(b, A.firstEnd);
+        mark(a, A.secondEnd, A.firstEnd - 1);
       }
     } else {
-      if (A.Fdn < B.Fdn) {
-        mark(a, B.Fup, A.Fdn);
-      } else if (B.Fup < B.Fdn && B.Fdn <= A.Fdn) {
-        addAt(b, B.Fdn);
-        mark(a, B.Fup, B.Fdn - 1);
-      } else if (B.Fdn < B.Fup && B.Fdn <= A.Fdn) {
-        const int32_t c = std::max(A.Fup, B.Fdn);
+      if (A.secondEnd < B.secondEnd) {
+        mark(a, B.firstEnd, A.secondEnd);
+      } else if (B.firstEnd < B.secondEnd && B.secondEnd <= A.secondEnd) {
+        addAt(b, B.secondEnd);
+        mark(a, B.firstEnd, B.secondEnd - 1);
+      } else if (B.secondEnd < B.firstEnd && B.secondEnd <= A.secondEnd) {
+        const int32_t c = std::max(A.firstEnd, B.secondEnd);
         addAt(b, c);
-        mark(a, c + 1, std::min(A.Fdn, B.Fup));
+        mark(a, c + 1, std::min(A.secondEnd, B.firstEnd));
       }
     }
   }
@@ -177,7 +177,7 @@ LevelTable literalDepths(std::span<const Connection> list, int32_t contup) {
 }
 
 void literalLevels(std::span<const Connection> list, LevelTable& table) {
-  for (int32_t c = 1; c <= table.contup(); ++c) {
+  for (int32_t c = 1; c <= table.columnCount(); ++c) {
     if (table.at(c, 0) == 0) continue;
     std::vector<int32_t> order;
     for (int32_t n = 1; n <= table.count(); ++n) {

@@ -19,7 +19,7 @@ inline void PrintTo(const Added& a, std::ostream* os) {
 
 struct RecordingSink : ConnectionSink {
   std::vector<Added> calls;
-  void Add(int32_t cls, int32_t up, int32_t down, int32_t nm, int32_t colour, int32_t width) override {
+  void add(int32_t cls, int32_t up, int32_t down, int32_t nm, int32_t colour, int32_t width) override {
     calls.push_back({cls, up, down, nm, colour, width});
   }
 };

@@ -14,9 +14,9 @@ class RecordingProgress final : public ProgressListener {
     enum class Kind { Init, Progress, Complete } kind;
     int32_t value;
   };
-  void InitProgress(int32_t v) override { events.push_back({Event::Kind::Init, v}); }
-  void Progress(int32_t v) override { events.push_back({Event::Kind::Progress, v}); }
-  void Complete(int32_t v) override { events.push_back({Event::Kind::Complete, v}); }
+  void start(int32_t v) override { events.push_back({Event::Kind::Init, v}); }
+  void advance(int32_t v) override { events.push_back({Event::Kind::Progress, v}); }
+  void complete(int32_t v) override { events.push_back({Event::Kind::Complete, v}); }
   std::vector<Event> events;
 };
 

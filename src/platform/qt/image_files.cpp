@@ -207,7 +207,7 @@ ImageLoadResult loadImageFile(const std::string& path) {
 // whole; the old file is replaced only after every byte of the new one is
 // known to be written.
 ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path, const ImageCodec& encoder,
-                              const cSaveOptions& options) {
+                              const SaveOptions& options) {
   ImageSaveResult result;
   if (image.empty()) {
     result.error = "There is no picture to save.";
@@ -229,9 +229,9 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
   encoded.open(QIODevice::WriteOnly);
   QImageWriter writer(&encoded, format);
   if (encoder.mimeType == "image/jpeg") {
-    writer.setQuality(std::clamp(options.JpgQuality, 0, 100));
+    writer.setQuality(std::clamp(options.jpegQuality, 0, 100));
   } else if (encoder.mimeType == "image/tiff") {
-    writer.setCompression(qtTiffCompression(options.TiffCompression));
+    writer.setCompression(qtTiffCompression(options.tiffCompression));
     picture = picture.convertToFormat(QImage::Format_RGB888);  // 24 bits a pixel
   }
   if (picture.isNull()) {

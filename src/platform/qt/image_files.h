@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "files/image_codecs.h"
-#include "platform/raster/raster_image.h"
+#include "files/codec_choice.h"
+#include "raster/raster_image.h"
 
 namespace zefrin {
 
@@ -34,6 +34,6 @@ struct ImageSaveResult {
   std::string error;  // why it failed, shown to the user
 };
 ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
-                              const ImageCodec& encoder, const cSaveOptions& options = {});
+                              const ImageCodec& encoder, const SaveOptions& options = {});
 
 }  // namespace zefrin

@@ -2,9 +2,9 @@
 // program hands the picture to the Qt clipboard; tests record what was put.
 #pragma once
 
-#include "platform/raster/raster_image.h"
-
 namespace zefrin {
+
+class RasterImage;
 
 class ClipboardSink {
  public:

@@ -9,16 +9,16 @@ namespace zefrin {
 class ProgressListener {
  public:
   virtual ~ProgressListener() = default;
-  virtual void InitProgress(int32_t lMax) = 0;
-  virtual void Progress(int32_t lPosition) = 0;
-  virtual void Complete(int32_t lTimeMs) = 0;
+  virtual void start(int32_t maximum) = 0;
+  virtual void advance(int32_t position) = 0;
+  virtual void complete(int32_t milliseconds) = 0;
 };
 
 class NoProgress final : public ProgressListener {
  public:
-  void InitProgress(int32_t) override {}
-  void Progress(int32_t) override {}
-  void Complete(int32_t) override {}
+  void start(int32_t) override {}
+  void advance(int32_t) override {}
+  void complete(int32_t) override {}
 };
 
 }  // namespace zefrin

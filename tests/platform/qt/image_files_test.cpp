@@ -128,10 +128,10 @@ TEST_F(ImageFiles, TiffIsWrittenUncompressedAt24Bits) {
 
 TEST_F(ImageFiles, JpegUsesTheQualityOption) {
   const RasterImage image = patterned(64, 64);
-  cSaveOptions low;
-  low.JpgQuality = 5;
-  cSaveOptions high;
-  high.JpgQuality = 95;
+  SaveOptions low;
+  low.jpegQuality = 5;
+  SaveOptions high;
+  high.jpegQuality = 95;
   ASSERT_TRUE(saveImageFile(image, path("low.jpg"), encoder("jpeg"), low).ok);
   ASSERT_TRUE(saveImageFile(image, path("high.jpg"), encoder("jpeg"), high).ok);
   EXPECT_LT(contents(path("low.jpg")).size(), contents(path("high.jpg")).size());

@@ -87,10 +87,10 @@ TEST_F(QtSettings, GarbageValuesReadAsNothing) {
   EXPECT_EQ(store.readNumber(kRecentFilesKey, "B"), 12);
   EXPECT_FALSE(store.readText(kRecentFilesKey, "File1").has_value());  // a list, not a text
   (void)store.readText(kRecentFilesKey, "File2");                      // whatever it is, no crash
-  cMRUFileList list;
-  EXPECT_FALSE(list.Load(store));
-  EXPECT_EQ(list.MaxFileCount(), 4);
-  EXPECT_EQ(list.FileCount(), 0);
+  RecentFiles list;
+  EXPECT_FALSE(list.load(store));
+  EXPECT_EQ(list.maxFileCount(), 4);
+  EXPECT_EQ(list.fileCount(), 0);
 }
 
 TEST_F(QtSettings, ABinaryGarbageFileStillStartsAndCanBeRewritten) {
@@ -99,30 +99,30 @@ TEST_F(QtSettings, ABinaryGarbageFileStillStartsAndCanBeRewritten) {
   putIni(junk);
   {
     QtSettingsStore store(ini());
-    cMRUFileList list;
-    (void)list.Load(store);
-    EXPECT_LE(list.FileCount(), list.MaxFileCount());
-    list.AddFile("/home/u/new.png");
-    EXPECT_TRUE(list.Save(store));
+    RecentFiles list;
+    (void)list.load(store);
+    EXPECT_LE(list.fileCount(), list.maxFileCount());
+    list.addFile("/home/u/new.png");
+    EXPECT_TRUE(list.save(store));
   }
   QtSettingsStore store(ini());
-  cMRUFileList reloaded;
-  EXPECT_TRUE(reloaded.Load(store));
-  EXPECT_EQ(reloaded.File(1), "/home/u/new.png");
+  RecentFiles reloaded;
+  EXPECT_TRUE(reloaded.load(store));
+  EXPECT_EQ(reloaded.file(1), "/home/u/new.png");
 }
 
 TEST_F(QtSettings, RecentFilesRoundTrip) {
-  cMRUFileList saved;
-  for (const char* name : {"/a.png", "C:\\b.jpg", "/home/u/c d, e.bmp"}) saved.AddFile(name);
+  RecentFiles saved;
+  for (const char* name : {"/a.png", "C:\\b.jpg", "/home/u/c d, e.bmp"}) saved.addFile(name);
   {
     QtSettingsStore store(ini());
-    ASSERT_TRUE(saved.Save(store));
+    ASSERT_TRUE(saved.save(store));
   }
   QtSettingsStore store(ini());
-  cMRUFileList loaded;
-  ASSERT_TRUE(loaded.Load(store));
-  ASSERT_EQ(loaded.FileCount(), 3);
-  for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(loaded.File(i), saved.File(i));
+  RecentFiles loaded;
+  ASSERT_TRUE(loaded.load(store));
+  ASSERT_EQ(loaded.fileCount(), 3);
+  for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(loaded.file(i), saved.file(i));
 }
 
 TEST_F(QtSettings, ThePerUserFileBelongsToKelvarnZefrin) {
