@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/generation_settings.h"
 #include "imaging/pixel_buffer.h"
@@ -36,16 +37,19 @@ class ImageDocument {
 
   // The selection: two corners in picture pixels, in either order.
   int32_t selectionStartX = 0, selectionStartY = 0, selectionEndX = 0, selectionEndY = 0;
-  int32_t selectionWidth() const;    // width
-  int32_t selectionHeight() const;    // height
-  int32_t selectionLeft() const;  // left
-  int32_t selectionTop() const;  // top
+  int32_t selectionWidth() const;
+  int32_t selectionHeight() const;
+  int32_t selectionLeft() const;
+  int32_t selectionTop() const;
   SelectionArea selection() const;
+  // The polygon the selection frame shows and shaped operations clip to.
+  std::vector<PointI> selectionOutline;
   // Removes the selection frame and sets the two corners.
   void setSelection(int32_t startX, int32_t startY, int32_t endX, int32_t endY);
 
   // State of the current tool or selection; above 0 while a frame is shown.
   int16_t toolPhase = 0;
+  // 1 while a mouse action that started on the picture is in progress.
   int16_t tracking = 0;
   // Removes the selection frame (the selection itself stays).
   void hideSelectionFrame();
@@ -55,17 +59,17 @@ class ImageDocument {
   void takeUndoSnapshot();
   void setUndoBudget(size_t bytes) { undoBudgetBytes_ = bytes; }
   // Restores the newest snapshot into the picture (at its size) and writes
-  // that size into settings's imagewidth/imageheight and the pattern area.
+  // that size into the settings' imagewidth/imageheight and the pattern area.
   void undo(GenSet& settings);
   int32_t undoTop() const { return undoTop_; }
   // Set by every snapshot; never cleared (saving does not clear it either).
   bool isDirty() const { return dirty_; }
   void markDirty() { dirty_ = true; }
 
-  // New picture size; the selection becomes the whole picture and settings's
+  // New picture size; the selection becomes the whole picture and the settings'
   // pattern area follows. Nothing happens when the size is unchanged.
   void resizePicture(int32_t width, int32_t height, GenSet& settings);
-  // The whole picture becomes the selection; settings's pattern area follows.
+  // The whole picture becomes the selection; the settings' pattern area follows.
   void selectAll(GenSet& settings);
 
   // The area an image operation works on, clipped to the image buffer.
@@ -81,7 +85,7 @@ class ImageDocument {
 
  private:
   void dropOldestSnapshot();
-  // The selection and settings's pattern area become the whole picture.
+  // The selection and the settings' pattern area become the whole picture.
   void selectWholePicture(GenSet& settings);
 
   Picture picture_;

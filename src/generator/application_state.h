@@ -5,10 +5,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "generator/generator.h"
 #include "settings/generation_settings.h"
 #include "platform/seams/engine_services.h"
+#include "raster/raster_image.h"
 
 namespace zefrin {
 
@@ -28,11 +30,15 @@ class ApplicationState {
   void resetToDefaults() {
     applyDefaults(settings);
     storedOutline.clear();
+    storedOutlinePoints.clear();
     storedOutlineSize = {};
   }
 
   GenSet settings;
   std::string storedOutline;  // 8-character records, x and y as 4 digits each
+  // The same outline as points, relative to its bounding box; kept even when
+  // it is too long for the text.
+  std::vector<PointI> storedOutlinePoints;
   StoredOutlineSize storedOutlineSize;
   Generator generator;
 };

@@ -26,22 +26,49 @@ void Picture::resize(int32_t width, int32_t height) {
   copyTopLeft(persistent_, resized);
   persistent_ = std::move(resized);
   screen_.reset();
+  spareScreen_.reset();
   transientArea_ = {};
+  transientPieces_.clear();
   markDirty(persistent_.bounds());
 }
 
 void Picture::load(const RasterImage& raster) {
   persistent_ = raster;
   screen_.reset();
+  spareScreen_.reset();
   transientArea_ = {};
+  transientPieces_.clear();
   markDirty(persistent_.bounds());
 }
 
 void Picture::refresh() {
   if (!screen_) return;
-  screen_.reset();
   dirty_ = uniteRects(dirty_, transientArea_);
+  spareScreen_ = std::move(screen_);
+  screen_.reset();
+  spareStale_.swap(transientPieces_);
+  transientPieces_.clear();
+  spareVersion_ = persistentVersion_;
   transientArea_ = {};
+}
+
+void Picture::startScreen() {
+  const bool reusable = spareScreen_ && spareVersion_ == persistentVersion_ &&
+                        spareScreen_->width() == persistent_.width() &&
+                        spareScreen_->height() == persistent_.height();
+  if (reusable) {
+    for (const RectI& piece : spareStale_) {
+      const RectI stale = intersectRects(piece, persistent_.bounds());
+      for (int32_t y = stale.top; y < stale.bottom; ++y) {
+        std::copy(persistent_.row(y) + stale.left, persistent_.row(y) + stale.right,
+                  spareScreen_->row(y) + stale.left);
+      }
+    }
+    screen_ = std::move(spareScreen_);
+  } else {
+    screen_ = persistent_;
+  }
+  spareScreen_.reset();
 }
 
 void Picture::clearDrawings() {
@@ -49,7 +76,9 @@ void Picture::clearDrawings() {
   persistent_.fill(pixelFromColour(background_));
   if (base_) copyTopLeft(*base_, persistent_);
   screen_.reset();
+  spareScreen_.reset();
   transientArea_ = {};
+  transientPieces_.clear();
   markDirty(persistent_.bounds());
 }
 
@@ -87,7 +116,27 @@ RectI Picture::takeDirtyRect() {
 void Picture::markDirty(const RectI& rect) {
   const RectI changed = intersectRects(rect, persistent_.bounds());
   dirty_ = uniteRects(dirty_, changed);
-  if (!state_.persistent) transientArea_ = uniteRects(transientArea_, changed);
+  if (state_.persistent || changed.empty()) return;
+  transientArea_ = uniteRects(transientArea_, changed);
+  noteTransientPiece(changed);
+}
+
+void Picture::noteTransientPiece(const RectI& rect) {
+  constexpr size_t kMaxPieces = 4096;
+  auto area = [](const RectI& r) { return int64_t{r.width()} * r.height(); };
+  if (!transientPieces_.empty()) {
+    RectI& last = transientPieces_.back();
+    const RectI both = uniteRects(last, rect);
+    if (area(both) <= area(last) + area(rect) + 64) {
+      last = both;
+      return;
+    }
+  }
+  if (transientPieces_.size() >= kMaxPieces) {
+    transientPieces_.assign(1, transientArea_);
+    return;
+  }
+  transientPieces_.push_back(rect);
 }
 
 RectI Picture::drawableArea() const {

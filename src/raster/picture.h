@@ -83,7 +83,11 @@ class Picture {
   void load(const RasterImage& raster);
 
   const RasterImage& persistentRaster() const { return persistent_; }
-  RasterImage& persistentRaster() { return persistent_; }
+  // Writable access counts as a change of the persistent raster.
+  RasterImage& persistentRaster() {
+    ++persistentVersion_;
+    return persistent_;
+  }
   // What a view shows.
   const RasterImage& screen() const { return screen_ ? *screen_ : persistent_; }
   bool hasTransientDrawing() const { return screen_.has_value(); }
@@ -132,20 +136,33 @@ class Picture {
   template <typename Fn>
   void forEachTarget(Fn&& fn);
   void markDirty(const RectI& rect);
+  void noteTransientPiece(const RectI& rect);
   // The picture cut to the clip region's box: no pen or brush writes outside it.
   RectI drawableArea() const;
   const Region* clipRegion() const { return state_.clip ? &*state_.clip : nullptr; }
   void drawThin(PointI from, PointI to);
   void drawWide(PointI from, PointI to);
+  // The screen copy that transient drawing starts from: the copy a refresh
+  // set aside, mended where it differed, when the persistent raster has not
+  // changed since; otherwise a fresh copy. An animated frame over a large
+  // picture so costs the frame's area, not the picture's.
+  void startScreen();
 
   Colour background_;
   RasterImage persistent_;
   std::optional<RasterImage> screen_;
+  std::optional<RasterImage> spareScreen_;  // set aside by refresh()
+  std::vector<RectI> spareStale_;           // where it still shows transient drawing
+  uint64_t persistentVersion_ = 0;          // counts possible changes of persistent_
+  uint64_t spareVersion_ = 0;               // persistentVersion_ when it was set aside
   std::optional<RasterImage> base_;
   DrawingState state_;
   std::vector<DrawingState> savedStates_;
   RectI dirty_{};
   RectI transientArea_{};  // what transient drawing touched; refresh() repaints it
+  // The same as a list of small boxes (neighbours merged), so mending the
+  // set-aside screen copy costs what was drawn, not the box around it all.
+  std::vector<RectI> transientPieces_;
   int32_t dashPhase_ = 0;  // position in the dash pattern, carried from segment to segment
 };
 

@@ -8,11 +8,12 @@ namespace zefrin {
 template <typename Fn>
 void Picture::forEachTarget(Fn&& fn) {
   if (state_.persistent) {
+    ++persistentVersion_;
     fn(persistent_);
     if (screen_) fn(*screen_);
     return;
   }
-  if (!screen_) screen_ = persistent_;  // transient drawing starts from what is shown
+  if (!screen_) startScreen();  // transient drawing starts from what is shown
   fn(*screen_);
 }
 

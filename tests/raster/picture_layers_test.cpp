@@ -44,6 +44,30 @@ TEST(PictureLayers, TransientDrawingReachesOnlyTheScreenUntilRefresh) {
   EXPECT_EQ(asciiArt(picture), rows({"####", "....", "####"}));
 }
 
+// A refresh sets the screen copy aside so the next transient drawing need
+// not copy the whole picture; what it shows must still be exactly the
+// persistent raster plus the new drawing.
+TEST(PictureLayers, TransientDrawingAfterARefreshShowsNoStaleDrawing) {
+  Picture picture = whitePicture(4, 4);
+  picture.state().persistent = false;
+  horizontal(picture, 0);
+  picture.refresh();
+  horizontal(picture, 1);  // the set-aside copy comes back without row 0
+  EXPECT_EQ(asciiArt(picture), rows({"....", "####", "....", "...."}));
+
+  picture.refresh();
+  picture.state().persistent = true;
+  horizontal(picture, 2);  // a persistent change in between
+  picture.state().persistent = false;
+  horizontal(picture, 3);
+  EXPECT_EQ(asciiArt(picture), rows({"....", "....", "####", "####"}));
+
+  picture.refresh();
+  picture.persistentRaster().set(0, 0, pixelFromColour(kBlack));  // a direct write counts too
+  horizontal(picture, 1);
+  EXPECT_EQ(asciiArt(picture), rows({"#...", "####", "####", "...."}));
+}
+
 // How a generation run draws a line: save the state, move to point 0, one
 // pen per segment in the colour of its first point, skip pen-up points,
 // restore the state.

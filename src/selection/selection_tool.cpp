@@ -1,0 +1,237 @@
+#include "selection/selection_tool.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "document/selection_kind.h"
+#include "platform/numbers.h"
+#include "raster/pen_styles.h"
+#include "raster/region.h"
+#include "selection/colour_selection.h"
+#include "selection/shape_outline.h"
+#include "selection/stored_outline.h"
+
+namespace zefrin {
+
+namespace {
+
+using namespace selection_kind;
+
+bool near(PointI a, PointI b, int32_t distance) {
+  return std::abs(int64_t{a.x} - b.x) < distance && std::abs(int64_t{a.y} - b.y) < distance;
+}
+
+std::vector<PointI> rectangleOutline(const ImageDocument& d) {
+  const int32_t x0 = d.selectionStartX, y0 = d.selectionStartY;
+  const int32_t x1 = d.selectionEndX, y1 = d.selectionEndY;
+  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+}
+
+void closeOutline(std::vector<PointI>& outline, PointI release) {
+  if (!outline.empty() && release != outline.front()) outline.push_back(outline.front());
+}
+
+RectI boundsOfPoints(const std::vector<PointI>& points) {
+  RectI box{points.front().x, points.front().y, points.front().x, points.front().y};
+  for (const PointI& p : points) {
+    box.left = std::min(box.left, p.x);
+    box.top = std::min(box.top, p.y);
+    box.right = std::max(box.right, p.x);
+    box.bottom = std::max(box.bottom, p.y);
+  }
+  return box;
+}
+
+}  // namespace
+
+void outlineToSelection(ImageDocument& document, ApplicationState& state) {
+  const std::vector<PointI>& outline = document.selectionOutline;
+  if (outline.empty()) return;
+  RectI box = boundsOfPoints(outline);
+  if (outline.size() > 2) {
+    // A polygon that covers no pixel (a line, a click) keeps the span of its
+    // points rather than collapsing to the picture's corner.
+    const RectI region = Region::polygon(outline).boundingBox();
+    if (!region.empty()) box = region;
+  }
+  document.selectionStartX = box.left;
+  document.selectionStartY = box.top;
+  document.selectionEndX = box.right;
+  document.selectionEndY = box.bottom;
+  storeOutline(state, outline, box);
+}
+
+bool SelectionTool::hits(PointI p, int32_t kind) {
+  ImageDocument& d = document_;
+  std::vector<PointI>& outline = d.selectionOutline;
+  switch (kind) {
+    case kRectangular:
+      if (d.selectionStartX > d.selectionEndX) std::swap(d.selectionStartX, d.selectionEndX);
+      if (d.selectionStartY > d.selectionEndY) std::swap(d.selectionStartY, d.selectionEndY);
+      return p.x >= d.selectionStartX && p.x < d.selectionEndX && p.y >= d.selectionStartY &&
+             p.y < d.selectionEndY;
+    default:
+      return !outline.empty() && Region::polygon(outline).contains(p.x, p.y);
+  }
+}
+
+void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) {
+  (void)button;
+  ImageDocument& d = document_;
+  std::vector<PointI>& outline = d.selectionOutline;
+  const PointI p{roundHalfEven(x), roundHalfEven(y)};
+
+  if (kind == kColour && d.toolPhase == 0) {
+    d.hideSelectionFrame();
+    d.toolPhase = 1;
+    if (auto boundary = traceColourArea(d.picture().persistentRaster(), p)) {
+      finishColourSelection(std::move(*boundary));
+    }
+    return;
+  }
+
+  d.tracking = 1;
+  if (d.toolPhase == 0) {
+    d.selectionStartX = d.selectionEndX = p.x;
+    d.selectionStartY = d.selectionEndY = p.y;
+    d.toolPhase = 1;
+    outline = {p};
+    return;
+  }
+
+  if (kind == kFreehand || kind == kColour) {
+    if (outline.size() <= 1) return;
+    if (near(p, outline[outline.size() - 2], 4)) {
+      outline.pop_back();  // reopens a closed outline
+      d.toolPhase = 1;
+      return;
+    }
+  } else if (kind == kLine) {
+    if (d.toolPhase == 2) {
+      for (size_t i = 0; i < outline.size(); ++i) {
+        if (near(p, outline[i], 4)) {
+          d.toolPhase = 7;
+          draggedVertex_ = i;
+          return;
+        }
+      }
+    }
+    if (d.toolPhase == 5) {
+      const PointI vertex = !outline.empty() && near(p, outline.front(), 3) ? outline.front() : p;
+      outline.push_back(vertex);
+      d.selectionStartX = d.selectionEndX = vertex.x;
+      d.selectionStartY = d.selectionEndY = vertex.y;
+      d.toolPhase = 1;
+      return;
+    }
+  }
+
+  if (hits(p, kind)) {
+    anchor_ = p;  // a drag moves the selection
+  } else {
+    d.hideSelectionFrame();
+  }
+}
+
+void SelectionTool::move(double x, double y, int32_t kind) {
+  ImageDocument& d = document_;
+  if (kind == kColour && (d.toolPhase == 0 || d.toolPhase == 1)) return;
+  if (d.tracking == 0) return;
+  std::vector<PointI>& outline = d.selectionOutline;
+  PointI p{roundHalfEven(x), roundHalfEven(y)};
+  d.picture().state().persistent = false;
+
+  switch (d.toolPhase) {
+    case 1:
+    case 6:
+    case 7:
+      if (kind == kRectangular || kind == kShape) {
+        d.selectionEndX = p.x;
+        d.selectionEndY = p.y;
+        outline = rectangleOutline(d);  // a shape previews as its rectangle
+      } else if (kind == kFreehand) {
+        outline.push_back(p);
+      } else if (kind == kLine) {
+        if (d.toolPhase == 7) {
+          if (draggedVertex_ < outline.size()) outline[draggedVertex_] = p;
+          break;
+        }
+        if (d.toolPhase == 1) {
+          d.toolPhase = 6;
+          outline.push_back(p);
+        }
+        if (!outline.empty() && near(p, outline.front(), 3)) p = outline.front();
+        outline.back() = p;
+      }
+      break;
+    case 2: {
+      const int32_t dx = p.x - anchor_.x;
+      const int32_t dy = p.y - anchor_.y;
+      d.selectionStartX += dx;
+      d.selectionEndX += dx;
+      d.selectionStartY += dy;
+      d.selectionEndY += dy;
+      for (PointI& q : outline) {
+        q.x += dx;
+        q.y += dy;
+      }
+      anchor_ = p;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SelectionTool::release(MouseButton button, double x, double y, int32_t kind) {
+  ImageDocument& d = document_;
+  if (kind > kLine && d.toolPhase == 0) return;
+  if (d.tracking == 0) {
+    d.toolPhase = 0;
+    return;
+  }
+  std::vector<PointI>& outline = d.selectionOutline;
+  const PointI p{roundHalfEven(x), roundHalfEven(y)};
+  const bool drawing = d.toolPhase == 1 || d.toolPhase == 6 || d.toolPhase == 7;
+  if (kind >= kRectangular && kind <= kLine && drawing) {
+    d.selectionEndX = p.x;
+    d.selectionEndY = p.y;
+    if (kind == kShape) {
+      outline = buildShapeOutline(state_, kind, d.selectionEndX - d.selectionStartX,
+                                  d.selectionEndY - d.selectionStartY, d.selectionStartX,
+                                  d.selectionStartY, 50);
+    } else if (kind == kFreehand) {
+      closeOutline(outline, p);
+      outlineToSelection(d, state_);
+    } else if (kind == kLine && button != MouseButton::Right) {
+      d.toolPhase = d.toolPhase == 7 ? 2 : 5;
+      d.tracking = 0;
+      outlineToSelection(d, state_);
+      return;  // the polygon stays open for more vertices
+    } else if (kind == kLine) {
+      closeOutline(outline, p);
+      outlineToSelection(d, state_);
+    }
+  }
+  usePenOfTheSettings();
+  d.toolPhase = 2;
+  d.tracking = 0;
+}
+
+void SelectionTool::finishColourSelection(std::vector<PointI> boundary) {
+  ImageDocument& d = document_;
+  d.selectionOutline = std::move(boundary);
+  outlineToSelection(d, state_);
+  d.picture().state().persistent = false;
+  usePenOfTheSettings();
+  d.tracking = 1;  // the release that follows finishes the selection
+}
+
+void SelectionTool::usePenOfTheSettings() {
+  DrawingState& pen = document_.picture().state();
+  pen.rasterMode = state_.settings.drawmode;
+  pen.penWidth = state_.settings.linewidth;
+  pen.penStyle = pen_style::kSolid;
+}
+
+}  // namespace zefrin

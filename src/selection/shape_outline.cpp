@@ -1,0 +1,41 @@
+#include "selection/shape_outline.h"
+
+#include <algorithm>
+
+#include "document/selection_kind.h"
+#include "generator/start_generation.h"
+#include "selection/stored_outline.h"
+
+namespace zefrin {
+
+std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int32_t width,
+                                      int32_t height, int32_t left, int32_t top,
+                                      int32_t columnLimit) {
+  std::vector<PointI> outline;
+  if (state.storedOutlineSize.width <= 0 || kind == selection_kind::kShape) {
+    const GenSet snapshot = state.settings;
+    GenSet& s = state.settings;
+    s.contup = std::max(std::min(columnLimit, s.contup), 20);
+    s.logicalX = width;
+    s.logicalY = height;
+    s.offsetlogicalX = left;
+    s.offsetlogicalY = top;
+    s.Operationmode = operation_mode::kMultiOutline;
+    s.chekoutll = s.chekoutlr = s.chekoutlu = s.chekoutld = 1;
+    s.obvgradien = 0;
+    startGeneration(state.generator, s, {}, {});
+    state.generator.buildLine(1);
+    for (const LinePoint& p : state.generator.line()) outline.push_back({p.x, p.y});
+    state.settings = snapshot;
+    return outline;
+  }
+  if (kind == selection_kind::kRectangular) return outline;
+  SelectionArea area;
+  area.width = std::abs(width);
+  area.height = std::abs(height);
+  area.left = width < 0 ? left + width : left;
+  area.top = height < 0 ? top + height : top;
+  return scaleStoredOutline(state, area);
+}
+
+}  // namespace zefrin
