@@ -13,13 +13,15 @@ ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width,
                          Colour background)
     : host_(host),
       settings_(settings),
-      document_(std::make_unique<ImageDocument>(width, height, background)) {
+      document_(std::make_unique<ImageDocument>(width, height, background)),
+      selectionTool_(*document_, host.applicationState()) {
   setAttribute(Qt::WA_DeleteOnClose);
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scroll_->setBackgroundRole(QPalette::Dark);
   view_ = new PictureView(document_->picture(), scroll_);
+  view_->setMouseHandler([this](const PictureMouse& mouse) { handlePictureMouse(mouse); });
   scroll_->setWidget(view_);
   setWidget(scroll_);
   selectionTimer_.setInterval(200);

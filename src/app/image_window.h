@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "document/image_document.h"
+#include "generator/application_state.h"
+#include "selection/selection_tool.h"
 
 class QScrollArea;
 
@@ -18,6 +20,7 @@ namespace zefrin {
 
 class PictureView;
 class ImageWindow;
+struct PictureMouse;
 
 // What an image window asks of the main window.
 class ImageWindowHost {
@@ -28,6 +31,11 @@ class ImageWindowHost {
   virtual void imageWindowClosed(ImageWindow& window) = 0;
   // The selection kind 1..5 of the main window.
   virtual int32_t currentSelectionKind() const = 0;
+  // While the paint toolbar is shown the mouse paints instead of selecting.
+  virtual bool paintToolbarShown() const = 0;
+  virtual ApplicationState& applicationState() = 0;
+  // The cursor readout of the status bar, in picture pixels.
+  virtual void showCursorPosition(double x, double y) = 0;
 };
 
 class ImageWindow final : public QMdiSubWindow {
@@ -45,12 +53,17 @@ class ImageWindow final : public QMdiSubWindow {
   // Repaints what changed in the picture (or everything after a resize).
   void syncView();
 
-  // The selection frame.
+  // The selection frame: shown for the current selection kind, hidden (the
+  // selection stays), and one 200 ms step of its animation.
   void showSelectionFrame();
   void hideSelectionFrame();
   bool frameShown() const { return selectionTimer_.isActive(); }
-  const std::vector<PointI>& selectionOutline() const { return outline_; }
-  void animateFrame();  // one 200 ms step; the timer calls it
+  const std::vector<PointI>& selectionOutline() const { return document_->selectionOutline; }
+  void animateFrame();
+
+  // A mouse action on the picture: the selection tools while the paint
+  // toolbar is hidden.
+  void handlePictureMouse(const PictureMouse& mouse);
 
   // Zoom: in by sc percent (200..800) or back to 100%.
   void toggleZoom(int32_t percent);
@@ -74,7 +87,7 @@ class ImageWindow final : public QMdiSubWindow {
   PictureView* view_;
   QTimer selectionTimer_;
   bool lightPhase_ = true;
-  std::vector<PointI> outline_;
+  SelectionTool selectionTool_;
   int32_t zoomFlag_ = 0;
   int32_t zoomFactor_ = 1;
   std::optional<RasterImage> unzoomed_;  // the 100% picture while zoomed

@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
+#include <charconv>
 
 #include "app/dialog_provider.h"
 #include "app/recent_files_menu.h"
@@ -123,6 +125,23 @@ void MainWindow::onSubWindowActivated() {
   if (!window) return;
   ImageDocument& doc = window->document();
   setStatus("#", doc.title(), std::to_string(doc.width()) + " x " + std::to_string(doc.height()));
+  // The outline follows the current selection kind, without showing a frame.
+  if (!runLoop_->running() && doc.toolPhase == 0) {
+    window->showSelectionFrame();
+    window->hideSelectionFrame();
+  }
+}
+
+bool MainWindow::paintToolbarShown() const { return paintToolbar_ && paintToolbar_->isVisible(); }
+
+void MainWindow::showCursorPosition(double x, double y) {
+  auto shortest = [](double v) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return QString::fromLatin1(text, static_cast<qsizetype>(end - text));
+  };
+  status_->positionLabel()->setText(QStringLiteral("               X= ") + shortest(x) +
+                                    QStringLiteral("   Y= ") + shortest(y));
 }
 
 bool MainWindow::mayCloseImage(ImageWindow& window) {

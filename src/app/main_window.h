@@ -119,6 +119,9 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   bool mayCloseImage(ImageWindow& window) override;
   void imageWindowClosed(ImageWindow& window) override;
   int32_t currentSelectionKind() const override { return selectionKind; }
+  bool paintToolbarShown() const override;
+  ApplicationState& applicationState() override { return *state_; }
+  void showCursorPosition(double x, double y) override;
 
   void buildMenus();
   void buildToolbars();

@@ -1,6 +1,7 @@
 #include "app/picture_view.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -10,6 +11,7 @@ namespace zefrin {
 
 PictureView::PictureView(Picture& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // moves without a button still update the cursor readout
   setFixedSize(picture_.width(), picture_.height());
 }
 
@@ -35,6 +37,23 @@ void PictureView::paintEvent(QPaintEvent* event) {
     const QRect part = exposed.intersected(bounds);
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), wrapped, part);
   }
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event) { forwardMouse(PictureMouse::Action::Press, event); }
+void PictureView::mouseMoveEvent(QMouseEvent* event) { forwardMouse(PictureMouse::Action::Move, event); }
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+  forwardMouse(PictureMouse::Action::Release, event);
+}
+
+void PictureView::forwardMouse(PictureMouse::Action action, QMouseEvent* event) {
+  if (!mouseHandler_) return;
+  const QPointF at = pictureFromWidget(event->position());
+  const Qt::MouseButton pressed = action == PictureMouse::Action::Move ? Qt::NoButton : event->button();
+  const MouseButton button = pressed == Qt::RightButton    ? MouseButton::Right
+                             : pressed == Qt::MiddleButton ? MouseButton::Middle
+                                                           : MouseButton::Left;
+  mouseHandler_({action, button, at.x(), at.y()});
+  event->accept();
 }
 
 }  // namespace zefrin

@@ -1,0 +1,106 @@
+// The selection kinds driven through real mouse events on an image window.
+#include <QLabel>
+#include <QTest>
+
+#include "app/picture_view.h"
+#include "app/status_bar.h"
+#include "app_fixture.h"
+
+namespace zefrin::testing {
+namespace {
+
+class SelectionToolsTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    image = window->newImage();
+    view = &image->view();
+  }
+  void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(view, button, {}, at); }
+  void moveTo(QPoint at) { QTest::mouseMove(view, at); }
+  void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(view, button, {}, at);
+  }
+  void drag(std::initializer_list<QPoint> points, Qt::MouseButton button = Qt::LeftButton) {
+    press(*points.begin(), button);
+    for (auto p = points.begin() + 1; p != points.end(); ++p) moveTo(*p);
+    release(*(points.end() - 1), button);
+  }
+  ImageDocument& doc() { return image->document(); }
+  RectI corners() {
+    return {doc().selectionStartX, doc().selectionStartY, doc().selectionEndX, doc().selectionEndY};
+  }
+
+  ImageWindow* image = nullptr;
+  PictureView* view = nullptr;
+};
+
+TEST_F(SelectionToolsTest, RectangleDragShowsAnAnimatedFrameOnTheScreenOnly) {
+  const RasterImage before = doc().picture().persistentRaster();
+  drag({{20, 20}, {40, 30}, {60, 50}});
+  EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));
+  EXPECT_EQ(doc().toolPhase, 2);
+  EXPECT_TRUE(image->frameShown());
+  EXPECT_EQ(doc().picture().screen().at(20, 20), pixelFromColour(0xC0C0C0));
+  EXPECT_EQ(doc().picture().persistentRaster(), before);
+  EXPECT_EQ(window->settings().logicalX, 400);  // the pattern area follows only at Go
+
+  press({200, 200});  // outside: the frame goes, the selection stays
+  EXPECT_FALSE(image->frameShown());
+  EXPECT_EQ(doc().picture().screen(), before);
+  EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));
+}
+
+TEST_F(SelectionToolsTest, FreehandAndLineStoreTheirOutlineForTheGenerator) {
+  window->chooseSelectorShape(3);
+  drag({{30, 30}, {90, 35}, {80, 100}, {35, 90}});
+  EXPECT_EQ(corners(), (RectI{30, 30, 90, 100}));
+  EXPECT_EQ(window->state().storedOutlineSize.width, 60);
+  EXPECT_EQ(window->state().storedOutline.substr(0, 16), "0000000000600005");
+
+  image->hideSelectionFrame();
+  window->chooseSelectorShape(4);
+  drag({{100, 100}, {200, 110}});
+  drag({{200, 110}, {150, 200}});
+  drag({{150, 200}, {101, 101}}, Qt::RightButton);  // snaps to the first vertex and closes
+  EXPECT_EQ(doc().toolPhase, 2);
+  EXPECT_EQ(doc().selectionOutline.back(), (PointI{100, 100}));
+  // The box of the pixels inside the triangle: its tips may cover none.
+  EXPECT_NEAR(doc().selectionLeft(), 100, 1);
+  EXPECT_NEAR(doc().selectionTop(), 100, 1);
+  EXPECT_NEAR(doc().selectionEndX, 200, 1);
+  EXPECT_NEAR(doc().selectionEndY, 200, 1);
+  EXPECT_EQ(window->state().storedOutline.substr(0, 8), "00000000");
+}
+
+TEST_F(SelectionToolsTest, ColourSelectionTakesTheClickedArea) {
+  window->chooseSelectorShape(5);
+  doc().picture().fillRect({50, 60, 130, 90}, 0x00FF00);
+  press({70, 70});
+  release({70, 70});
+  EXPECT_EQ(corners(), (RectI{50, 60, 130, 90}));
+  EXPECT_TRUE(image->frameShown());
+}
+
+TEST_F(SelectionToolsTest, ShapeKindShowsTheGeneratedShapeAndLastSelectionShowsItAgain) {
+  window->chooseSelectorShape(2);
+  drag({{40, 40}, {200, 160}});
+  const std::vector<PointI> shape = doc().selectionOutline;
+  EXPECT_GT(shape.size(), 20u);
+  image->hideSelectionFrame();
+  toolButton("selector")->trigger();  // "Last selection"
+  EXPECT_TRUE(image->frameShown());
+  EXPECT_EQ(doc().selectionOutline, shape);
+}
+
+TEST_F(SelectionToolsTest, MovesShowTheCursorAndThePaintToolbarTakesTheMouse) {
+  moveTo({12, 7});
+  EXPECT_EQ(window->statusPanes().positionLabel()->text().toStdString(), "               X= 12   Y= 7");
+  toolButton("paint")->trigger();
+  drag({{20, 20}, {60, 50}});
+  EXPECT_EQ(doc().toolPhase, 0);
+  EXPECT_FALSE(image->frameShown());
+}
+
+}  // namespace
+}  // namespace zefrin::testing
