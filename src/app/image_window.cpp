@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "app/picture_view.h"
+#include "app/program_icon.h"
+#include "app/view_sampling.h"
 
 namespace zefrin {
 
@@ -15,6 +17,7 @@ ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width,
       settings_(settings),
       document_(std::make_unique<ImageDocument>(width, height, background)) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(programIcon());  // not the toolkit's logo
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -22,18 +25,29 @@ ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width,
   view_ = new PictureView(document_->picture(), scroll_);
   scroll_->setWidget(view_);
   setWidget(scroll_);
+  scroll_->viewport()->installEventFilter(this);
   selectionTimer_.setInterval(200);
   QObject::connect(&selectionTimer_, &QTimer::timeout, this, [this] { animateFrame(); });
 }
 
 ImageWindow::~ImageWindow() = default;
 
+void ImageWindow::setFile(const std::string& path) {
+  filePath_ = path;
+  document_->setFileName(path);
+  setWindowTitle(QString::fromStdString("Image: " + path));
+}
+
+const RasterImage& ImageWindow::realImage() const {
+  return unzoomed_ ? *unzoomed_ : document_->picture().persistentRaster();
+}
+
 void ImageWindow::syncView() { view_->syncWithPicture(); }
 
 void ImageWindow::fitWindowToPicture(int32_t w, int32_t h, int32_t x, int32_t y) {
   // The frame around the client area: title bar and borders.
   const QSize frame = size() - scroll_->size();
-  QSize room(w, h);
+  QSize room(screenLength(w, view_->scale()), screenLength(h, view_->scale()));
   QPoint place(x, y);
   if (QMdiArea* area = mdiArea()) {
     const QSize available = area->viewport()->size() - frame;

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QPoint>
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "document/image_document.h"
@@ -28,6 +30,8 @@ class ImageWindowHost {
   virtual void imageWindowClosed(ImageWindow& window) = 0;
   // The selection kind 1..5 of the main window.
   virtual int32_t currentSelectionKind() const = 0;
+  // The window's view scale changed (for the status bar).
+  virtual void viewScaleChanged(ImageWindow& window) = 0;
 };
 
 class ImageWindow final : public QMdiSubWindow {
@@ -38,6 +42,14 @@ class ImageWindow final : public QMdiSubWindow {
   ImageDocument& document() { return *document_; }
   PictureView& view() { return *view_; }
   QScrollArea& scrollArea() { return *scroll_; }
+
+  // The file the picture came from or was last saved to; empty for a new image.
+  const std::string& filePath() const { return filePath_; }
+  // The window now stands for this file: its name, title and caption.
+  void setFile(const std::string& path);
+  // The picture at its real size, what Save and Print write: the 100%
+  // image while the pixel zoom shows an enlarged copy.
+  const RasterImage& realImage() const;
 
   // Client area w x h (at most what the main window shows; the picture
   // scrolls inside it) with its top left at (x, y) in the main window.
@@ -52,6 +64,16 @@ class ImageWindow final : public QMdiSubWindow {
   const std::vector<PointI>& selectionOutline() const { return outline_; }
   void animateFrame();  // one 200 ms step; the timer calls it
 
+  // The view zoom: how large the picture is shown (1/16 .. 32), apart from
+  // the pixel zoom below. `anchor`, a point of the scroll area's viewport,
+  // keeps showing the same picture point (the viewport's centre by default).
+  double viewScale() const;
+  void setViewScale(double scale, std::optional<QPoint> anchor = std::nullopt);
+  void zoomViewIn();
+  void zoomViewOut();
+  void fitViewToWindow();
+  void showActualSize() { setViewScale(1.0); }
+
   // Zoom: in by sc percent (200..800) or back to 100%.
   void toggleZoom(int32_t percent);
   bool zoomed() const { return zoomFlag_ == 1; }
@@ -62,6 +84,8 @@ class ImageWindow final : public QMdiSubWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Ctrl+wheel over the picture or around it zooms the view.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void zoomIn();
@@ -78,6 +102,7 @@ class ImageWindow final : public QMdiSubWindow {
   int32_t zoomFlag_ = 0;
   int32_t zoomFactor_ = 1;
   std::optional<RasterImage> unzoomed_;  // the 100% picture while zoomed
+  std::string filePath_;
 };
 
 }  // namespace zefrin

@@ -9,8 +9,11 @@
 #include <QToolBar>
 
 #include "app/dialog_provider.h"
+#include "app/help_window.h"
+#include "app/program_icon.h"
 #include "app/recent_files_menu.h"
 #include "app/status_bar.h"
+#include "app/view_scale.h"
 #include "app/zoom_dialog.h"
 #include "platform/seams/messenger.h"
 #include "platform/seams/settings_store.h"
@@ -50,6 +53,7 @@ MainWindow::MainWindow(AppSeams seams)
       printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
   setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(QStringLiteral("Zefrin"));
+  setWindowIcon(programIcon());
   runLoop_->setCollaborators(collaborators_.get());
   pump_.setBeforePump([this] { syncViews(); });
 
@@ -123,6 +127,11 @@ void MainWindow::onSubWindowActivated() {
   if (!window) return;
   ImageDocument& doc = window->document();
   setStatus("#", doc.title(), std::to_string(doc.width()) + " x " + std::to_string(doc.height()));
+  status_->setZoom(viewScaleText(window->viewScale()));
+}
+
+void MainWindow::viewScaleChanged(ImageWindow& window) {
+  if (mdi_->currentSubWindow() == &window) status_->setZoom(viewScaleText(window.viewScale()));
 }
 
 bool MainWindow::mayCloseImage(ImageWindow& window) {
@@ -180,6 +189,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
   }
   if (zoomDialog_) zoomDialog_->close();
+  if (helpWindow_) helpWindow_->close();
   event->accept();
 }
 
