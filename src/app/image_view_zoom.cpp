@@ -37,7 +37,7 @@ void ImageWindow::fitViewToWindow() {
 }
 
 bool ImageWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
+  if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (wheel->modifiers() & Qt::ControlModifier) {
       const int delta = wheel->angleDelta().y();

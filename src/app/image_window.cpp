@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScrollArea>
 #include <algorithm>
 
@@ -18,6 +19,13 @@ ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width,
       document_(std::make_unique<ImageDocument>(width, height, background)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(programIcon());  // not the toolkit's logo
+  // File > Close owns Ctrl+W; the same key on the window's own menu would
+  // make it ambiguous, and an ambiguous key does nothing.
+  if (QMenu* menu = systemMenu()) {
+    for (QAction* action : menu->actions()) {
+      if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) action->setShortcuts({});
+    }
+  }
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

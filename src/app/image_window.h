@@ -94,8 +94,8 @@ class ImageWindow final : public QMdiSubWindow {
   ImageWindowHost& host_;
   GenSet& settings_;
   std::unique_ptr<ImageDocument> document_;
-  QScrollArea* scroll_;
-  PictureView* view_;
+  QScrollArea* scroll_ = nullptr;
+  PictureView* view_ = nullptr;
   QTimer selectionTimer_;
   bool lightPhase_ = true;
   std::vector<PointI> outline_;

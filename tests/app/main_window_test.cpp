@@ -63,9 +63,10 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
 }
 
 // A key bound twice fires neither command, so every key belongs to one item.
+// The image windows' own menus (Close, Minimize, ...) count too.
 TEST_F(MainWindowTest, NoKeyIsBoundToTwoCommands) {
   std::map<QString, QString> owner;
-  std::vector<QMenu*> menus;
+  std::vector<QMenu*> menus{window->newImage()->systemMenu()};
   for (QAction* top : window->menuBar()->actions()) {
     if (top->menu()) menus.push_back(top->menu());
   }
