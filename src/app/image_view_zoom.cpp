@@ -1,5 +1,6 @@
 // The view zoom of an image window: only how large the picture is shown.
 #include <QScrollArea>
+#include <cmath>
 #include <QScrollBar>
 #include <QWheelEvent>
 

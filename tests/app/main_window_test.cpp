@@ -172,7 +172,8 @@ TEST_F(MainWindowTest, NewWindowsAreNumberedAndNumbersAreNeverReused) {
 TEST_F(MainWindowTest, CommandsWithoutAnImageSayWhyOnceAndChangeNothing) {
   const char* items[][2] = {{"&File", "&Save"}, {"&File", "Print"},        {"&File", "&Close"},
                             {"&Edit", "&Undo"}, {"&Edit", "&Start"},       {"&Edit", "&Clear"},
-                            {"&Edit", "Se&lection"}, {"&Edit", "S&elect all"}};
+                            {"&Edit", "Se&lection"}, {"&Edit", "S&elect all"}, {"&File", "Save &As…"},
+                            {"&View", "Zoom &In"},   {"&View", "&Fit in Window"}};
   for (const auto& item : items) {
     SCOPED_TRACE(item[1]);
     messenger.messages.clear();
