@@ -1,6 +1,7 @@
 // A scripted session for demonstrations and checks under a virtual display:
-// New, Go, then the picture saved as PNG without any dialog, and a picture
-// of the main window saved beside it (OUT.png.window.png).
+// New, Go, then the picture saved without any dialog in the format its
+// name's extension names, and a picture of the main window saved beside it
+// as PNG (the name followed by ".window.png").
 #pragma once
 
 #include <string>
@@ -9,7 +10,8 @@ namespace zefrin {
 
 class MainWindow;
 
-// Returns 0 when the picture was saved, 1 otherwise (the reason on stderr).
-int runDemo(MainWindow& window, const std::string& outputPng);
+// Returns 0 when both pictures were saved whole, 1 otherwise (the reason
+// on stderr).
+int runDemo(MainWindow& window, const std::string& output);
 
 }  // namespace zefrin

@@ -29,8 +29,12 @@ class DialogProvider {
   // The file must exist. nullopt when the user cancels.
   virtual std::optional<std::string> openFileName(QWidget* owner, const std::vector<FileFilter>& filters,
                                                   const std::string& prefill) = 0;
-  // Asks before overwriting. nullopt when the user cancels.
-  virtual std::optional<SaveChoice> saveFileName(QWidget* owner, const std::vector<FileFilter>& filters) = 0;
+  // Asks before overwriting; starts on filter `initialFilter` (0-based)
+  // with `prefill` as the name. nullopt when the user cancels.
+  virtual std::optional<SaveChoice> saveFileName(QWidget* owner, const std::vector<FileFilter>& filters,
+                                                 const std::string& prefill, int32_t initialFilter) = 0;
+  // The JPEG quality 0..100 for a save, offered at `initial`; nullopt cancels the save.
+  virtual std::optional<int32_t> jpegQuality(QWidget* owner, int32_t initial) = 0;
   // Lets the user pick and set up a printer; false when cancelled.
   virtual bool printerSetup(QWidget* owner, QPrinter& printer) = 0;
   // Where to write a print when no printer exists (a PDF file); nullopt cancels.

@@ -1,4 +1,4 @@
-// File menu: new, open, save, close.
+// File menu: new, open, save, save as, close.
 #include <QMdiArea>
 
 #include "app/dialog_provider.h"
@@ -26,7 +26,11 @@ ImageWindow* MainWindow::openImage(const std::string& prefill) {
   const std::vector<FileFilter> filters = filtersFromText(codecFilterText(imageDecoders()));
   const std::optional<std::string> path = dialogs_.openFileName(this, filters, prefill);
   if (!path) return nullptr;
-  ImageLoadResult loaded = loadImageFile(*path);
+  return openImageFile(*path);
+}
+
+ImageWindow* MainWindow::openImageFile(const std::string& path) {
+  ImageLoadResult loaded = loadImageFile(path);
   if (!loaded.ok) {
     messenger_.information("Could not load file: " + loaded.error);
     return nullptr;
@@ -35,14 +39,13 @@ ImageWindow* MainWindow::openImage(const std::string& prefill) {
   // larger than the room the main window has.
   ImageWindow* window = createImageWindow(loaded.image.width(), loaded.image.height());
   ImageDocument& doc = window->document();
-  window->setWindowTitle(QString::fromStdString("Image: " + *path));
-  doc.setFileName(*path);
+  window->setFile(path);
   doc.picture().load(loaded.image);
   doc.selectAll(state_->settings);
   window->fitWindowToPicture(doc.width(), doc.height(), 160, 130);
   mdi_->setActiveSubWindow(window);
   onSubWindowActivated();
-  addRecentFile(*path);
+  addRecentFile(path);
   return window;
 }
 
@@ -51,21 +54,53 @@ bool MainWindow::saveActiveImage() {
   return window && saveImage(*window);
 }
 
+bool MainWindow::saveActiveImageAs() {
+  ImageWindow* window = activeImage();
+  return window && saveImageAs(*window);
+}
+
 bool MainWindow::saveImage(ImageWindow& window) {
+  // A picture that has a file in a format we write goes back into it;
+  // anything else (a new image, a GIF) asks where to save.
+  if (!window.filePath().empty()) {
+    if (const std::optional<ImageCodec> encoder = codecForName(imageEncoders(), window.filePath())) {
+      return writeImage(window, window.filePath(), *encoder);
+    }
+  }
+  return saveImageAs(window);
+}
+
+bool MainWindow::saveImageAs(ImageWindow& window) {
   const std::vector<ImageCodec> encoders = imageEncoders();
-  const std::optional<SaveChoice> choice = dialogs_.saveFileName(this, filtersFromText(codecFilterText(encoders)));
+  const std::string& current = window.filePath().empty() ? window.document().title() : window.filePath();
+  const std::optional<SaveChoice> choice = dialogs_.saveFileName(
+      this, filtersFromText(codecFilterText(encoders)), current, initialSaveFilter(encoders, current));
   if (!choice) return false;
   const std::optional<ImageCodec> encoder = chooseEncoder(encoders, choice->filterIndex, choice->path);
   if (!encoder) {
     messenger_.error("Could not save file: no image encoder is available.");
     return false;
   }
-  const std::string path = nameWithExtension(choice->path, *encoder);
-  const ImageSaveResult saved = saveImageFile(window.document().picture().persistentRaster(), path, *encoder);
+  return writeImage(window, nameWithExtension(choice->path, *encoder), *encoder);
+}
+
+bool MainWindow::writeImage(ImageWindow& window, const std::string& path, const ImageCodec& encoder) {
+  SaveOptions options;
+  if (encoder.mimeType == "image/jpeg") {
+    const std::optional<int32_t> quality = dialogs_.jpegQuality(this, jpegQuality_);
+    if (!quality) return false;
+    jpegQuality_ = std::clamp(*quality, 0, 100);
+    options.jpegQuality = jpegQuality_;
+  }
+  const ImageSaveResult saved = saveImageFile(window.realImage(), path, encoder, options);
   if (!saved.ok) {
     messenger_.error("Could not save file: " + saved.error);
     return false;
   }
+  // The window now is that file, and what it shows is saved.
+  window.setFile(path);
+  window.document().markSaved();
+  if (mdi_->currentSubWindow() == &window) onSubWindowActivated();
   addRecentFile(path);
   return true;
 }

@@ -3,16 +3,26 @@
 
 #include "app/dialog_provider.h"
 #include "app/help_location.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "platform/seams/messenger.h"
 
 namespace zefrin {
 
 void MainWindow::showHelpContent() {
-  dialogs_.openUrl(QUrl::fromLocalFile(QString::fromStdString(helpIndexPath())).toString().toStdString());
+  if (!helpWindow_) {
+    helpWindow_ = new HelpWindow(this, [this](const QUrl& url) { openAddress(url.toString().toStdString()); });
+  }
+  helpWindow_->showContents(QUrl::fromLocalFile(QString::fromStdString(helpIndexPath())));
 }
 
-void MainWindow::openWebPage() { dialogs_.openUrl(kProductWebPage); }
+void MainWindow::openWebPage() { openAddress(kProductWebPage); }
+
+void MainWindow::openAddress(const std::string& url) {
+  if (!dialogs_.openUrl(url)) {
+    messenger_.information("Could not open " + url + ": no program to show it was found.");
+  }
+}
 
 void MainWindow::showAbout() {
   messenger_.information(std::string("Zefrin ") + ZEFRIN_VERSION +

@@ -2,10 +2,13 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScrollArea>
 #include <algorithm>
 
 #include "app/picture_view.h"
+#include "app/program_icon.h"
+#include "app/view_sampling.h"
 
 namespace zefrin {
 
@@ -16,6 +19,14 @@ ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width,
       document_(std::make_unique<ImageDocument>(width, height, background)),
       selectionTool_(*document_, host.applicationState()) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(programIcon());  // not the toolkit's logo
+  // File > Close owns Ctrl+W; the same key on the window's own menu would
+  // make it ambiguous, and an ambiguous key does nothing.
+  if (QMenu* menu = systemMenu()) {
+    for (QAction* action : menu->actions()) {
+      if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) action->setShortcuts({});
+    }
+  }
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -24,18 +35,29 @@ ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width,
   view_->setMouseHandler([this](const PictureMouse& mouse) { handlePictureMouse(mouse); });
   scroll_->setWidget(view_);
   setWidget(scroll_);
+  scroll_->viewport()->installEventFilter(this);
   selectionTimer_.setInterval(200);
   QObject::connect(&selectionTimer_, &QTimer::timeout, this, [this] { animateFrame(); });
 }
 
 ImageWindow::~ImageWindow() = default;
 
+void ImageWindow::setFile(const std::string& path) {
+  filePath_ = path;
+  document_->setFileName(path);
+  setWindowTitle(QString::fromStdString("Image: " + path));
+}
+
+const RasterImage& ImageWindow::realImage() const {
+  return unzoomed_ ? *unzoomed_ : document_->picture().persistentRaster();
+}
+
 void ImageWindow::syncView() { view_->syncWithPicture(); }
 
 void ImageWindow::fitWindowToPicture(int32_t w, int32_t h, int32_t x, int32_t y) {
   // The frame around the client area: title bar and borders.
   const QSize frame = size() - scroll_->size();
-  QSize room(w, h);
+  QSize room(screenLength(w, view_->scale()), screenLength(h, view_->scale()));
   QPoint place(x, y);
   if (QMdiArea* area = mdiArea()) {
     const QSize available = area->viewport()->size() - frame;

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QPoint>
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "document/image_document.h"
@@ -36,6 +38,8 @@ class ImageWindowHost {
   virtual ApplicationState& applicationState() = 0;
   // The cursor readout of the status bar, in picture pixels.
   virtual void showCursorPosition(double x, double y) = 0;
+  // The window's view scale changed (for the status bar).
+  virtual void viewScaleChanged(ImageWindow& window) = 0;
 };
 
 class ImageWindow final : public QMdiSubWindow {
@@ -46,6 +50,14 @@ class ImageWindow final : public QMdiSubWindow {
   ImageDocument& document() { return *document_; }
   PictureView& view() { return *view_; }
   QScrollArea& scrollArea() { return *scroll_; }
+
+  // The file the picture came from or was last saved to; empty for a new image.
+  const std::string& filePath() const { return filePath_; }
+  // The window now stands for this file: its name, title and caption.
+  void setFile(const std::string& path);
+  // The picture at its real size, what Save and Print write: the 100%
+  // image while the pixel zoom shows an enlarged copy.
+  const RasterImage& realImage() const;
 
   // Client area w x h (at most what the main window shows; the picture
   // scrolls inside it) with its top left at (x, y) in the main window.
@@ -65,6 +77,16 @@ class ImageWindow final : public QMdiSubWindow {
   // toolbar is hidden.
   void handlePictureMouse(const PictureMouse& mouse);
 
+  // The view zoom: how large the picture is shown (1/16 .. 32), apart from
+  // the pixel zoom below. `anchor`, a point of the scroll area's viewport,
+  // keeps showing the same picture point (the viewport's centre by default).
+  double viewScale() const;
+  void setViewScale(double scale, std::optional<QPoint> anchor = std::nullopt);
+  void zoomViewIn();
+  void zoomViewOut();
+  void fitViewToWindow();
+  void showActualSize() { setViewScale(1.0); }
+
   // Zoom: in by sc percent (200..800) or back to 100%.
   void toggleZoom(int32_t percent);
   bool zoomed() const { return zoomFlag_ == 1; }
@@ -75,6 +97,8 @@ class ImageWindow final : public QMdiSubWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Ctrl+wheel over the picture or around it zooms the view.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void zoomIn();
@@ -83,14 +107,15 @@ class ImageWindow final : public QMdiSubWindow {
   ImageWindowHost& host_;
   GenSet& settings_;
   std::unique_ptr<ImageDocument> document_;
-  QScrollArea* scroll_;
-  PictureView* view_;
+  QScrollArea* scroll_ = nullptr;
+  PictureView* view_ = nullptr;
   QTimer selectionTimer_;
   bool lightPhase_ = true;
   SelectionTool selectionTool_;
   int32_t zoomFlag_ = 0;
   int32_t zoomFactor_ = 1;
   std::optional<RasterImage> unzoomed_;  // the 100% picture while zoomed
+  std::string filePath_;
 };
 
 }  // namespace zefrin

@@ -9,6 +9,7 @@
 
 #include "app/demo_run.h"
 #include "app/main_window.h"
+#include "app/program_icon.h"
 #include "app/qt_dialog_provider.h"
 #include "app/qt_messenger.h"
 #include "platform/qt/qt_settings_store.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Kelvarn"));
   QApplication::setApplicationName(QStringLiteral("zefrin"));
+  QApplication::setWindowIcon(zefrin::programIcon());
 
   std::string demoOutput;
   bool quitWhenShown = false;

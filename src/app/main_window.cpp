@@ -11,8 +11,11 @@
 #include <charconv>
 
 #include "app/dialog_provider.h"
+#include "app/help_window.h"
+#include "app/program_icon.h"
 #include "app/recent_files_menu.h"
 #include "app/status_bar.h"
+#include "app/view_scale.h"
 #include "app/zoom_dialog.h"
 #include "platform/seams/messenger.h"
 #include "platform/seams/settings_store.h"
@@ -52,6 +55,7 @@ MainWindow::MainWindow(AppSeams seams)
       printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
   setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(QStringLiteral("Zefrin"));
+  setWindowIcon(programIcon());
   runLoop_->setCollaborators(collaborators_.get());
   pump_.setBeforePump([this] { syncViews(); });
 
@@ -130,6 +134,11 @@ void MainWindow::onSubWindowActivated() {
     window->showSelectionFrame();
     window->hideSelectionFrame();
   }
+  status_->setZoom(viewScaleText(window->viewScale()));
+}
+
+void MainWindow::viewScaleChanged(ImageWindow& window) {
+  if (mdi_->currentSubWindow() == &window) status_->setZoom(viewScaleText(window.viewScale()));
 }
 
 bool MainWindow::paintToolbarShown() const { return paintToolbar_ && paintToolbar_->isVisible(); }
@@ -199,6 +208,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
   }
   if (zoomDialog_) zoomDialog_->close();
+  if (helpWindow_) helpWindow_->close();
   event->accept();
 }
 

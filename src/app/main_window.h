@@ -12,6 +12,7 @@
 #include "app/image_window.h"
 #include "app/qt_event_pump.h"
 #include "app/qt_progress.h"
+#include "files/codec_choice.h"
 #include "files/recent_files.h"
 #include "generator/run_loop.h"
 #include "platform/seams/clock.h"
@@ -27,6 +28,7 @@ class QToolBar;
 namespace zefrin {
 
 class DialogProvider;
+class HelpWindow;
 class MainStatusBar;
 class Messenger;
 class RecentFilesMenu;
@@ -78,10 +80,18 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   // File menu.
   ImageWindow* newImage();
   ImageWindow* openImage(const std::string& prefill = {});
-  // Saves the active image through the save dialog; false when there is
-  // none, the dialog was cancelled or the save failed (the user was told why).
+  // Opens this file without a dialog (the recent-file items).
+  ImageWindow* openImageFile(const std::string& path);
+  // Save writes an image back into its file, or asks for a name when it has
+  // none (or one we cannot write); Save As always asks. Both return false
+  // when there is no image, the user cancelled or the save failed (the user
+  // was told why). A successful save names the window after the file and
+  // counts its changes as saved.
   bool saveActiveImage();
+  bool saveActiveImageAs();
   bool saveImage(ImageWindow& window);
+  bool saveImageAs(ImageWindow& window);
+  int32_t jpegQuality() const { return jpegQuality_; }
   void printSetup();
   void printActiveImage();
   void closeActiveImage();
@@ -98,13 +108,22 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void togglePaintToolbar(bool pressed);
   void resetPaintTools();
   void zoomButton();
+  // View menu: the active image's view zoom.
+  void zoomViewIn();
+  void zoomViewOut();
+  void fitViewToWindow();
+  void showActualSize();
   // Windows menu.
   void cascade();
   void tileHorizontally();
   void tileVertically();
   // Help menu.
+  // The help pages in Zefrin's own help window.
   void showHelpContent();
+  HelpWindow* helpWindow() const { return helpWindow_; }
   void openWebPage();
+  // Hands an address to the desktop; says so when nothing could open it.
+  void openAddress(const std::string& url);
   void showAbout();
 
   // The image window the next run draws into, and every window's repaint
@@ -122,6 +141,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   bool paintToolbarShown() const override;
   ApplicationState& applicationState() override { return *state_; }
   void showCursorPosition(double x, double y) override;
+  void viewScaleChanged(ImageWindow& window) override;
 
   void buildMenus();
   void buildToolbars();
@@ -131,6 +151,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void refreshWindowList();
   ImageWindow* createImageWindow(int32_t width, int32_t height);
   void closeWindowsLeftFromRun();
+  bool writeImage(ImageWindow& window, const std::string& path, const ImageCodec& encoder);
 
   Messenger& messenger_;
   DialogProvider& dialogs_;
@@ -153,8 +174,10 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   QAction* windowListStart_ = nullptr;
   std::unique_ptr<RecentFilesMenu> recentMenu_;
   ZoomDialog* zoomDialog_ = nullptr;
+  HelpWindow* helpWindow_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 
+  int32_t jpegQuality_ = SaveOptions{}.jpegQuality;  // the last one chosen, offered next time
   int32_t imageCounter_ = 0;
   int32_t openImageCount_ = 0;
   bool closeRequestedDuringRun_ = false;

@@ -14,15 +14,28 @@ namespace zefrin {
 namespace {
 
 QAction* item(QMenu* menu, const char* caption, std::function<void()> command = {},
-              const char* shortcut = nullptr) {
+              QList<QKeySequence> shortcuts = {}) {
   QAction* action = menu->addAction(QString::fromUtf8(caption));
-  if (shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+  action->setShortcuts(shortcuts);
   if (command) {
     QObject::connect(action, &QAction::triggered, action, [command] { command(); });
   } else {
     action->setEnabled(false);
   }
   return action;
+}
+
+QList<QKeySequence> keys(const char* sequence) { return {QKeySequence(QString::fromLatin1(sequence))}; }
+
+// The key every desktop program uses for this command first, then whatever
+// else the desktop binds to it (Ctrl+Insert for Copy, say).
+QList<QKeySequence> standardKeys(std::initializer_list<const char*> own, QKeySequence::StandardKey standard) {
+  QList<QKeySequence> list;
+  for (const char* sequence : own) list << QKeySequence(QString::fromLatin1(sequence));
+  for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
+    if (!list.contains(key)) list << key;
+  }
+  return list;
 }
 
 void disabledItems(QMenu* menu, std::initializer_list<const char*> captions) {
@@ -35,37 +48,44 @@ void MainWindow::buildMenus() {
   QMenuBar* bar = menuBar();
 
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  item(file, "&New", [this] { newImage(); }, "Ctrl+N");
-  item(file, "&Open", [this] { openImage(); }, "Ctrl+O");
-  item(file, "&Save", [this] { saveActiveImage(); }, "Ctrl+S");
+  item(file, "&New", [this] { newImage(); }, keys("Ctrl+N"));
+  item(file, "&Open", [this] { openImage(); }, keys("Ctrl+O"));
+  item(file, "&Save", [this] { saveActiveImage(); }, keys("Ctrl+S"));
+  item(file, "Save &As…", [this] { saveActiveImageAs(); }, standardKeys({"Ctrl+Shift+S"}, QKeySequence::SaveAs));
   file->addSeparator();
   item(file, "Print Setup", [this] { printSetup(); });
   item(file, "Print", [this] { printActiveImage(); });
   file->addSeparator();
-  recentMenu_ = std::make_unique<RecentFilesMenu>(*file, [this](const std::string& path) { openImage(path); });
-  item(file, "&Close", [this] { closeActiveImage(); }, "Ctrl+C");
-  item(file, "&Exit", [this] { close(); }, "Ctrl+E");
+  recentMenu_ = std::make_unique<RecentFilesMenu>(*file, [this](const std::string& path) { openImageFile(path); });
+  item(file, "&Close", [this] { closeActiveImage(); }, keys("Ctrl+W"));
+  item(file, "&Exit", [this] { close(); }, keys("Ctrl+Q"));
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  item(edit, "&Undo", [this] { undo(); }, "Ctrl+U");
+  item(edit, "&Undo", [this] { undo(); }, standardKeys({"Ctrl+U", "Ctrl+Z"}, QKeySequence::Undo));
   item(edit, "&Start", [this] { startRun(); });
-  item(edit, "&Copy");
+  item(edit, "&Copy", {}, standardKeys({"Ctrl+C"}, QKeySequence::Copy));
   QMenu* paste = edit->addMenu(QStringLiteral("&Paste"));
-  disabledItems(paste, {"As new Image", "As new Image Flip, Potate and Resize", "As new selection with fixed sizes ",
+  disabledItems(paste, {"As new Image", "As new Image Flip, Rotate and Resize", "As new selection with fixed sizes ",
                         "As new selection with free sizes", "As new selection with transparent color",
                         "Shaped selection", "Paste and Add", "AlphaBlend"});
   item(edit, "&Clear", [this] { clearImage(); });
   item(edit, "Se&lection", [this] { showSelection(); });
   item(edit, "S&elect all", [this] { selectAll(); });
 
+  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  item(view, "Zoom &In", [this] { zoomViewIn(); }, standardKeys({"Ctrl++", "Ctrl+="}, QKeySequence::ZoomIn));
+  item(view, "Zoom &Out", [this] { zoomViewOut(); }, standardKeys({"Ctrl+-"}, QKeySequence::ZoomOut));
+  item(view, "&Fit in Window", [this] { fitViewToWindow(); });
+  item(view, "&Actual Size", [this] { showActualSize(); }, keys("Ctrl+0"));
+
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   disabledItems(options, {"&Shape", "&Colour", "Si&ze", "&Function"});
 
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   item(tools, "&Rotate and Resize");
-  item(tools, "&Duplicate", {}, "Ctrl+D");
+  item(tools, "&Duplicate", {}, keys("Ctrl+D"));
   item(tools, "&Effects");
-  item(tools, "&Text", {}, "Ctrl+T");
+  item(tools, "&Text", {}, keys("Ctrl+T"));
 
   QMenu* image = bar->addMenu(QStringLiteral("&Image"));
   disabledItems(image->addMenu(QStringLiteral("Softening Filters")), {"Soften", "Soften More", "Blur", "Blur More"});
@@ -88,8 +108,8 @@ void MainWindow::buildMenus() {
   connect(windowsMenu_, &QMenu::aboutToShow, this, [this] { refreshWindowList(); });
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-  item(help, "Content", [this] { showHelpContent(); });
-  item(help, "Zefrin on the &Web", [this] { openWebPage(); }, "F1");
+  item(help, "Content", [this] { showHelpContent(); }, standardKeys({"F1"}, QKeySequence::HelpContents));
+  item(help, "Zefrin on the &Web", [this] { openWebPage(); });
   item(help, "&About...", [this] { showAbout(); });
 }
 

@@ -1,12 +1,19 @@
-// Shows a picture's screen raster. The QImage it paints from wraps the
-// raster's memory (same 0xFFRRGGBB layout as QImage::Format_RGB32), so a paint
-// copies only the exposed part and nothing converts the whole picture.
+// Shows a picture's screen raster at a view scale (1/16 .. 32 screen pixels
+// per picture pixel). At scale 1 the QImage it paints from wraps the raster's
+// memory (same 0xFFRRGGBB layout as QImage::Format_RGB32); at other scales
+// only the exposed part is computed (view_sampling.h). Nothing ever converts
+// or scales the whole picture.
+//
+// Mouse tools work in picture pixels at every scale: pictureAt() and
+// widgetAt() are the one conversion between the two.
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QWidget>
 #include <functional>
 
+#include "raster/raster_image.h"
 #include "selection/selection_tool.h"
 
 namespace zefrin {
@@ -30,13 +37,22 @@ class PictureView final : public QWidget {
   // otherwise only the part the engine changed since the last call repaints.
   void syncWithPicture();
 
-  // Where a point of the widget lies on the picture. The one place that
-  // knows how the view maps the picture onto the screen.
-  QPointF pictureFromWidget(QPointF widgetPoint) const { return widgetPoint; }
-
+  // Mouse actions on the picture go here, in picture pixels.
   void setMouseHandler(std::function<void(const PictureMouse&)> handler) {
     mouseHandler_ = std::move(handler);
   }
+
+  double scale() const { return scale_; }
+  // Clamped to 1/16 .. 32; resizes the view and repaints it.
+  void setScale(double scale);
+
+  // The picture point (in picture pixels, fractional) under a widget point,
+  // and the widget point of a picture point. Picture pixel (x, y) covers
+  // widget points from widgetAt(x, y) up to widgetAt(x + 1, y + 1).
+  QPointF pictureAt(QPointF widgetPoint) const { return widgetPoint / scale_; }
+  QPointF widgetAt(QPointF picturePoint) const { return picturePoint * scale_; }
+  // The widget pixels that show any part of a picture rectangle.
+  QRect widgetRect(const RectI& pictureRect) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,9 +62,12 @@ class PictureView final : public QWidget {
 
  private:
   void forwardMouse(PictureMouse::Action action, QMouseEvent* event);
+  QSize scaledSize() const;
 
   Picture& picture_;
   std::function<void(const PictureMouse&)> mouseHandler_;
+  double scale_ = 1.0;
+  QImage scratch_;  // the computed part of a scaled paint, reused
 };
 
 }  // namespace zefrin

@@ -23,7 +23,7 @@ void MainWindow::printActiveImage() {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(QString::fromStdString(*file));
   }
-  const RasterImage& raster = window->document().picture().persistentRaster();
+  const RasterImage& raster = window->realImage();  // never the enlarged copy of the pixel zoom
   const QImage image(reinterpret_cast<const uchar*>(raster.data()), raster.width(), raster.height(),
                      static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32);
   QPainter painter;

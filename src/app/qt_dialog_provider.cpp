@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -41,17 +42,29 @@ std::optional<std::string> QtDialogProvider::openFileName(QWidget* owner, const 
   return dialog.selectedFiles().first().toStdString();
 }
 
-std::optional<SaveChoice> QtDialogProvider::saveFileName(QWidget* owner, const std::vector<FileFilter>& filters) {
+std::optional<SaveChoice> QtDialogProvider::saveFileName(QWidget* owner, const std::vector<FileFilter>& filters,
+                                                         const std::string& prefill, int32_t initialFilter) {
   QFileDialog dialog(owner, QObject::tr("Save"));
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   const QStringList names = qtFilters(filters);
   dialog.setNameFilters(names);
+  if (initialFilter >= 0 && initialFilter < names.size()) dialog.selectNameFilter(names[initialFilter]);
+  if (!prefill.empty()) dialog.selectFile(QString::fromStdString(prefill));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   SaveChoice choice;
   choice.path = dialog.selectedFiles().first().toStdString();
   choice.filterIndex = static_cast<int32_t>(std::max<qsizetype>(0, names.indexOf(dialog.selectedNameFilter())));
   return choice;
+}
+
+std::optional<int32_t> QtDialogProvider::jpegQuality(QWidget* owner, int32_t initial) {
+  bool ok = false;
+  const int quality = QInputDialog::getInt(owner, QObject::tr("JPEG quality"),
+                                           QObject::tr("Quality (0 = smallest file, 100 = best picture):"),
+                                           initial, 0, 100, 5, &ok);
+  if (!ok) return std::nullopt;
+  return quality;
 }
 
 bool QtDialogProvider::printerSetup(QWidget* owner, QPrinter& printer) {

@@ -23,10 +23,12 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
   positionLabel_ = pane(this, "lblsite", 90);
   imageLabel_ = pane(this, "lblImage", 160);
   sizeLabel_ = pane(this, "lblSize", 90);
+  zoomLabel_ = pane(this, "lblZoom", 60);
   addWidget(statusLabel_, 1);
   addPermanentWidget(positionLabel_);
   addPermanentWidget(imageLabel_);
   addPermanentWidget(sizeLabel_);
+  addPermanentWidget(zoomLabel_);
   // Not a pane of the layout: it covers the message pane while shown.
   progressBar_ = new QProgressBar(this);
   progressBar_->setObjectName(QStringLiteral("prgMain"));
@@ -42,6 +44,8 @@ void MainStatusBar::setStatus(const std::string& mainText, const std::string& im
   set(imageLabel_, imageText);
   set(sizeLabel_, sizeText);
 }
+
+void MainStatusBar::setZoom(const std::string& text) { zoomLabel_->setText(QString::fromStdString(text)); }
 
 void MainStatusBar::showProgress(bool show) {
   if (show) {

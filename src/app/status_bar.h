@@ -1,5 +1,5 @@
 // The main window's status bar: the message pane ("Ready"), the cursor
-// position, the active image's name and size, and a progress bar that lies
+// position, the active image's name, size and view zoom, and a progress bar that lies
 // over the message pane while a long operation runs.
 #pragma once
 
@@ -20,11 +20,14 @@ class MainStatusBar final : public QStatusBar {
   void showProgress(bool show);
   void setProgressMaximum(int32_t maximum);
   void setProgressValue(int32_t value);
+  // The active image's view zoom, "100%".
+  void setZoom(const std::string& text);
 
   QLabel* statusLabel() const { return statusLabel_; }
   QLabel* positionLabel() const { return positionLabel_; }
   QLabel* imageLabel() const { return imageLabel_; }
   QLabel* sizeLabel() const { return sizeLabel_; }
+  QLabel* zoomLabel() const { return zoomLabel_; }
   QProgressBar* progressBar() const { return progressBar_; }
 
  protected:
@@ -37,6 +40,7 @@ class MainStatusBar final : public QStatusBar {
   QLabel* positionLabel_;
   QLabel* imageLabel_;
   QLabel* sizeLabel_;
+  QLabel* zoomLabel_;
   QProgressBar* progressBar_;
 };
 

@@ -125,7 +125,7 @@ QToolBar* MainWindow::buildPaintToolbar() {
   button(bar, "brush", "Brush", "Brush tool");
   button(bar, "line1", "Line", "Line tool");
   button(bar, "line2", "Polyline", "Bezigon");
-  button(bar, "bezye", "Bezier", "Bezie tool");
+  button(bar, "bezye", "Bezier", "Bezier tool");
   button(bar, "spray", "Spray", "Spray tool");
   QAction* drop = button(bar, "drop", "1", "Set paint width", [] {});
   dropDown(bar, drop, widths, [this, widthOf](int16_t item) { paintWidth = widthOf(item); },

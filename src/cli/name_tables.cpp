@@ -44,7 +44,8 @@ std::string joined(auto names) {
 
 int32_t patternFromText(std::string_view text) {
   const auto& names = patternNames();
-  const int32_t found = lookUp(text, static_cast<int32_t>(names.size()),
+  const std::string_view name = lowerAscii(text) == "butterfly" ? std::string_view("Buterfly") : text;  // its own spelling
+  const int32_t found = lookUp(name, static_cast<int32_t>(names.size()),
                                [&](int32_t i) { return names[static_cast<size_t>(i)]; });
   if (found < 0) {
     throw OptionError("unknown pattern '" + std::string(text) + "' (a number 0..25 or one of " +

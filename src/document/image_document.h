@@ -62,9 +62,11 @@ class ImageDocument {
   // that size into the settings' imagewidth/imageheight and the pattern area.
   void undo(GenSet& settings);
   int32_t undoTop() const { return undoTop_; }
-  // Set by every snapshot; never cleared (saving does not clear it either).
+  // Set by every snapshot (taken before each change); a successful save
+  // clears it, so only changes made after the save count as unsaved.
   bool isDirty() const { return dirty_; }
   void markDirty() { dirty_ = true; }
+  void markSaved() { dirty_ = false; }
 
   // New picture size; the selection becomes the whole picture and the settings'
   // pattern area follows. Nothing happens when the size is unchanged.

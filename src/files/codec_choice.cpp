@@ -31,6 +31,7 @@ bool sameLettersIgnoringCase(std::string_view a, std::string_view b) {
 // does not pick "*.JPEG") and whatever the letter case: lists are upper
 // case, names on Linux mostly lower case, and "picture.png" must be PNG.
 bool listHoldsExtension(std::string_view list, std::string_view extension) {
+  if (extension.empty()) return false;
   for (std::string_view entry : extensionEntries(list)) {
     if (entry.size() == extension.size() + 2 && entry.substr(0, 2) == "*." &&
         sameLettersIgnoringCase(entry.substr(2), extension)) {
@@ -51,32 +52,52 @@ std::string codecFilterText(const std::vector<ImageCodec>& codecs) {
   return text;
 }
 
+std::optional<std::string_view> fileExtension(std::string_view fileName) {
+  const size_t dot = fileName.rfind('.');
+  const size_t separator = fileName.find_last_of("\\/");
+  if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator)) {
+    return std::nullopt;
+  }
+  return fileName.substr(dot + 1);
+}
+
+std::optional<ImageCodec> codecForName(const std::vector<ImageCodec>& codecs, std::string_view fileName) {
+  const std::optional<std::string_view> extension = fileExtension(fileName);
+  if (!extension) return std::nullopt;
+  for (const ImageCodec& codec : codecs) {
+    if (listHoldsExtension(codec.extensions, *extension)) return codec;
+  }
+  return std::nullopt;
+}
+
 std::optional<ImageCodec> chooseEncoder(const std::vector<ImageCodec>& encoders, int32_t filterIndex,
                                         std::string_view fileName) {
   if (encoders.empty()) return std::nullopt;
+  if (std::optional<ImageCodec> byName = codecForName(encoders, fileName)) return byName;
   if (filterIndex >= 0 && static_cast<size_t>(filterIndex) < encoders.size()) {
     return encoders[static_cast<size_t>(filterIndex)];
-  }
-  // "All Files" (or any index past the codecs): go by the text after the
-  // name's last '.'.
-  const size_t dot = fileName.rfind('.');
-  if (dot != std::string_view::npos) {
-    const std::string_view extension = fileName.substr(dot + 1);
-    for (const ImageCodec& encoder : encoders) {
-      if (listHoldsExtension(encoder.extensions, extension)) return encoder;
-    }
   }
   return encoders.front();
 }
 
+int32_t initialSaveFilter(const std::vector<ImageCodec>& encoders, std::string_view fileName) {
+  const std::optional<ImageCodec> byName = codecForName(encoders, fileName);
+  for (size_t i = 0; i < encoders.size(); ++i) {
+    if (byName && encoders[i] == *byName) return static_cast<int32_t>(i);
+  }
+  for (size_t i = 0; i < encoders.size(); ++i) {
+    if (encoders[i].mimeType == "image/png") return static_cast<int32_t>(i);
+  }
+  return 0;
+}
+
 std::string nameWithExtension(std::string_view fileName, const ImageCodec& encoder) {
-  const size_t dot = fileName.rfind('.');
-  const size_t separator = fileName.find_last_of("\\/");
-  const bool hasOwnExtension =
-      dot != std::string_view::npos && (separator == std::string_view::npos || dot > separator);
-  if (hasOwnExtension) return std::string(fileName);
+  const std::optional<std::string_view> extension = fileExtension(fileName);
+  if (extension && listHoldsExtension(encoder.extensions, *extension)) return std::string(fileName);
   std::string_view first = std::string_view(encoder.extensions).substr(0, encoder.extensions.find(';'));
   if (!first.empty() && first.front() == '*') first.remove_prefix(1);
+  // "picture." takes "PNG", not ".PNG": one dot is enough.
+  if (extension && extension->empty() && !first.empty() && first.front() == '.') first.remove_prefix(1);
   return std::string(fileName) + std::string(first);
 }
 

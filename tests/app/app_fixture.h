@@ -32,19 +32,29 @@ class ScriptedDialogs final : public DialogProvider {
     openAnswers.pop_front();
     return answer;
   }
-  std::optional<SaveChoice> saveFileName(QWidget*, const std::vector<FileFilter>& filters) override {
+  std::optional<SaveChoice> saveFileName(QWidget*, const std::vector<FileFilter>& filters, const std::string& prefill,
+                                         int32_t initialFilter) override {
     saveFilters = filters;
+    savePrefills.push_back(prefill);
+    saveInitialFilters.push_back(initialFilter);
     ++saveDialogs;
     if (saveAnswers.empty()) return std::nullopt;
     auto answer = saveAnswers.front();
     saveAnswers.pop_front();
     return answer;
   }
+  std::optional<int32_t> jpegQuality(QWidget*, int32_t initial) override {
+    qualityOffers.push_back(initial);
+    if (qualityAnswers.empty()) return initial;
+    auto answer = qualityAnswers.front();
+    qualityAnswers.pop_front();
+    return answer;
+  }
   bool printerSetup(QWidget*, QPrinter&) override { return false; }
   std::optional<std::string> printFileName(QWidget*) override { return printFile; }
   bool openUrl(const std::string& url) override {
     urls.push_back(url);
-    return true;
+    return urlsOpen;
   }
 
   // The 0-based filter index of the save filter whose caption starts with `name`.
@@ -53,10 +63,15 @@ class ScriptedDialogs final : public DialogProvider {
   std::deque<std::optional<std::string>> openAnswers;
   std::deque<std::optional<SaveChoice>> saveAnswers;
   std::vector<std::string> prefills;
+  std::vector<std::string> savePrefills;
+  std::vector<int32_t> saveInitialFilters;
+  std::deque<std::optional<int32_t>> qualityAnswers;  // empty: accept what is offered
+  std::vector<int32_t> qualityOffers;
   std::vector<FileFilter> openFilters, saveFilters;
   int saveDialogs = 0;
   std::optional<std::string> printFile;
   std::vector<std::string> urls;
+  bool urlsOpen = true;  // false: the desktop has no launcher
 };
 
 class MapSettingsStore final : public SettingsStore {

@@ -62,7 +62,6 @@ TEST_F(FileCommandsTest, SaveAndOpenRoundTripsThroughTheCommands) {
     ASSERT_TRUE(window->saveActiveImage()) << messenger.texts().back();
     const std::string written = tempPath(c.expectedFile);
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(written))) << written;
-    EXPECT_TRUE(image->document().isDirty() || image->document().undoTop() < 0);  // saving leaves the flag alone
 
     dialogs.openAnswers.push_back(written);
     ImageWindow* opened = window->openImage();
@@ -94,9 +93,9 @@ TEST_F(FileCommandsTest, LargeImageOpensAtFullSizeInAScrollingWindowAndSavesWhol
   EXPECT_EQ(window->statusPanes().sizeLabel()->text().toStdString(), "1024 x 600 ");
 
   dialogs.saveAnswers.push_back(std::nullopt);
-  window->saveActiveImage();
+  window->saveActiveImageAs();
   dialogs.saveAnswers.push_back(SaveChoice{tempPath("wide-copy.png"), dialogs.saveFilterIndex("PNG")});
-  ASSERT_TRUE(window->saveActiveImage());
+  ASSERT_TRUE(window->saveActiveImageAs());
   const QImage back(QString::fromStdString(tempPath("wide-copy.png")));
   ASSERT_EQ(back.width(), 1024);
   EXPECT_EQ(back.pixel(1023, 599), qRgb(10, 200, 30));
@@ -135,13 +134,12 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
   const std::string noFolder = tempPath("no/such/folder/x.png");
   dialogs.saveAnswers.push_back(SaveChoice{noFolder, png});
   messenger.messages.clear();
-  EXPECT_FALSE(window->saveActiveImage());
+  EXPECT_FALSE(window->saveActiveImageAs());
   ASSERT_EQ(messenger.messages.size(), 1u);
   EXPECT_EQ(messenger.messages[0].text.rfind("Could not save file: ", 0), 0u);
 
   QFile::setPermissions(QString::fromStdString(tempDir), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  dialogs.saveAnswers.push_back(SaveChoice{target, png});
-  const bool savedIntoReadOnly = window->saveActiveImage();
+  const bool savedIntoReadOnly = window->saveActiveImage();  // back into kept.png, no dialog
   QFile::setPermissions(QString::fromStdString(tempDir),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (!savedIntoReadOnly) {  // root may write anyway; then there is nothing to check
@@ -150,7 +148,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(window->recentFiles().fileCount(), 1);
 }
 
-TEST_F(FileCommandsTest, RecentFilesMenuShowsTheListNewestFirstAndReopensThroughTheDialog) {
+TEST_F(FileCommandsTest, RecentFilesMenuShowsTheListNewestFirstAndOpensTheListedFile) {
   QMenu* file = window->menuBar()->actions().at(0)->menu();
   std::vector<QAction*> items;
   for (QAction* action : file->actions()) {
@@ -174,9 +172,23 @@ TEST_F(FileCommandsTest, RecentFilesMenuShowsTheListNewestFirstAndReopensThrough
   EXPECT_EQ(window->recentFiles().file(1), tempPath("5.png"));
   EXPECT_EQ(window->recentFiles().file(4), tempPath("2.png"));
 
-  items[2]->trigger();  // cancelled in the dialog: nothing opens
-  EXPECT_EQ(dialogs.prefills.back(), window->recentFiles().file(3));
-  EXPECT_EQ(window->openImageCount(), 0);
+  // Choosing an entry opens that file; no dialog is shown.
+  QImage small(7, 5, QImage::Format_RGB32);
+  small.fill(qRgb(20, 40, 60));
+  ASSERT_TRUE(small.save(QString::fromStdString(window->recentFiles().file(3))));
+  items[2]->trigger();
+  EXPECT_TRUE(dialogs.prefills.empty());
+  ASSERT_EQ(window->openImageCount(), 1);
+  ImageWindow* opened = window->imageWindows().front();
+  EXPECT_EQ(opened->filePath(), tempPath("3.png"));
+  EXPECT_EQ(opened->document().width(), 7);
+  EXPECT_EQ(window->recentFiles().file(1), tempPath("3.png"));
+
+  // An entry whose file has gone says why and opens nothing.
+  items[3]->trigger();
+  EXPECT_EQ(window->openImageCount(), 1);
+  ASSERT_EQ(messenger.messages.size(), 1u);
+  EXPECT_EQ(messenger.messages[0].text.rfind("Could not load file: ", 0), 0u);
 }
 
 TEST_F(FileCommandsTest, RecentFilesAreSavedAtCloseAndLoadedAtStart) {

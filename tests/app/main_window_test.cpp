@@ -1,10 +1,14 @@
 #include <QFileInfo>
+#include <map>
 #include <QLabel>
 #include <QUrl>
 #include <QMdiArea>
 #include <QProgressBar>
+#include <QTextBrowser>
 #include <QToolBar>
 
+#include "app/help_window.h"
+#include "app/program_icon.h"
 #include "app/status_bar.h"
 #include "app_fixture.h"
 
@@ -22,14 +26,18 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
   };
   const Item items[] = {
       {"&File", "&New", "Ctrl+N", true},          {"&File", "&Open", "Ctrl+O", true},
-      {"&File", "&Save", "Ctrl+S", true},         {"&File", "Print Setup", "", true},
-      {"&File", "Print", "", true},               {"&File", "&Close", "Ctrl+C", true},
-      {"&File", "&Exit", "Ctrl+E", true},         {"&Edit", "&Undo", "Ctrl+U", true},
-      {"&Edit", "&Start", "", true},              {"&Edit", "&Copy", "", false},
-      {"&Edit", "As new Image", "", false},       {"&Edit", "AlphaBlend", "", false},
+      {"&File", "&Save", "Ctrl+S", true},         {"&File", "Save &As…", "Ctrl+Shift+S", true},
+      {"&File", "Print Setup", "", true},         {"&File", "Print", "", true},
+      {"&File", "&Close", "Ctrl+W", true},        {"&File", "&Exit", "Ctrl+Q", true},
+      {"&Edit", "&Undo", "Ctrl+U", true},         {"&Edit", "&Start", "", true},
+      {"&Edit", "&Copy", "Ctrl+C", false},        {"&Edit", "As new Image", "", false},
+      {"&Edit", "As new Image Flip, Rotate and Resize", "", false},
+      {"&Edit", "AlphaBlend", "", false},
       {"&Edit", "As new selection with fixed sizes ", "", false},
       {"&Edit", "&Clear", "", true},              {"&Edit", "Se&lection", "", true},
-      {"&Edit", "S&elect all", "", true},         {"&Options", "&Shape", "", false},
+      {"&Edit", "S&elect all", "", true},         {"&View", "Zoom &In", "Ctrl++", true},
+      {"&View", "Zoom &Out", "Ctrl+-", true},     {"&View", "&Fit in Window", "", true},
+      {"&View", "&Actual Size", "Ctrl+0", true},  {"&Options", "&Shape", "", false},
       {"&Options", "&Function", "", false},       {"&Tools", "&Duplicate", "Ctrl+D", false},
       {"&Tools", "&Text", "Ctrl+T", false},       {"&Tools", "&Effects", "", false},
       {"&Image", "Soften", "", false},            {"&Image", "Sharpen Edges1", "", false},
@@ -37,8 +45,8 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
       {"&Colours", "&B/W (Floyd-Steinberg)...", "", false},
       {"&Colours", "&Negative Image...", "", false},
       {"&Windows", "&Cascade", "", true},         {"&Windows", "&TileHorizontal", "", true},
-      {"&Windows", "&TileVertical", "", true},    {"&Help", "Content", "", true},
-      {"&Help", "Zefrin on the &Web", "F1", true}, {"&Help", "&About...", "", true},
+      {"&Windows", "&TileVertical", "", true},    {"&Help", "Content", "F1", true},
+      {"&Help", "Zefrin on the &Web", "", true},  {"&Help", "&About...", "", true},
   };
   for (const Item& item : items) {
     SCOPED_TRACE(std::string(item.menu) + " > " + item.caption);
@@ -48,8 +56,33 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
   }
   std::vector<std::string> menus;
   for (QAction* top : window->menuBar()->actions()) menus.push_back(top->text().toStdString());
-  EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&Edit", "&Options", "&Tools", "&Image", "&Colours",
-                                             "&Windows", "&Help"}));
+  EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&Edit", "&View", "&Options", "&Tools", "&Image",
+                                             "&Colours", "&Windows", "&Help"}));
+  EXPECT_TRUE(menuItem("&Edit", "&Undo")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
+  EXPECT_TRUE(menuItem("&View", "Zoom &In")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+="))));
+}
+
+// A key bound twice fires neither command, so every key belongs to one item.
+// The image windows' own menus (Close, Minimize, ...) count too.
+TEST_F(MainWindowTest, NoKeyIsBoundToTwoCommands) {
+  std::map<QString, QString> owner;
+  std::vector<QMenu*> menus{window->newImage()->systemMenu()};
+  for (QAction* top : window->menuBar()->actions()) {
+    if (top->menu()) menus.push_back(top->menu());
+  }
+  while (!menus.empty()) {
+    QMenu* menu = menus.back();
+    menus.pop_back();
+    for (QAction* action : menu->actions()) {
+      if (action->menu()) menus.push_back(action->menu());
+      for (const QKeySequence& key : action->shortcuts()) {
+        const auto [it, fresh] = owner.emplace(key.toString(), action->text());
+        EXPECT_TRUE(fresh) << key.toString().toStdString() << ": " << it->second.toStdString() << " and "
+                           << action->text().toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(owner.count(QStringLiteral("Ctrl+E")), 0u);  // Exit moved to Ctrl+Q
 }
 
 TEST_F(MainWindowTest, ToolbarsHaveTheirKeysTooltipsAndState) {
@@ -69,7 +102,7 @@ TEST_F(MainWindowTest, ToolbarsHaveTheirKeysTooltipsAndState) {
       {"invertcolors", "Invert colors", false}, {"effects", "Effects", false}, {"text", "Text", false},
       {"paint", "Make visible Toolbar2", true}, {"help", "Help", true},
       {"pen", "Pen tool", false}, {"brush", "Brush tool", false}, {"line1", "Line tool", false},
-      {"line2", "Bezigon", false}, {"bezye", "Bezie tool", false}, {"spray", "Spray tool", false},
+      {"line2", "Bezigon", false}, {"bezye", "Bezier tool", false}, {"spray", "Spray tool", false},
       {"drop", "Set paint width", true}, {"fcolor", "Set paint color ", false},
       {"pipetka", "Eyedropper tool", false}, {"lastik", "Eraser tool", false},
       {"drop1", "Set eraser width", true}, {"scolor", "Set eraser color ", false}, {"fill", "Fill tool", false},
@@ -139,7 +172,8 @@ TEST_F(MainWindowTest, NewWindowsAreNumberedAndNumbersAreNeverReused) {
 TEST_F(MainWindowTest, CommandsWithoutAnImageSayWhyOnceAndChangeNothing) {
   const char* items[][2] = {{"&File", "&Save"}, {"&File", "Print"},        {"&File", "&Close"},
                             {"&Edit", "&Undo"}, {"&Edit", "&Start"},       {"&Edit", "&Clear"},
-                            {"&Edit", "Se&lection"}, {"&Edit", "S&elect all"}};
+                            {"&Edit", "Se&lection"}, {"&Edit", "S&elect all"}, {"&File", "Save &As…"},
+                            {"&View", "Zoom &In"},   {"&View", "&Fit in Window"}};
   for (const auto& item : items) {
     SCOPED_TRACE(item[1]);
     messenger.messages.clear();
@@ -166,14 +200,55 @@ TEST_F(MainWindowTest, WindowsMenuArrangesTheWindows) {
   EXPECT_NE(a->pos(), b->pos());
 }
 
-TEST_F(MainWindowTest, HelpOpensTheShippedPageAndTheWebPage) {
+TEST_F(MainWindowTest, HelpShowsTheBundledPagesInItsOwnWindowWithBackAndForward) {
+  ASSERT_TRUE(menuItem("&Help", "Content")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
   trigger("&Help", "Content");
-  ASSERT_EQ(dialogs.urls.size(), 1u);
-  const QUrl help(QString::fromStdString(dialogs.urls[0]));
-  EXPECT_TRUE(help.isLocalFile());
-  EXPECT_TRUE(QFileInfo::exists(help.toLocalFile())) << dialogs.urls[0];
+  HelpWindow* help = window->helpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(dialogs.urls.empty());  // nothing depends on the desktop's launcher
+  QTextBrowser* browser = help->browser();
+  const QUrl contents = browser->source();
+  EXPECT_TRUE(QFileInfo::exists(contents.toLocalFile())) << contents.toString().toStdString();
+  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Save As")));
+
+  // Links between the pages are followed in the window, Back and Forward walk them.
+  emit browser->anchorClicked(QUrl(QStringLiteral("keys.html")));
+  EXPECT_EQ(browser->source().fileName(), QStringLiteral("keys.html"));
+  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Ctrl+W")));
+  ASSERT_TRUE(help->backAction()->isEnabled());
+  help->backAction()->trigger();
+  EXPECT_EQ(browser->source(), contents);
+  ASSERT_TRUE(help->forwardAction()->isEnabled());
+  help->forwardAction()->trigger();
+  EXPECT_EQ(browser->source().fileName(), QStringLiteral("keys.html"));
+  toolButton("help")->trigger();  // the toolbar's Help shows the contents again
+  EXPECT_EQ(browser->source(), contents);
+  EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(MainWindowTest, AnAddressThatCannotBeOpenedIsReported) {
   trigger("&Help", "Zefrin on the &Web");
-  EXPECT_EQ(dialogs.urls.back(), kProductWebPage);
+  EXPECT_EQ(dialogs.urls, std::vector<std::string>{kProductWebPage});
+  EXPECT_TRUE(messenger.messages.empty());
+
+  dialogs.urlsOpen = false;  // a desktop without a launcher
+  trigger("&Help", "Zefrin on the &Web");
+  trigger("&Help", "Content");
+  emit window->helpWindow()->browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/page")));
+  EXPECT_EQ(dialogs.urls.back(), "https://example.org/page");
+  EXPECT_EQ(messenger.texts(),
+            (std::vector<std::string>{std::string("Could not open ") + kProductWebPage +
+                                          ": no program to show it was found.",
+                                      "Could not open https://example.org/page: no program to show it was found."}));
+}
+
+TEST_F(MainWindowTest, WindowsShowTheProgramsIcon) {
+  ImageWindow* image = window->newImage();
+  const QImage expected = programIcon().pixmap(32).toImage();
+  EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), expected);
+  EXPECT_EQ(image->windowIcon().pixmap(32).toImage(), expected);
+  EXPECT_FALSE(expected.isNull());
 }
 
 }  // namespace

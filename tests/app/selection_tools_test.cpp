@@ -51,6 +51,14 @@ TEST_F(SelectionToolsTest, RectangleDragShowsAnAnimatedFrameOnTheScreenOnly) {
   EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));
 }
 
+TEST_F(SelectionToolsTest, SelectionsAreMadeInPicturePixelsAtAnyViewZoom) {
+  image->setViewScale(2.0);
+  moveTo({25, 13});
+  EXPECT_EQ(window->statusPanes().positionLabel()->text().toStdString(), "               X= 12.5   Y= 6.5");
+  drag({{40, 40}, {121, 101}});
+  EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));  // 60.5 and 50.5 round half to even
+}
+
 TEST_F(SelectionToolsTest, FreehandAndLineStoreTheirOutlineForTheGenerator) {
   window->chooseSelectorShape(3);
   drag({{30, 30}, {90, 35}, {80, 100}, {35, 90}});

@@ -69,6 +69,7 @@ TEST(RenderOptions, NamesAndNumbers) {
       {{"--pattern", "Random"}, &GenSet::funcs, 0},
       {{"--pattern", "50 variants"}, &GenSet::funcs, 25},
       {{"--pattern", "BUTERFLY"}, &GenSet::funcs, 16},
+      {{"--pattern", "Butterfly"}, &GenSet::funcs, 16},
       {{"--pattern", "25"}, &GenSet::funcs, 25},
       {{"--shape", "rectangle"}, &GenSet::shapes, 0},
       {{"--shape", "Rhombus"}, &GenSet::shapes, 1},

@@ -19,7 +19,7 @@ TEST(CodecFilterText, ListsEachCodecTwiceThenAllFiles) {
   EXPECT_EQ(codecFilterText({}), "All Files (*.*)|*.*");
 }
 
-TEST(ChooseEncoder, FilterOrExtensionOrTheFirstCodec) {
+TEST(ChooseEncoder, TheNamesExtensionThenTheFilterThenTheFirstCodec) {
   struct Case {
     int32_t filter;
     std::string name;
@@ -27,18 +27,17 @@ TEST(ChooseEncoder, FilterOrExtensionOrTheFirstCodec) {
   };
   const std::vector<Case> cases = {
       {1, "picture", "jpeg"},
-      {1, "picture.png", "jpeg"},  // the chosen filter wins over the name
-      {2, "x.BMP", "png"},
+      {0, "zoomed.png", "png"},  // the name's extension wins over the chosen filter
+      {1, "photo.Jpeg", "jpeg"},
+      {2, "x.bmp", "bmp"},
+      {2, "x.gif", "png"},  // no encoder owns .gif: the filter decides
       {kAllFiles, "picture.PNG", "png"},
-      {kAllFiles, "picture.JPEG", "jpeg"},
       {kAllFiles, "c:\\a.JPG\\picture", "bmp"},  // "JPG\picture" is no extension
-      {kAllFiles, "picture.png", "png"},         // extensions match whatever their case
-      {kAllFiles, "photo.Jpg", "jpeg"},
+      {kAllFiles, "/home/a.jpg/picture", "bmp"},
       {kAllFiles, "picture.PE", "bmp"},          // whole entries only, not a part of "*.JPEG"
       {kAllFiles, "picture.", "bmp"},
-      {kAllFiles, "picture", "bmp"},
       {-1, "picture.PNG", "png"},  // out of range counts as "All Files"
-      {99, "picture.JPG", "jpeg"},
+      {99, "picture", "bmp"},
   };
   for (const Case& c : cases) {
     std::optional<ImageCodec> chosen = chooseEncoder(kEncoders, c.filter, c.name);
@@ -48,7 +47,15 @@ TEST(ChooseEncoder, FilterOrExtensionOrTheFirstCodec) {
   EXPECT_FALSE(chooseEncoder({}, 0, "picture.png").has_value());
 }
 
-TEST(NameWithExtension, AppendsTheFirstExtensionOnlyWhenThereIsNone) {
+TEST(InitialSaveFilter, TheCurrentFilesTypeElsePng) {
+  EXPECT_EQ(initialSaveFilter(kEncoders, "/pictures/photo.jpeg"), 1);
+  EXPECT_EQ(initialSaveFilter(kEncoders, "/pictures/old.DIB"), 0);
+  EXPECT_EQ(initialSaveFilter(kEncoders, "Image 10"), 2);
+  EXPECT_EQ(initialSaveFilter(kEncoders, "/pictures/anim.gif"), 2);
+  EXPECT_EQ(initialSaveFilter({kBmp, kJpeg}, "Image 1"), 0);
+}
+
+TEST(NameWithExtension, AppendsTheEncodersExtensionUnlessTheNameHasIt) {
   struct Case {
     std::string name;
     ImageCodec encoder;
@@ -56,11 +63,11 @@ TEST(NameWithExtension, AppendsTheFirstExtensionOnlyWhenThereIsNone) {
   };
   const std::vector<Case> cases = {
       {"picture", kJpeg, "picture.JPG"},
-      {"picture.png", kJpeg, "picture.png"},
+      {"picture.jpeg", kJpeg, "picture.jpeg"},
+      {"x.gif", kPng, "x.gif.PNG"},  // never PNG data under a GIF name
       {"c:\\a.b\\picture", kBmp, "c:\\a.b\\picture.BMP"},
       {"/home/a.b/picture", kPng, "/home/a.b/picture.PNG"},
-      {"/home/ab/picture.", kPng, "/home/ab/picture."},
-      {"picture", ImageCodec{"Odd", ".XYZ", "", "xyz"}, "picture.XYZ"},
+      {"/home/ab/picture.", kPng, "/home/ab/picture.PNG"},
       {"picture", ImageCodec{"None", "", "", "none"}, "picture"},
   };
   for (const Case& c : cases) EXPECT_EQ(nameWithExtension(c.name, c.encoder), c.expected) << c.name;

@@ -1,0 +1,55 @@
+// The view zoom of an image window: only how large the picture is shown.
+#include <QScrollArea>
+#include <cmath>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "app/image_window.h"
+#include "app/picture_view.h"
+#include "app/view_scale.h"
+
+namespace zefrin {
+
+double ImageWindow::viewScale() const { return view_->scale(); }
+
+void ImageWindow::setViewScale(double scale, std::optional<QPoint> anchor) {
+  QWidget* viewport = scroll_->viewport();
+  const QPoint fixed = anchor.value_or(viewport->rect().center());
+  // The picture point under the anchor before and after: the scroll bars
+  // move so that it stays where it was.
+  const QPointF picturePoint = view_->pictureAt(view_->mapFrom(viewport, fixed));
+  const double before = view_->scale();
+  view_->setScale(scale);
+  if (view_->scale() == before) return;
+  const QPointF widgetPoint = view_->widgetAt(picturePoint);
+  scroll_->horizontalScrollBar()->setValue(static_cast<int>(std::lround(widgetPoint.x() - fixed.x())));
+  scroll_->verticalScrollBar()->setValue(static_cast<int>(std::lround(widgetPoint.y() - fixed.y())));
+  host_.viewScaleChanged(*this);
+}
+
+void ImageWindow::zoomViewIn() { setViewScale(nextViewScaleUp(viewScale())); }
+
+void ImageWindow::zoomViewOut() { setViewScale(nextViewScaleDown(viewScale())); }
+
+void ImageWindow::fitViewToWindow() {
+  // The room without scroll bars, which a fitting picture does not need.
+  const QSize room = scroll_->maximumViewportSize();
+  setViewScale(fitViewScale(document_->width(), document_->height(), room.width(), room.height()));
+}
+
+bool ImageWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      const int delta = wheel->angleDelta().y();
+      if (delta != 0) {
+        const QPoint at = wheel->position().toPoint();
+        setViewScale(delta > 0 ? nextViewScaleUp(viewScale()) : nextViewScaleDown(viewScale()), at);
+      }
+      return true;
+    }
+  }
+  return QMdiSubWindow::eventFilter(watched, event);
+}
+
+}  // namespace zefrin
