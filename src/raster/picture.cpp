@@ -44,6 +44,12 @@ void Picture::refresh() {
   transientArea_ = {};
 }
 
+void Picture::persistentRasterChanged(const RectI& rect) {
+  refresh();
+  const RectI changed = intersectRects(rect, persistent_.bounds());
+  dirty_ = uniteRects(dirty_, changed);
+}
+
 void Picture::clearDrawings() {
   // A base of another size shows at the top left over the background.
   persistent_.fill(pixelFromColour(background_));
