@@ -22,7 +22,7 @@ RectF pathBounds(const PaintPath& path) {
                static_cast<double>(bottom - top)};
 }
 
-std::vector<std::pair<double, double>> flattenPath(const PaintPath& path, double maxStep) {
+std::vector<std::pair<double, double>> flattenPath(const PaintPath& path, double tolerance) {
   std::vector<std::pair<double, double>> out;
   const RectF& r = path.rect;
   switch (path.kind) {
@@ -32,9 +32,11 @@ std::vector<std::pair<double, double>> flattenPath(const PaintPath& path, double
     case PaintPath::Kind::Ellipse: {
       const double a = std::abs(r.width) / 2, b = std::abs(r.height) / 2;
       const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-      // Ramanujan's perimeter is close enough to choose the chord count.
-      const double rim = std::numbers::pi * (3 * (a + b) - std::sqrt((3 * a + b) * (a + 3 * b)));
-      const int32_t steps = std::clamp(static_cast<int32_t>(rim / std::max(maxStep, 0.25)), 16, 1 << 16);
+      // A chord spanning angle x of a circle of radius r strays r (1 - cos(x/2))
+      // ~ r x^2 / 8 from it; the larger radius bounds the ellipse's bend.
+      const double radius = std::max({a, b, 1.0});
+      const double chordAngle = std::sqrt(8 * std::max(tolerance, 1e-3) / radius);
+      const int32_t steps = std::clamp(static_cast<int32_t>(std::ceil(2 * std::numbers::pi / chordAngle)), 16, 1 << 16);
       out.reserve(static_cast<size_t>(steps));
       for (int32_t i = 0; i < steps; ++i) {
         const double angle = 2 * std::numbers::pi * i / steps;

@@ -35,7 +35,7 @@ struct PaintPath {
 RectF pathBounds(const PaintPath& path);
 
 // The path as a closed polygon: rectangles as their four corners, ellipses
-// as many short chords (at most maxStep pixels apart along the rim).
-std::vector<std::pair<double, double>> flattenPath(const PaintPath& path, double maxStep = 2.0);
+// as chords that stray at most `tolerance` pixels from the rim.
+std::vector<std::pair<double, double>> flattenPath(const PaintPath& path, double tolerance = 0.05);
 
 }  // namespace zefrin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace zefrin {
 
@@ -75,6 +76,102 @@ class RimTable {
   std::vector<std::pair<double, double>> directions_;
 };
 
+// The fast way for an outline that every ray from the centre crosses once
+// (a star-shaped outline, which rectangles, ellipses and most shapes are):
+// the outline's edges and the centre make a fan of wedges, and inside the
+// wedge of edge A-B the share of the way from the centre to the outline is
+// a linear function of the pixel, cross(B - A, P) / cross(B - A, A) with P
+// and A relative to the centre. A pixel costs two sign tests to stay in
+// its wedge and one dot product.
+class WedgeFan {
+ public:
+  // False when the outline is not star-shaped about the centre.
+  bool build(const Polygon& polygon, double cx, double cy) {
+    vertices_.clear();
+    for (const auto& [x, y] : polygon) {
+      const std::pair<double, double> v{x - cx, y - cy};
+      if (vertices_.empty() || v != vertices_.back()) vertices_.push_back(v);
+    }
+    while (vertices_.size() > 1 && vertices_.front() == vertices_.back()) vertices_.pop_back();
+    const size_t n = vertices_.size();
+    if (n < 3) return false;
+    double turn = 0, area = 0;
+    for (size_t i = 0; i < n; ++i) area += cross(vertices_[i], vertices_[(i + 1) % n]);
+    if (area < 0) std::reverse(vertices_.begin(), vertices_.end());
+    for (size_t i = 0; i < n; ++i) {
+      const auto& a = vertices_[i];
+      const auto& b = vertices_[(i + 1) % n];
+      const double c = cross(a, b);
+      if (!(c > 0)) return false;  // an edge seen edge-on or backwards from the centre
+      turn += std::atan2(c, a.first * b.first + a.second * b.second);
+    }
+    if (std::abs(turn - 2 * std::numbers::pi) > 1e-6) return false;  // winds round more than once
+    // Start at the smallest angle so the wedges' angles ascend.
+    std::vector<double> angles(n);
+    for (size_t i = 0; i < n; ++i) angles[i] = std::atan2(vertices_[i].second, vertices_[i].first);
+    const auto first = std::min_element(angles.begin(), angles.end()) - angles.begin();
+    std::rotate(vertices_.begin(), vertices_.begin() + first, vertices_.end());
+    std::rotate(angles.begin(), angles.begin() + first, angles.end());
+    startAngles_ = angles;
+    wedges_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      const auto& a = vertices_[i];
+      const auto& b = vertices_[(i + 1) % n];
+      const double ex = b.first - a.first, ey = b.second - a.second;
+      const double k = ex * a.second - ey * a.first;
+      wedges_[i] = Wedge{a.first, a.second, -ey / k, ex / k};
+    }
+    return true;
+  }
+
+  // The wedge holding P (relative to the centre); the search starts at
+  // `hint`, the wedge of a pixel nearby.
+  size_t find(double px, double py, size_t hint) const {
+    const size_t n = wedges_.size();
+    for (int32_t step = 0; step < 8; ++step) {
+      if (wedges_[hint].ax * py - wedges_[hint].ay * px < 0) {
+        hint = hint == 0 ? n - 1 : hint - 1;
+      } else if (const Wedge& next = wedges_[hint + 1 == n ? 0 : hint + 1]; next.ax * py - next.ay * px >= 0) {
+        hint = hint + 1 == n ? 0 : hint + 1;
+      } else {
+        return hint;
+      }
+    }
+    // Far from the last pixel's wedge (near the centre): look it up by angle.
+    const auto above = std::upper_bound(startAngles_.begin(), startAngles_.end(), std::atan2(py, px));
+    return above == startAngles_.begin() ? n - 1 : static_cast<size_t>(above - startAngles_.begin()) - 1;
+  }
+
+  // How many pixels from P rightwards along its row stay in wedge i (at least 1).
+  int64_t runInWedge(size_t i, double px, double py, int64_t limit) const {
+    const Wedge& w = wedges_[i];
+    const Wedge& next = wedges_[i + 1 == wedges_.size() ? 0 : i + 1];
+    double last = static_cast<double>(limit - 1);
+    // Past the wedge's first ray when cross(A, P + k) turns negative, past
+    // its second when cross(B, P + k) stops being negative.
+    if (w.ay > 0) last = std::min(last, std::floor((w.ax * py - w.ay * px) / w.ay));
+    if (next.ay < 0) last = std::min(last, std::ceil((next.ax * py - next.ay * px) / next.ay) - 1);
+    return std::max<int64_t>(1, static_cast<int64_t>(std::max(last, 0.0)) + 1);
+  }
+
+  // The share is slopeX * px + slopeY * py inside wedge i.
+  double slopeX(size_t i) const { return wedges_[i].slopeX; }
+  double slopeY(size_t i) const { return wedges_[i].slopeY; }
+
+ private:
+  struct Wedge {
+    double ax, ay;          // the ray to the wedge's first corner
+    double slopeX, slopeY;  // the share is slopeX * px + slopeY * py
+  };
+  static double cross(const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    return a.first * b.second - a.second * b.first;
+  }
+
+  std::vector<std::pair<double, double>> vertices_;
+  std::vector<double> startAngles_;
+  std::vector<Wedge> wedges_;
+};
+
 // The centroid of the polygon's area; the middle of its box when it has none.
 std::pair<double, double> centroid(const Polygon& polygon) {
   double area = 0, sx = 0, sy = 0;
@@ -131,6 +228,44 @@ PathGradientPaint makePathGradient(const PaintPath& path, Argb centreColour, Arg
                    std::min(limit.bottom, static_cast<int32_t>(std::ceil(std::min(box.y + box.height, 1e9))))};
   if (area.empty()) return paint;
 
+  std::array<uint32_t, 256> colours{};
+  for (size_t i = 0; i < colours.size(); ++i) {
+    colours[i] = mixArgb(centreColour, surroundColour, static_cast<float>(i) / 255.0f).value;
+  }
+  paint.origin = PointI{area.left, area.top};
+  paint.image = ArgbImage(area.width(), area.height());
+
+  // With no focus, or the same scale both ways, the focus is the outline
+  // shrunk evenly, and the share stays linear within each wedge of the fan.
+  WedgeFan fan;
+  if (paint.focusX == paint.focusY && fan.build(polygon, cx, cy)) {
+    const auto focus = static_cast<float>(paint.focusX);
+    const float scale = focus < 1 ? 1 / (1 - focus) : 0;
+    size_t wedge = 0;
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+      uint32_t* out = paint.image.row(y - area.top);
+      const double dy = y + 0.5 - cy;
+      // Along the row the wedges follow one another: a run of pixels per
+      // wedge, the share rising by a constant step from pixel to pixel.
+      for (int32_t x = area.left; x < area.right;) {
+        const double dx = x + 0.5 - cx;
+        wedge = fan.find(dx, dy, wedge);
+        const int64_t run = fan.runInWedge(wedge, dx, dy, area.right - x);
+        const auto start = static_cast<float>(fan.slopeX(wedge) * dx + fan.slopeY(wedge) * dy);
+        const auto step = static_cast<float>(fan.slopeX(wedge));
+        for (int64_t k = 0; k < run; ++k) {
+          float t = start + step * static_cast<float>(k);
+          t = focus < 1 ? (t - focus) * scale : (t <= 1 ? 0.0f : 1.0f);
+          t = std::clamp(t, 0.0f, 1.0f);
+          *out++ = colours[static_cast<size_t>(t * 255.0f + 0.5f)];
+        }
+        x += static_cast<int32_t>(run);
+      }
+    }
+    return paint;
+  }
+
+  // Otherwise every pixel looks up the outline's distance in its direction.
   // About two bins per pixel of outline: the rim is exact to well under a pixel.
   int32_t bins = 1024;
   while (bins < 65536 && bins < 2 * perimeter(polygon)) bins *= 2;
@@ -143,13 +278,6 @@ PathGradientPaint makePathGradient(const PaintPath& path, Argb centreColour, Arg
   const bool hasFocus = paint.focusX > 0 || paint.focusY > 0;
   const RimTable inner(hasFocus ? bins : 4, hasFocus ? focus : Polygon{}, cx, cy);
 
-  std::array<uint32_t, 256> colours{};
-  for (size_t i = 0; i < colours.size(); ++i) {
-    colours[i] = mixArgb(centreColour, surroundColour, static_cast<float>(i) / 255.0f).value;
-  }
-
-  paint.origin = PointI{area.left, area.top};
-  paint.image = ArgbImage(area.width(), area.height());
   const float binScale = static_cast<float>(bins) / 4.0f;
   const float maxBin = std::nextafter(static_cast<float>(bins), 0.0f);
   for (int32_t y = area.top; y < area.bottom; ++y) {

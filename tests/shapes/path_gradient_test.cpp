@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace zefrin {
 namespace {
 
@@ -54,6 +57,29 @@ TEST(PathGradient, AConcaveOutlineReachesItsFarthestRim) {
   EXPECT_NEAR(shareAt(paint, 99, 80), 1.0, 0.02);
   EXPECT_NEAR(shareAt(paint, 69, 80), 0.5, 0.02);  // halfway from the centre to the tip
   for (int32_t x = 70; x + 6 < 100; x += 6) EXPECT_LT(shareAt(paint, x, 80), shareAt(paint, x + 6, 80)) << x;
+}
+
+TEST(PathGradient, WedgeFanAgreesWithTheRayTable) {
+  // Equal focus scales take the fast wedge fan; scales a hair apart take the
+  // per-pixel ray table. Both describe the same colours.
+  const PaintPath paths[] = {
+      PaintPath::rectangle({3, 5, 90, 40}),
+      PaintPath::ellipse({0, 0, 120, 70}),
+      PaintPath::polygon({{30, 0}, {70, 4}, {100, 40}, {80, 90}, {20, 80}, {0, 30}}),
+      PaintPath::polygon({{50, 0}, {60, 40}, {100, 50}, {60, 60}, {50, 100}, {40, 60}, {0, 50}, {40, 40}}),  // a star
+  };
+  for (const PaintPath& path : paths) {
+    for (double focus : {0.0, 0.4}) {
+      const auto fan = makePathGradient(path, kBlack, kWhite, focus, focus, kPicture);
+      const auto table = makePathGradient(path, kBlack, kWhite, focus, focus + 1e-9, kPicture);
+      ASSERT_EQ(fan.image.width, table.image.width);
+      int32_t worst = 0;
+      for (size_t i = 0; i < fan.image.pixels.size(); ++i) {
+        worst = std::max(worst, std::abs(Argb{fan.image.pixels[i]}.red() - Argb{table.image.pixels[i]}.red()));
+      }
+      EXPECT_LE(worst, 3) << static_cast<int>(path.kind) << " focus " << focus;
+    }
+  }
 }
 
 TEST(PathGradient, InterpolatesAlphaAndKeepsToThePicture) {

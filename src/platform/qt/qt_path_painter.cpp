@@ -34,14 +34,15 @@ QPainterPath toQt(const PaintPath& path) {
   return out;
 }
 
-// A copy: the brush must own its pixels, the paint may go first.
-QImage toQt(const ArgbImage& image) {
-  QImage out(image.width, image.height, QImage::Format_ARGB32);
-  for (int32_t y = 0; y < image.height; ++y) {
-    std::copy_n(image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width), image.width,
-                reinterpret_cast<uint32_t*>(out.scanLine(y)));
-  }
-  return out;
+bool opaque(const ArgbImage& image) {
+  return std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+}
+
+// The image's memory as a QImage, no copy (the brush lives only while the
+// paint does). Opaque images are marked so, which lets Qt copy instead of blend.
+QImage toQt(const ArgbImage& image, bool isOpaque) {
+  return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                static_cast<qsizetype>(image.width) * 4, isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
 }
 
 QColor toQt(Argb colour) { return QColor::fromRgba(colour.value); }
@@ -72,11 +73,16 @@ QBrush linearBrush(const LinearGradientPaint& paint) {
 QBrush toBrush(const Paint& paint) {
   if (const auto* solid = std::get_if<SolidPaint>(&paint)) return QBrush(toQt(solid->colour));
   if (const auto* hatch = std::get_if<HatchPaint>(&paint)) {
-    return QBrush(toQt(hatchTile(hatch->style, hatch->foreground, hatch->background)));
+    // The tile is small: a copy the brush owns.
+    const ArgbImage tile = hatchTile(hatch->style, hatch->foreground, hatch->background);
+    return QBrush(toQt(tile, opaque(tile)).copy());
   }
-  if (const auto* texture = std::get_if<TexturePaint>(&paint)) return QBrush(toQt(texture->image));
+  if (const auto* texture = std::get_if<TexturePaint>(&paint)) {
+    return QBrush(toQt(texture->image, opaque(texture->image)));
+  }
   if (const auto* gradient = std::get_if<PathGradientPaint>(&paint)) {
-    QBrush brush(toQt(gradient->image));
+    const bool isOpaque = gradient->centreColour.alpha() == 255 && gradient->surroundColour.alpha() == 255;
+    QBrush brush(toQt(gradient->image, isOpaque));
     brush.setTransform(QTransform::fromTranslate(gradient->origin.x, gradient->origin.y));
     return brush;
   }
