@@ -48,8 +48,10 @@ void RenderJob::prepare() {
   const std::vector<std::string> textureFiles = listTextureFiles(textureFolder);
   ComplexBrushes& brushes = complexFill_.brushes;
   applyComplexDefaults(brushes, textureFolder, textureFiles);
-  // As the Pattern dialog's OK would set it: the border's own width.
-  brushes.penWidth = static_cast<int16_t>(std::clamp(complexBorderPenWidth(settings), 0, 32767));
+  // The border's pen: the width typed for the border, as the Pattern
+  // dialog's OK hands it over (there borderwidth is that same box).
+  const int32_t borderPen = settings.outlinewidthset == 1 ? settings.outlinewidth : settings.borderwidth;
+  brushes.penWidth = static_cast<int16_t>(std::clamp(borderPen, 0, 32767));
   if (options_.fillBrush) {
     std::string problem = applyBrushOption(*options_.fillBrush, brushes.fill, textureFolder, textureFiles);
     if (!problem.empty()) problems_.push_back(std::move(problem));

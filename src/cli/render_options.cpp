@@ -263,7 +263,8 @@ Complex fills (--mode complex, and the border with --set drawborder=1
 --set simpleborder=0):
   --fill-brush SPEC       the fill's brush (default: texture, the sixth picture
   --border-brush SPEC     of the textures folder) and the border's (default:
-                          lineargradient from red to LightSteelBlue, width 1);
+                          lineargradient from red to LightSteelBlue, as
+                          wide as borderwidth);
                           SPEC is KEY=VALUE pairs joined by commas:
                             type=solid|hatch|texture|pathgradient|lineargradient
                             start=COLOUR end=COLOUR
@@ -272,7 +273,8 @@ Complex fills (--mode complex, and the border with --set drawborder=1
                             hatch=NAME|0..52 (SmallGrid, Cross, Weave, ...)
                             texture=NAME|N|FILE (brick, canvas, marble, noise,
                                     paper, wood, or a picture file)
-                            width=N (--border-brush only)
+                            width=N (--border-brush only; default
+                                    borderwidth)
                           e.g. --fill-brush type=hatch,hatch=Weave,start=#203040
 
 Manual mode and free-form borders:

@@ -355,7 +355,7 @@ TEST_F(RenderProgramTest, ComplexModeFillsTheShapeInPictureAndSvg) {
   // The default fill is a texture, carried inside the SVG; the complex border
   // (a linear gradient by default) is three passes drawn after the lines.
   const ProgramResult textured =
-      with({"--set", "drawborder=1", "--set", "borderwidth=6", "--border-brush", "width=6"}, "t.svg");
+      with({"--set", "drawborder=1", "--set", "borderwidth=6"}, "t.svg");
   ASSERT_EQ(textured.exitCode, 0) << textured.err;
   const std::string texturedSvg = readFile(dir / "t.svg");
   EXPECT_NE(texturedSvg.find("<image width=\"128\" height=\"128\" href=\"data:image/png;base64,"), std::string::npos);
@@ -363,6 +363,8 @@ TEST_F(RenderProgramTest, ComplexModeFillsTheShapeInPictureAndSvg) {
   for (size_t at = texturedSvg.find("<linearGradient"); at != std::string::npos; at = texturedSvg.find("<linearGradient", at + 1)) ++gradients;
   EXPECT_EQ(gradients, 3u);
   EXPECT_LT(texturedSvg.find("</g>"), texturedSvg.find("<linearGradient"));
+  EXPECT_NE(texturedSvg.find("stroke-width=\"6\""), std::string::npos);  // the border's width
+  EXPECT_NE(texturedSvg.find("stroke-width=\"3\""), std::string::npos);  // its thin inner band
 
   // A hatch on a generated outline: an 8 x 8 pattern filling a path.
   const ProgramResult hatched = runProgram({"--mode", "complex", "--fill-brush", "type=hatch,hatch=Cross", "--size",
