@@ -22,6 +22,7 @@ class ComplexFills {
   }
 
  private:
+  // Declared before the fill, which holds on to them.
   QtPathPainter painter_;
   QtTextureLoader textures_;
 

@@ -9,12 +9,12 @@
 namespace zefrin {
 
 void PaintRecorder::fill(Picture& picture, const PaintPath& path, const Paint& paint) {
-  fills_.push_back({false, path, paint, 0});
+  if (keep_) fills_.push_back({false, path, paint, 0});
   painter_.fill(picture, path, paint);
 }
 
 void PaintRecorder::stroke(Picture& picture, const PaintPath& path, const Paint& paint, double width) {
-  strokes_.push_back({true, path, paint, width});
+  if (keep_) strokes_.push_back({true, path, paint, width});
   painter_.stroke(picture, path, paint, width);
 }
 

@@ -21,7 +21,8 @@ struct PaintedPath {
 
 class PaintRecorder final : public PathPainter {
  public:
-  explicit PaintRecorder(PathPainter& painter) : painter_(painter) {}
+  // keep false passes everything on without copies (no SVG is written).
+  PaintRecorder(PathPainter& painter, bool keep) : painter_(painter), keep_(keep) {}
   void fill(Picture& picture, const PaintPath& path, const Paint& paint) override;
   void stroke(Picture& picture, const PaintPath& path, const Paint& paint, double width) override;
   // Fills come before the generated lines, strokes (the border) after them.
@@ -30,6 +31,7 @@ class PaintRecorder final : public PathPainter {
 
  private:
   PathPainter& painter_;
+  bool keep_;
   std::vector<PaintedPath> fills_;
   std::vector<PaintedPath> strokes_;
 };

@@ -59,7 +59,7 @@ class RenderJob {
   ApplicationState state_;
   ImageDocument document_;
   QtPathPainter painter_;
-  PaintRecorder recorder_{painter_};
+  PaintRecorder recorder_{painter_, options_.outputKind == OutputKind::Svg};
   QtTextureLoader textures_;
   ComplexFill complexFill_{state_, recorder_, textures_};
   SelectionKindCollaborators collaborators_;

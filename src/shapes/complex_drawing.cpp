@@ -1,5 +1,6 @@
 #include "shapes/complex_drawing.h"
 
+#include "shapes/hatch_styles.h"
 #include "shapes/path_gradient.h"
 
 namespace zefrin {
@@ -56,7 +57,7 @@ std::optional<Paint> paintForSlot(const BrushSlot& slot, const PaintPath& path, 
     case brush_type::kSolid:
       return SolidPaint{slot.packedStart()};
     case brush_type::kHatch:
-      if (slot.hatchStyle < 0 || slot.hatchStyle >= 53) return std::nullopt;
+      if (slot.hatchStyle < 0 || slot.hatchStyle >= kHatchStyleCount) return std::nullopt;
       return HatchPaint{slot.hatchStyle, slot.packedStart(), slot.packedEnd()};
     case brush_type::kTexture:
       return texturePaint(slot, textures, problem);
