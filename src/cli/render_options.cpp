@@ -261,11 +261,11 @@ Colours:
 
 Complex fills (--mode complex, and the border with --set drawborder=1
 --set simpleborder=0):
-  --fill-brush SPEC       the fill's brush (default: texture, the sixth picture
-  --border-brush SPEC     of the textures folder) and the border's (default:
+  --fill-brush BRUSH      the fill's brush (default: texture, the sixth picture
+  --border-brush BRUSH    of the textures folder) and the border's (default:
                           lineargradient from red to LightSteelBlue, as
                           wide as borderwidth);
-                          SPEC is KEY=VALUE pairs joined by commas:
+                          BRUSH is KEY=VALUE pairs joined by commas:
                             type=solid|hatch|texture|pathgradient|lineargradient
                             start=COLOUR end=COLOUR
                             gradient=horizontal|vertical|forwarddiagonal|
