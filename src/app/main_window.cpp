@@ -25,11 +25,12 @@ namespace zefrin {
 namespace {
 
 // Run collaborators as they stand: the selection kind comes from the main
-// window; brush stamping comes with the paint tools, so until then a run
-// always draws its lines.
-class MainRunCollaborators final : public RunCollaborators {
+// window and the complex fills from their object; brush stamping comes with
+// the paint tools, so until then a run always draws its lines.
+class MainRunCollaborators final : public ComplexFillCollaborators {
  public:
-  explicit MainRunCollaborators(const int16_t& selectorShape) : selectorShape_(selectorShape) {}
+  MainRunCollaborators(const int16_t& selectorShape, ComplexFill& fill)
+      : ComplexFillCollaborators(fill), selectorShape_(selectorShape) {}
   int32_t selectionKind() const override { return selectorShape_; }
 
  private:
@@ -50,8 +51,10 @@ MainWindow::MainWindow(AppSeams seams)
       settingsStore_(seams.settingsStore),
       services_{pump_, messenger_, progress_, clock_, random_},
       state_(std::make_unique<ApplicationState>(services_)),
+      complexFills_(std::make_unique<ComplexFills>(
+          *state_, [this](const std::string& problem) { setStatus(problem, "#", "#"); })),
       runLoop_(std::make_unique<RunLoop>(*state_, services_)),
-      collaborators_(std::make_unique<MainRunCollaborators>(selectionKind)),
+      collaborators_(std::make_unique<MainRunCollaborators>(selectionKind, complexFills_->fill)),
       printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
   setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(QStringLiteral("Zefrin"));

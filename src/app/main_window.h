@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/complex_fills.h"
 #include "app/image_window.h"
 #include "app/qt_event_pump.h"
 #include "app/qt_progress.h"
@@ -54,6 +55,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ApplicationState& state() { return *state_; }
   GenSet& settings() { return state_->settings; }
   RunLoop& runLoop() { return *runLoop_; }
+  // The complex fills' brushes, which the Pattern dialog edits.
+  ComplexFill& complexFill() { return complexFills_->fill; }
   RecentFiles& recentFiles() { return recentFiles_; }
   MainStatusBar& statusPanes() { return *status_; }
   QToolBar* mainToolbar() const { return mainToolbar_; }
@@ -162,6 +165,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   MersenneRandom random_;
   EngineServices services_;
   std::unique_ptr<ApplicationState> state_;
+  std::unique_ptr<ComplexFills> complexFills_;
   std::unique_ptr<RunLoop> runLoop_;
   std::unique_ptr<RunCollaborators> collaborators_;
   RecentFiles recentFiles_;

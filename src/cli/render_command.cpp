@@ -7,6 +7,7 @@
 
 #include "cli/console_progress.h"
 #include "cli/option_error.h"
+#include "cli/paint_svg.h"
 #include "cli/render_job.h"
 #include "cli/render_options.h"
 #include "generator/line_export.h"
@@ -81,12 +82,21 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
     std::fprintf(err, "zefrin-render: the run did not start\n");
     return kExitFailed;
   }
+  // A fill that could not be painted as asked is a failed render, not a
+  // picture quietly missing its fill.
+  if (!job.problems().empty()) {
+    for (const std::string& problem : job.problems()) std::fprintf(err, "zefrin-render: %s\n", problem.c_str());
+    return kExitFailed;
+  }
 
   std::string error;
   if (svg) {
     const RasterImage& picture = job.document().picture().persistentRaster();
-    error = writeText(options.output, linesToSvg(collector.lines(), picture.width(), picture.height(),
-                                                 job.document().picture().background()));
+    error = writeText(options.output,
+                      linesToSvg(collector.lines(), picture.width(), picture.height(),
+                                 job.document().picture().background(),
+                                 paintedPathsToSvg(job.painted().fills(), "fill"),
+                                 paintedPathsToSvg(job.painted().strokes(), "border")));
   } else {
     error = writePicture(job.document().picture().persistentRaster(), options.output,
                          options.outputKind, options.jpegQuality);

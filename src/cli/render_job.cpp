@@ -29,7 +29,9 @@ RenderJob::RenderJob(const RenderOptions& options, ProgressListener& progress)
       random_(makeRandom(options.seed)),
       state_(services()),
       document_(options.pictureWidth(), options.pictureHeight(), options.settings.backcolor),
-      collaborators_(options.selectionKind) {}
+      collaborators_(options.selectionKind, complexFill_) {
+  complexFill_.onProblem = [this](const std::string& problem) { problems_.push_back(problem); };
+}
 
 void RenderJob::prepare() {
   GenSet& settings = state_.settings;
@@ -40,6 +42,24 @@ void RenderJob::prepare() {
   if (options_.outline) {
     state_.storedOutline = *options_.outline;
     state_.storedOutlineSize = outlineExtent(*options_.outline);
+  }
+  // The brushes as the program starts with them, then the options.
+  const std::string textureFolder = findTextureFolder();
+  const std::vector<std::string> textureFiles = listTextureFiles(textureFolder);
+  ComplexBrushes& brushes = complexFill_.brushes;
+  applyComplexDefaults(brushes, textureFolder, textureFiles);
+  // The border's pen: the width typed for the border, as the Pattern
+  // dialog's OK hands it over (there borderwidth is that same box).
+  const int32_t borderPen = settings.outlinewidthset == 1 ? settings.outlinewidth : settings.borderwidth;
+  brushes.penWidth = static_cast<int16_t>(std::clamp(borderPen, 0, 32767));
+  if (options_.fillBrush) {
+    std::string problem = applyBrushOption(*options_.fillBrush, brushes.fill, textureFolder, textureFiles);
+    if (!problem.empty()) problems_.push_back(std::move(problem));
+  }
+  if (options_.borderBrush) {
+    std::string problem = applyBrushOption(*options_.borderBrush, brushes.border, textureFolder, textureFiles);
+    if (!problem.empty()) problems_.push_back(std::move(problem));
+    if (options_.borderBrush->width) brushes.penWidth = static_cast<int16_t>(*options_.borderBrush->width);
   }
   if (const auto& s = options_.selection) {
     document_.setSelection(s->left, s->top, s->left + s->width, s->top + s->height);

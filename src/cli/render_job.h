@@ -7,17 +7,21 @@
 
 #include "cli/render_options.h"
 #include "document/image_document.h"
+#include "cli/paint_svg.h"
+#include "generator/complex_fill.h"
 #include "generator/run_loop.h"
+#include "platform/qt/qt_path_painter.h"
+#include "platform/qt/texture_files.h"
 #include "platform/seams/engine_services.h"
 #include "generator/application_state.h"
 
 namespace zefrin {
 
-// The selection kind the main window would have; the rest of the defaults
-// (no paint toolbar, no complex fills) are the command line's too.
-class SelectionKindCollaborators final : public RunCollaborators {
+// The selection kind the main window would have, and the complex fills; the
+// paint toolbar stays hidden on the command line.
+class SelectionKindCollaborators final : public ComplexFillCollaborators {
  public:
-  explicit SelectionKindCollaborators(int32_t kind) : kind_(kind) {}
+  SelectionKindCollaborators(int32_t kind, ComplexFill& fill) : ComplexFillCollaborators(fill), kind_(kind) {}
   int32_t selectionKind() const override { return kind_; }
 
  private:
@@ -35,6 +39,11 @@ class RenderJob {
   bool run(LineObserver* observer = nullptr);
 
   ImageDocument& document() { return document_; }
+  // What the complex fills painted, for the SVG output.
+  const PaintRecorder& painted() const { return recorder_; }
+  // Why a complex fill or border could not be painted as asked (a texture
+  // that is not there); the run goes on without it.
+  const std::vector<std::string>& problems() const { return problems_; }
   ApplicationState& state() { return state_; }
   EngineServices services() { return EngineServices{pump_, messenger_, progress_, clock_, *random_}; }
 
@@ -49,7 +58,12 @@ class RenderJob {
   std::unique_ptr<MersenneRandom> random_;
   ApplicationState state_;
   ImageDocument document_;
+  QtPathPainter painter_;
+  PaintRecorder recorder_{painter_, options_.outputKind == OutputKind::Svg};
+  QtTextureLoader textures_;
+  ComplexFill complexFill_{state_, recorder_, textures_};
   SelectionKindCollaborators collaborators_;
+  std::vector<std::string> problems_;
 };
 
 // Width and height of the stored outline: its largest x and y.

@@ -19,7 +19,7 @@ constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;  // 1 GiB of pixels
 constexpr std::string_view kValueOptions[] = {
     "--output", "--set", "--pattern", "--shape", "--mode", "--size", "--selection", "--background",
     "--colors", "--gradient", "--manual", "--outline", "--selectorshape", "--seed", "--lines",
-    "--jpeg-quality"};
+    "--jpeg-quality", "--fill-brush", "--border-brush"};
 
 bool takesValue(std::string_view name) {
   return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
@@ -122,6 +122,11 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
     options.seed = static_cast<uint64_t>(*seed);
   } else if (name == "--lines") {
     options.linesPath = std::string(value);
+  } else if (name == "--fill-brush" || name == "--border-brush") {
+    const bool border = name == "--border-brush";
+    std::optional<BrushOption>& brush = border ? options.borderBrush : options.fillBrush;
+    if (!brush) brush.emplace();
+    parseBrushOption(name, value, border, *brush);
   } else if (name == "--jpeg-quality") {
     const auto quality = parseInt32(value, 0, 100);
     if (!quality) throw OptionError("bad --jpeg-quality '" + std::string(value) + "' (expected 0..100)");
@@ -147,9 +152,6 @@ void checkAndWarn(RenderOptions& options) {
     throw OptionError("bad picture size " + std::to_string(width) + "x" + std::to_string(height) +
                       " (each side 1..32767, at most 268435456 pixels)");
   }
-  if (settings.Operationmode == operation_mode::kComplex) {
-    throw OptionError("the Complex mode is not available in zefrin-render yet");
-  }
 
   if (!options.manualText.empty() && settings.Operationmode != operation_mode::kManual) {
     options.warnings.push_back("--manual is used only with --mode manual; ignored");
@@ -161,10 +163,12 @@ void checkAndWarn(RenderOptions& options) {
     options.warnings.push_back("--selectorshape " + std::to_string(options.selectionKind) +
                                " without --outline: the built-in shapes are used");
   }
-  if (settings.drawborder == 1 && settings.simpleborder == 0) {
+  if (options.fillBrush && (settings.Operationmode != operation_mode::kComplex || settings.drawlines != 1)) {
+    options.warnings.push_back("--fill-brush is used only with --mode complex; ignored");
+  }
+  if (options.borderBrush && (settings.drawborder != 1 || settings.simpleborder != 0)) {
     options.warnings.push_back(
-        "the complex border (simpleborder=0) is not available yet; no border is drawn "
-        "(--set simpleborder=1 draws the simple one)");
+        "--border-brush is used only for the complex border (--set drawborder=1 --set simpleborder=0); ignored");
   }
 }
 
@@ -226,8 +230,9 @@ std::string usageText() {
 Runs one generation of Zefrin's line patterns into an offscreen picture and
 writes it. The output format follows FILE's extension: .png, .jpg/.jpeg
 (quality 50 unless --jpeg-quality), .bmp, or .svg (the lines as vectors,
-solid, in their colours and widths; raster modes and pen styles apply to
-the pixel formats only).
+solid, in their colours and widths, and the complex fills as paths with
+gradients and patterns; raster modes and pen styles apply to the pixel
+formats only).
 
 Settings (applied in the order given):
   --set NAME=VALUE        any generation setting by its exact name, e.g.
@@ -237,8 +242,8 @@ Settings (applied in the order given):
                           or number 0..25
   --shape NAME|N          first shape component: Rectangle, Rhombus, Octagon,
                           Oval or a number 0..41
-  --mode MODE             automatic, multioutline or manual (complex is not
-                          available here yet and is refused)
+  --mode MODE             automatic, multioutline, manual or complex (the
+                          shape filled with the fill brush instead of lines)
   --size WxH              picture size (default 400x300; the same as
                           --set imagewidth=W --set imageheight=H)
   --selection L,T,W,H     the area that receives the pattern (default: the
@@ -253,6 +258,24 @@ Colours:
                           a gradient over positions FROM..TO (from 1), laid
                           over the set; STYLE 0..5 or sinusoid, triangle,
                           dexponent, HLS, gradient, exponent; repeatable
+
+Complex fills (--mode complex, and the border with --set drawborder=1
+--set simpleborder=0):
+  --fill-brush BRUSH      the fill's brush (default: texture, the sixth picture
+  --border-brush BRUSH    of the textures folder) and the border's (default:
+                          lineargradient from red to LightSteelBlue, as
+                          wide as borderwidth);
+                          BRUSH is KEY=VALUE pairs joined by commas:
+                            type=solid|hatch|texture|pathgradient|lineargradient
+                            start=COLOUR end=COLOUR
+                            gradient=horizontal|vertical|forwarddiagonal|
+                                     backwarddiagonal
+                            hatch=NAME|0..52 (SmallGrid, Cross, Weave, ...)
+                            texture=NAME|N|FILE (brick, canvas, marble, noise,
+                                    paper, wood, or a picture file)
+                            width=N (--border-brush only; default
+                                    borderwidth)
+                          e.g. --fill-brush type=hatch,hatch=Weave,start=#203040
 
 Manual mode and free-form borders:
   --manual TEXT           the connection text of the Manual mode

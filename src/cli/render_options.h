@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/brush_options.h"
 #include "cli/colour_choice.h"
 #include "settings/generation_settings.h"
 
@@ -38,6 +39,8 @@ struct RenderOptions {
   int32_t selectionKind = 1;                // selection kind 1..5
   std::optional<uint64_t> seed;             // none: seeded from the clock
   int32_t jpegQuality = 50;
+  std::optional<BrushOption> fillBrush;     // the Complex mode's fill
+  std::optional<BrushOption> borderBrush;   // the complex border
   std::vector<std::string> warnings;        // said on stderr, the run goes on
 
   int32_t pictureWidth() const { return settings.imagewidth; }

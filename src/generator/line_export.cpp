@@ -58,13 +58,14 @@ void appendPolyline(std::string& out, std::span<const LinePoint> points, Colour 
 }  // namespace
 
 std::string linesToSvg(std::span<const DrawnLine> lines, int32_t width, int32_t height,
-                       Colour background) {
+                       Colour background, std::string_view beneath, std::string_view above) {
   const std::string w = std::to_string(width);
   const std::string h = std::to_string(height);
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
          "\" viewBox=\"0 0 " + w + ' ' + h + "\">\n";
   out += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + htmlColour(background) + "\"/>\n";
+  out += beneath;
   out += "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
   for (const DrawnLine& line : lines) {
     const auto& points = line.points;
@@ -82,7 +83,9 @@ std::string linesToSvg(std::span<const DrawnLine> lines, int32_t width, int32_t 
       start = end;
     }
   }
-  out += "</g>\n</svg>\n";
+  out += "</g>\n";
+  out += above;
+  out += "</svg>\n";
   return out;
 }
 

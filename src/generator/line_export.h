@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/line_builder.h"
@@ -36,9 +37,11 @@ std::string linesToJson(std::span<const DrawnLine> lines);
 
 // An SVG picture of width x height with the background colour behind the
 // lines. A segment takes its start point's colour; a pen-up point breaks the
-// line; consecutive segments of one colour share one <polyline>.
+// line; consecutive segments of one colour share one <polyline>. beneath and
+// above are SVG elements drawn before and after the lines (the complex fill
+// and the complex border).
 std::string linesToSvg(std::span<const DrawnLine> lines, int32_t width, int32_t height,
-                       Colour background);
+                       Colour background, std::string_view beneath = {}, std::string_view above = {});
 
 // Segments that are drawn (start point not pen up), over all lines.
 int64_t drawnSegmentCount(std::span<const DrawnLine> lines);

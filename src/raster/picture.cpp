@@ -71,6 +71,16 @@ void Picture::startScreen() {
   spareScreen_.reset();
 }
 
+void Picture::persistentRasterChanged(const RectI& rect) {
+  refresh();
+  // Whoever wrote it may have held the memory from before: the set-aside
+  // screen copy can no longer be trusted.
+  ++persistentVersion_;
+  spareScreen_.reset();
+  const RectI changed = intersectRects(rect, persistent_.bounds());
+  dirty_ = uniteRects(dirty_, changed);
+}
+
 void Picture::clearDrawings() {
   // A base of another size shows at the top left over the background.
   persistent_.fill(pixelFromColour(background_));

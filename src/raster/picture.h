@@ -93,6 +93,9 @@ class Picture {
   bool hasTransientDrawing() const { return screen_.has_value(); }
 
   void refresh();        // wipes transient drawing from the screen
+  // After something drew straight into the persistent raster (the complex
+  // fills' painter): wipes transient drawing and marks rect for repainting.
+  void persistentRasterChanged(const RectI& rect);
   void clearDrawings();  // raster = base picture, or background where it has none
   void commit();         // base picture = current raster
   void emptyBase();      // no base picture: clearing leaves only the background

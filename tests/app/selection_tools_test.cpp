@@ -1,5 +1,6 @@
 // The selection kinds driven through real mouse events on an image window.
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "app/picture_view.h"
@@ -17,7 +18,13 @@ class SelectionToolsTest : public AppTest {
     view = &image->view();
   }
   void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(view, button, {}, at); }
-  void moveTo(QPoint at) { QTest::mouseMove(view, at); }
+  // Sent straight to the view: a synthesized cursor move can be dropped
+  // when the offscreen window is not the one under the cursor.
+  void moveTo(QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+  }
   void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseRelease(view, button, {}, at);
   }

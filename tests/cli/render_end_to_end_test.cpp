@@ -309,8 +309,8 @@ TEST_F(RenderProgramTest, MistakesExitNonZeroWithOneLine) {
       {{"--set", "contup=many", "-o", path("x.png")}, 2,
        "zefrin-render: bad value for contup: 'many' (expected a whole number)\n"},
       {{"--bogus"}, 2, "zefrin-render: unknown option '--bogus' (see --help)\n"},
-      {{"--mode", "complex", "-o", path("x.png")}, 2,
-       "zefrin-render: the Complex mode is not available in zefrin-render yet\n"},
+      {{"--mode", "complex", "--fill-brush", "type=texture,texture=/no/such/stone.bmp", "-o", path("x.png")}, 1,
+       "zefrin-render: Could not read the texture /no/such/stone.bmp: nothing was painted.\n"},
   };
   for (const Case& c : cases) {
     const ProgramResult result = runProgram(c.args);
@@ -328,6 +328,51 @@ TEST_F(RenderProgramTest, MistakesExitNonZeroWithOneLine) {
   const ProgramResult badJson = runProgram({"-o", path("ok.png"), "--lines", missing});
   EXPECT_EQ(badJson.exitCode, 1);
   EXPECT_TRUE(badJson.err.starts_with("zefrin-render: unwritable file")) << badJson.err;
+}
+
+TEST_F(RenderProgramTest, ComplexModeFillsTheShapeInPictureAndSvg) {
+  const std::vector<std::string> ellipse{"--mode", "complex", "--shape", "Oval", "--set", "shpparam1=0",
+                                         "--set", "shpparam2=0", "--size", "120x80", "--background", "#000000"};
+  auto with = [&](std::vector<std::string> extra, const char* output) {
+    std::vector<std::string> args = ellipse;
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.push_back("-o");
+    args.push_back(path(output));
+    return runProgram(args);
+  };
+  const std::vector<std::string> gradient{"--fill-brush", "type=pathgradient,start=#FF0000,end=#0000FF"};
+  ASSERT_EQ(with(gradient, "g.png").exitCode, 0);
+  const QImage picture(QString::fromStdString(path("g.png")));
+  ASSERT_EQ(picture.size(), QSize(120, 80));
+  EXPECT_GT(qRed(picture.pixel(60, 40)), 240);   // the centre colour
+  EXPECT_GT(qBlue(picture.pixel(3, 40)), 200);   // the surround at the rim
+  EXPECT_EQ(picture.pixel(1, 1), qRgb(0, 0, 0)); // outside the ellipse
+  ASSERT_EQ(with(gradient, "g.svg").exitCode, 0);
+  const std::string svg = readFile(dir / "g.svg");
+  EXPECT_NE(svg.find("<radialGradient id=\"fill1\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<ellipse cx=\"60\" cy=\"40\" rx=\"59\" ry=\"39\" fill=\"url(#fill1)\"/>"), std::string::npos) << svg;
+
+  // The default fill is a texture, carried inside the SVG; the complex border
+  // (a linear gradient by default) is three passes drawn after the lines.
+  const ProgramResult textured =
+      with({"--set", "drawborder=1", "--set", "borderwidth=6"}, "t.svg");
+  ASSERT_EQ(textured.exitCode, 0) << textured.err;
+  const std::string texturedSvg = readFile(dir / "t.svg");
+  EXPECT_NE(texturedSvg.find("<image width=\"128\" height=\"128\" href=\"data:image/png;base64,"), std::string::npos);
+  size_t gradients = 0;
+  for (size_t at = texturedSvg.find("<linearGradient"); at != std::string::npos; at = texturedSvg.find("<linearGradient", at + 1)) ++gradients;
+  EXPECT_EQ(gradients, 3u);
+  EXPECT_LT(texturedSvg.find("</g>"), texturedSvg.find("<linearGradient"));
+  EXPECT_NE(texturedSvg.find("stroke-width=\"6\""), std::string::npos);  // the border's width
+  EXPECT_NE(texturedSvg.find("stroke-width=\"3\""), std::string::npos);  // its thin inner band
+
+  // A hatch on a generated outline: an 8 x 8 pattern filling a path.
+  const ProgramResult hatched = runProgram({"--mode", "complex", "--fill-brush", "type=hatch,hatch=Cross", "--size",
+                                            "90x60", "-o", path("h.svg")});
+  ASSERT_EQ(hatched.exitCode, 0) << hatched.err;
+  const std::string hatchSvg = readFile(dir / "h.svg");
+  EXPECT_NE(hatchSvg.find("<pattern id=\"fill1\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\">"), std::string::npos);
+  EXPECT_NE(hatchSvg.find("<path d=\"M"), std::string::npos);
 }
 
 TEST_F(RenderProgramTest, HelpAndVersion) {

@@ -130,8 +130,16 @@ TEST(RenderOptions, MistakesGiveOneLineErrors) {
       {{"-o", "x.png", "--shape", "42"}, "unknown shape '42' (a number 0..41 or Rectangle, Rhombus, Octagon, Oval)"},
       {{"-o", "x.png", "--shape", "Star"}, "unknown shape 'Star' (a number 0..41 or Rectangle, Rhombus, Octagon, Oval)"},
       {{"-o", "x.png", "--mode", "auto"}, "unknown mode 'auto' (automatic, multioutline, manual or complex)"},
-      {{"-o", "x.png", "--mode", "complex"}, "the Complex mode is not available in zefrin-render yet"},
-      {{"-o", "x.png", "--set", "Operationmode=3"}, "the Complex mode is not available in zefrin-render yet"},
+      {{"-o", "x.png", "--fill-brush", "type=glitter"},
+       "bad --fill-brush type 'glitter' (expected solid, hatch, texture, pathgradient, lineargradient or 0..4)"},
+      {{"-o", "x.png", "--fill-brush", "hatch=53"}, "bad --fill-brush hatch '53' (expected a hatch style name such as SmallGrid, or 0..52)"},
+      {{"-o", "x.png", "--fill-brush", "start=red"}, "bad --fill-brush start 'red' (expected 0xBBGGRR or #RRGGBB)"},
+      {{"-o", "x.png", "--fill-brush", "width=3"},
+       "unknown --fill-brush key 'width' (use type, start, end, gradient, hatch, texture)"},
+      {{"-o", "x.png", "--border-brush", "solid"},
+       "bad --border-brush 'solid' (expected KEY=VALUE pairs: type, start, end, gradient, hatch, texture, width)"},
+      {{"-o", "x.png", "--border-brush", "gradient=sideways"},
+       "bad --border-brush gradient 'sideways' (expected horizontal, vertical, forwarddiagonal, backwarddiagonal or 0..3)"},
       {{"-o", "x.png", "--size", "800"}, "bad size '800' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)"},
       {{"-o", "x.png", "--size", "0x600"}, "bad size '0x600' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)"},
       {{"-o", "x.png", "--size", "800x-6"}, "bad size '800x-6' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)"},
@@ -164,6 +172,42 @@ TEST(RenderOptions, MistakesGiveOneLineErrors) {
   }
 }
 
+TEST(RenderOptions, BrushOptionsReadNamesNumbersAndColours) {
+  const RenderOptions options =
+      parse({"-o", "x.png", "--mode", "complex", "--fill-brush", "type=Hatch,hatch=weave,start=#102030",
+             "--fill-brush", "end=0x0000FF", "--set", "drawborder=1", "--border-brush",
+             "type=4,gradient=BackwardDiagonal,width=7,texture=marble"});
+  ASSERT_TRUE(options.fillBrush);
+  EXPECT_EQ(options.fillBrush->type, brush_type::kHatch);
+  EXPECT_EQ(options.fillBrush->hatch, 40);
+  EXPECT_EQ(options.fillBrush->start, Argb{0xFF102030u});
+  EXPECT_EQ(options.fillBrush->end, Argb{0xFFFF0000u});  // the second option adds to the first
+  ASSERT_TRUE(options.borderBrush);
+  EXPECT_EQ(options.borderBrush->type, brush_type::kLinearGradient);
+  EXPECT_EQ(options.borderBrush->gradient, gradient_mode::kBackwardDiagonal);
+  EXPECT_EQ(options.borderBrush->width, 7);
+  EXPECT_EQ(options.borderBrush->texture, "marble");
+  EXPECT_TRUE(options.warnings.empty());
+}
+
+TEST(RenderOptions, TextureOptionFindsThePictureOfTheFolder) {
+  const std::vector<std::string> files{"brick.bmp", "Marble.JPG", "wood.bmp"};
+  const struct { const char* given; std::string texture; int32_t index; bool problem; } cases[] = {
+      {"marble", "/tex/Marble.JPG", 1, false}, {"wood.bmp", "/tex/wood.bmp", 2, false},
+      {"0", "/tex/brick.bmp", 0, false},       {"/home/me/stone.gif", "/home/me/stone.gif", 0, false},
+      {"3", "3", 0, true},
+  };
+  for (const auto& c : cases) {
+    BrushOption option;
+    option.texture = c.given;
+    BrushSlot slot;
+    const std::string problem = applyBrushOption(option, slot, "/tex", files);
+    EXPECT_EQ(slot.texture, c.texture) << c.given;
+    EXPECT_EQ(slot.textureIndex, c.index) << c.given;
+    EXPECT_EQ(problem.empty(), !c.problem) << c.given;
+  }
+}
+
 TEST(RenderOptions, IgnoredCombinationsWarn) {
   EXPECT_EQ(parse({"-o", "x.png", "--manual", "0103070000000000-1001"}).warnings,
             std::vector<std::string>{"--manual is used only with --mode manual; ignored"});
@@ -172,7 +216,11 @@ TEST(RenderOptions, IgnoredCombinationsWarn) {
             std::vector<std::string>{"--outline is used only with --selectorshape 3 or more; ignored"});
   EXPECT_TRUE(parse({"-o", "x.png", "--outline", "0000000001000100", "--selectorshape", "3"})
                   .warnings.empty());
-  EXPECT_EQ(parse({"-o", "x.png", "--set", "drawborder=1"}).warnings.size(), 1u);
+  EXPECT_TRUE(parse({"-o", "x.png", "--set", "drawborder=1"}).warnings.empty());  // the complex border
+  EXPECT_EQ(parse({"-o", "x.png", "--fill-brush", "type=solid"}).warnings,
+            std::vector<std::string>{"--fill-brush is used only with --mode complex; ignored"});
+  EXPECT_EQ(parse({"-o", "x.png", "--border-brush", "type=solid", "--set", "drawborder=1", "--set", "simpleborder=1"})
+                .warnings.size(), 1u);
   EXPECT_TRUE(parse({"-o", "x.png", "--set", "drawborder=1", "--set", "simpleborder=1"}).warnings.empty());
 }
 
