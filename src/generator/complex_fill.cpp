@@ -1,7 +1,7 @@
 #include "generator/complex_fill.h"
 
 #include "generator/start_generation.h"
-#include "platform/numbers.h"
+#include "generator/stored_outline.h"
 #include "shapes/complex_drawing.h"
 #include "shapes/freeform_border.h"
 
@@ -59,16 +59,17 @@ void ComplexFill::buildContourOutline() {
 }
 
 void ComplexFill::scaleStoredOutline(const ImageDocument& document) {
+  // The points are kept even for outlines too long for their text; a text
+  // alone (zefrin-render's --outline) is read as its records.
+  if (!state_.storedOutlinePoints.empty()) {
+    scaledOutline_ = zefrin::scaleStoredOutline(state_, document.selection());
+    return;
+  }
   FreeformBorder records;
   records.parse(state_.storedOutline);
-  const StoredOutlineSize size = state_.storedOutlineSize;
-  const double sx = size.width == 0 ? 1.0 : static_cast<double>(document.selectionWidth()) / size.width;
-  const double sy = size.height == 0 ? 1.0 : static_cast<double>(document.selectionHeight()) / size.height;
-  scaledOutline_.clear();
-  for (const auto& [x, y] : records.points()) {
-    scaledOutline_.push_back(PointI{roundHalfEven(document.selectionLeft() + sx * x),
-                                    roundHalfEven(document.selectionTop() + sy * y)});
-  }
+  std::vector<PointI> points;
+  for (const auto& [x, y] : records.points()) points.push_back({x, y});
+  scaledOutline_ = scaleOutlinePoints(points, state_.storedOutlineSize, document.selection());
 }
 
 void ComplexFill::report(const std::string& problem) {

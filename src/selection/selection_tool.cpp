@@ -9,7 +9,7 @@
 #include "raster/region.h"
 #include "selection/colour_selection.h"
 #include "selection/shape_outline.h"
-#include "selection/stored_outline.h"
+#include "generator/stored_outline.h"
 
 namespace zefrin {
 

@@ -4,7 +4,7 @@
 
 #include "document/selection_kind.h"
 #include "generator/start_generation.h"
-#include "selection/stored_outline.h"
+#include "generator/stored_outline.h"
 
 namespace zefrin {
 

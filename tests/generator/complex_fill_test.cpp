@@ -105,6 +105,25 @@ TEST_F(ComplexFillTest, FreeformKindsFillTheStoredOutlineScaledIntoTheSelection)
   EXPECT_EQ(onlyPath(), PaintPath::polyline({{20, 10}, {220, 10}, {120, 110}}));
 }
 
+// An outline too long for the stored text (a large colour selection) still
+// fills: the points are kept beside the text.
+TEST_F(ComplexFillTest, AFreeformOutlineTooLongForItsTextStillFills) {
+  std::vector<PointI> points;
+  for (int32_t x = 0; x <= 1500; ++x) points.push_back({x, 0});
+  for (int32_t x = 1500; x >= 0; --x) points.push_back({x, 750});
+  points.push_back({0, 0});
+  state.storedOutlinePoints = points;
+  state.storedOutline.clear();  // more than 2500 points: no text
+  state.storedOutlineSize = {1500, 750};
+  fill.fill(document, 5);
+  const PaintPath& path = onlyPath();
+  const RectF box = pathBounds(path);
+  EXPECT_EQ(box.x, 20);
+  EXPECT_EQ(box.y, 10);
+  EXPECT_EQ(box.width, 200);
+  EXPECT_EQ(box.height, 100);
+}
+
 TEST_F(ComplexFillTest, AnUnreadableTextureIsReported) {
   std::vector<std::string> problems;
   fill.onProblem = [&](const std::string& text) { problems.push_back(text); };

@@ -4,7 +4,7 @@
 
 #include "document/selection_kind.h"
 #include "selection/selection_frame.h"
-#include "selection/stored_outline.h"
+#include "generator/stored_outline.h"
 #include "support/test_services.h"
 
 namespace zefrin {

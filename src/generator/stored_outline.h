@@ -28,9 +28,14 @@ std::string storedOutlineText(std::span<const PointI> points);
 // bounding box (left, top, width, height).
 void storeOutline(ApplicationState& state, std::span<const PointI> outline, const RectI& box);
 
-// The stored outline scaled into the selection: each point p becomes
-// (left + p.x * width / w0, top + p.y * height / h0), rounded half to even,
-// where (w0, h0) is the stored size (a factor of 1 where it is 0).
+// Outline points kept relative to a box of `size`, scaled into the
+// selection: each point p becomes (left + p.x * width / w0, top + p.y *
+// height / h0), rounded half to even, where (w0, h0) is the size (a factor
+// of 1 where it is 0).
+std::vector<PointI> scaleOutlinePoints(std::span<const PointI> points, StoredOutlineSize size,
+                                       const SelectionArea& selection);
+
+// The stored outline scaled into the selection.
 std::vector<PointI> scaleStoredOutline(const ApplicationState& state,
                                        const SelectionArea& selection);
 

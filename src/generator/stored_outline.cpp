@@ -1,4 +1,4 @@
-#include "selection/stored_outline.h"
+#include "generator/stored_outline.h"
 
 #include <cstdio>
 
@@ -33,12 +33,16 @@ void storeOutline(ApplicationState& state, std::span<const PointI> outline, cons
 
 std::vector<PointI> scaleStoredOutline(const ApplicationState& state,
                                        const SelectionArea& selection) {
-  const StoredOutlineSize size = state.storedOutlineSize;
+  return scaleOutlinePoints(state.storedOutlinePoints, state.storedOutlineSize, selection);
+}
+
+std::vector<PointI> scaleOutlinePoints(std::span<const PointI> points, StoredOutlineSize size,
+                                       const SelectionArea& selection) {
   const double sx = size.width != 0 ? static_cast<double>(selection.width) / size.width : 1.0;
   const double sy = size.height != 0 ? static_cast<double>(selection.height) / size.height : 1.0;
   std::vector<PointI> scaled;
-  scaled.reserve(state.storedOutlinePoints.size());
-  for (const PointI& p : state.storedOutlinePoints) {
+  scaled.reserve(points.size());
+  for (const PointI& p : points) {
     scaled.push_back({roundHalfEven(selection.left + sx * p.x), roundHalfEven(selection.top + sy * p.y)});
   }
   return scaled;
