@@ -151,22 +151,17 @@ void ManualConnectionWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void ManualConnectionWindow::makeLink(int32_t first, int32_t second) {
+  update();  // the first node is no longer pending, also while the colour dialog is open
   int32_t width = 1;
   if (widthBox_->isChecked()) {
     // A width that is not a number (an empty field, say) makes no connection.
-    if (!widthField_->hasAcceptableInput()) {
-      update();
-      return;
-    }
+    if (!widthField_->hasAcceptableInput()) return;
     width = widthField_->value();
   }
   Colour colour = -1;
   if (colourBox_->isChecked()) {
     const std::optional<Colour> chosen = pickColour_(this, lineColour_);
-    if (!chosen) {  // the colour dialog was cancelled: no connection
-      update();
-      return;
-    }
+    if (!chosen) return;  // the colour dialog was cancelled: no connection
     lineColour_ = *chosen;
     colour = lineColour_;
   }
@@ -194,6 +189,7 @@ void ManualConnectionWindow::paintEvent(QPaintEvent*) {
     painter.drawPolyline(polyline);
   }
   const int32_t r = ManualConnections::kNodeRadius;
+  painter.setRenderHint(QPainter::Antialiasing);  // circles this small look square without it
   painter.setBrush(Qt::white);
   const auto& nodes = model_.nodes();
   for (size_t n = 0; n < nodes.size(); ++n) {
