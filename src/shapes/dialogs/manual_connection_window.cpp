@@ -94,7 +94,7 @@ void ManualConnectionWindow::initial(StartRun startRun) {
 }
 
 bool ManualConnectionWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) activate();
+  if (event->type() == QEvent::WindowActivate && isVisible()) activate();
   return QDialog::event(event);
 }
 
