@@ -1,9 +1,11 @@
 // Go and Break: a generation run draws into the active image while the
 // event pump keeps the window responsive.
 #include <QMdiArea>
+#include <QPointer>
 
 #include "app/main_window.h"
 #include "platform/seams/messenger.h"
+#include "shapes/dialogs/manual_connection_window.h"
 
 namespace zefrin {
 
@@ -16,7 +18,22 @@ void MainWindow::startRun() {
   const RunLoop::StartResult result = runLoop_->start(&window->document());
   syncViews();
   if (result == RunLoop::StartResult::HandedToManualMode) {
-    messenger_.information("The manual connection window is not available yet: choose another operation mode.");
+    // Created on first use and kept, connections and all, for the program's life.
+    auto* manual = findChild<ManualConnectionWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!manual) manual = new ManualConnectionWindow(state_->settings, services_, this);
+    // Go took the undo snapshot of this window; OK draws into whichever is active then.
+    QPointer<ImageWindow> snapshotTaken(window);
+    manual->initial([this, snapshotTaken](const std::string& connectionText) {
+      ImageWindow* target = activeImage();
+      if (!target || runLoop_->running()) return;
+      if (target != snapshotTaken) target->document().takeUndoSnapshot();
+      // A Break pressed while the window was open must not end this run.
+      state_->settings.breakrun = 0;
+      mdi_->setActiveSubWindow(target);
+      runLoop_->run(target->document(), connectionText);
+      syncViews();
+      closeWindowsLeftFromRun();
+    });
   }
   closeWindowsLeftFromRun();
 }

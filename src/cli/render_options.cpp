@@ -7,6 +7,7 @@
 #include "cli/name_tables.h"
 #include "cli/option_error.h"
 #include "cli/text_values.h"
+#include "generator/manual_connection_text.h"
 
 namespace zefrin {
 
@@ -155,6 +156,8 @@ void checkAndWarn(RenderOptions& options) {
 
   if (!options.manualText.empty() && settings.Operationmode != operation_mode::kManual) {
     options.warnings.push_back("--manual is used only with --mode manual; ignored");
+  } else if (const auto reading = readManualConnectionText(options.manualText); !reading.error.empty()) {
+    throw OptionError("bad --manual: " + reading.error);
   }
   if (options.outline && options.selectionKind < 3) {
     options.warnings.push_back("--outline is used only with --selectorshape 3 or more; ignored");

@@ -70,14 +70,5 @@ TEST_F(RunCommandsTest, ClosingTheWindowDuringARunStopsTheRunThenCloses) {
   EXPECT_EQ(window->openImageCount(), 0);
 }
 
-TEST_F(RunCommandsTest, ManualModeSaysItHasNoWindowYet) {
-  window->newImage();
-  window->settings().Operationmode = 2;
-  toolButton("start")->trigger();
-  ASSERT_EQ(messenger.messages.size(), 1u);
-  EXPECT_NE(messenger.messages[0].text.find("manual"), std::string::npos);
-  EXPECT_EQ(observer.lines, 0);
-}
-
 }  // namespace
 }  // namespace zefrin::testing

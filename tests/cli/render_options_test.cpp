@@ -164,6 +164,11 @@ TEST(RenderOptions, MistakesGiveOneLineErrors) {
       {{"-o", "x.png", "--outline", "0010002x"}, "bad outline: expected 8-digit records, x and y with 4 digits each (e.g. 0000000001000000)"},
       {{"-o", "x.png", "--jpeg-quality", "101"}, "bad --jpeg-quality '101' (expected 0..100)"},
       {{"-o", "x.png", "--lines", ""}, "--lines needs a file name"},
+      {{"-o", "x.png", "--mode", "manual", "--manual", "010307" "00000000-1" "1000"},
+       "bad --manual: it has 20 characters, not whole 19-character records (class 2, ends 2 and 2, "
+       "colour 10, width 3); a line width above 999 does not fit its field"},
+      {{"-o", "x.png", "--mode", "manual", "--manual", "010307" "00000000-1" "x01"},
+       "bad --manual: record 1: the width field \"x01\" is not a number"},
   };
   for (const Case& c : cases) {
     const std::string error = errorOf(c.args);
@@ -211,7 +216,8 @@ TEST(RenderOptions, TextureOptionFindsThePictureOfTheFolder) {
 TEST(RenderOptions, IgnoredCombinationsWarn) {
   EXPECT_EQ(parse({"-o", "x.png", "--manual", "0103070000000000-1001"}).warnings,
             std::vector<std::string>{"--manual is used only with --mode manual; ignored"});
-  EXPECT_TRUE(parse({"-o", "x.png", "--mode", "manual", "--manual", "01"}).warnings.empty());
+  EXPECT_TRUE(parse({"-o", "x.png", "--mode", "manual", "--manual", "010307" "00000000-1" "001"})
+                  .warnings.empty());
   EXPECT_EQ(parse({"-o", "x.png", "--outline", "0000000001000100"}).warnings,
             std::vector<std::string>{"--outline is used only with --selectorshape 3 or more; ignored"});
   EXPECT_TRUE(parse({"-o", "x.png", "--outline", "0000000001000100", "--selectorshape", "3"})

@@ -36,31 +36,41 @@ TEST(ManualConnectionText, HoldsEachEndToItsSide) {
   EXPECT_EQ(added("0999990000000255001"), (std::vector<Added>{{9, 99, 99, 0, 255, 1}}));
 }
 
-TEST(ManualConnectionText, CountsRoundedRecordsAndReadsShortOnes) {
-  EXPECT_TRUE(readManualConnectionText("").empty());
+TEST(ManualConnectionText, RefusesATextThatIsNotWholeRecords) {
+  EXPECT_TRUE(readManualConnectionText("").records.empty());
+  EXPECT_TRUE(readManualConnectionText("").error.empty());
   const std::string one = "0105030000000255002";
-  // 19 + 9 characters: round(1.47) = 1 record, the tail is ignored.
-  EXPECT_EQ(readManualConnectionText(one + "080202000").size(), 1u);
-  // 19 + 10: round(1.53) = 2; the short record's missing fields read 0.
-  const auto records = readManualConnectionText(one + "0802020007");
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[1].connectionClass, 8);
-  EXPECT_EQ(records[1].firstEnd, 2);
-  EXPECT_EQ(records[1].secondEnd, 2);
-  EXPECT_EQ(records[1].colour, 7);
-  EXPECT_EQ(records[1].width, 0);
-  // Ten characters alone make one record too.
-  EXPECT_EQ(readManualConnectionText("0102030000").size(), 1u);
+  const std::string wideWidth = "0105030000000255" "1000";  // 4 characters in a 3-character field
+  for (const std::string& text : {one + "080202000", wideWidth, wideWidth + one, std::string("01")}) {
+    const ManualTextReading reading = readManualConnectionText(text);
+    EXPECT_TRUE(reading.records.empty()) << text;
+    EXPECT_NE(reading.error.find(std::to_string(text.size()) + " characters"), std::string::npos) << reading.error;
+    EXPECT_NE(reading.error.find("above 999"), std::string::npos) << reading.error;
+    // Nothing reaches the store: no record of a shifted text is what was drawn.
+    EXPECT_TRUE(added(text).empty()) << text;
+  }
 }
 
-TEST(ManualConnectionText, EmptyAndOddFieldsReadZero) {
-  // A lone "-" in the colour field and a blank width (a value too long for
-  // its field is written as nothing) read 0.
-  const auto records = readManualConnectionText(std::string("010203") + "000000000-" + "   ");
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].colour, 0);
-  EXPECT_EQ(records[0].width, 0);
-  EXPECT_EQ(readManualConnectionText(std::string("010203") + "0000000000" + "007")[0].colour, 0);
+TEST(ManualConnectionText, RefusesFieldsThatAreNotNumbers) {
+  struct Case {
+    std::string text;
+    std::string names;  // what the message points at
+  };
+  const std::string good = "0105030000000255002";
+  const std::vector<Case> cases = {
+      {good + "010203" "000000000-" "001", "record 2: the colour field \"000000000-\""},
+      {good + "010203" "0000000255" "   ", "record 2: the width field \"   \""},
+      {"0x0203" "0000000255" "001", "record 1: the class field"},
+      {"01 203" "0000000255" "001", "record 1: the first end field"},
+      {"0102-3" "0000000255" "001", "record 1: the second end field"},
+      {"010203" "00001-0255" "001", "record 1: the colour field"},
+  };
+  for (const Case& c : cases) {
+    const ManualTextReading reading = readManualConnectionText(c.text);
+    EXPECT_TRUE(reading.records.empty()) << c.text;
+    EXPECT_NE(reading.error.find(c.names), std::string::npos) << reading.error;
+    EXPECT_TRUE(added(c.text).empty()) << c.text;
+  }
 }
 
 }  // namespace
