@@ -43,6 +43,7 @@ ImageWindow* MainWindow::openImage(const std::string& prefill) {
   mdi_->setActiveSubWindow(window);
   onSubWindowActivated();
   addRecentFile(*path);
+  if (!loaded.warning.empty()) messenger_.information(loaded.warning);
   return window;
 }
 

@@ -26,8 +26,9 @@ class SelectionKindCollaborators final : public RunCollaborators {
 
 class RenderJob {
  public:
-  // progress receives the line store's layout progress.
-  RenderJob(const RenderOptions& options, ProgressListener& progress);
+  // progress receives the line store's layout progress; clock, when given,
+  // times the pauses in place of the system's clock.
+  RenderJob(const RenderOptions& options, ProgressListener& progress, Clock* clock = nullptr);
 
   // Sets up the state and the document and runs the generation. observer,
   // when given, sees every drawn line. Returns false when the run loop
@@ -36,7 +37,7 @@ class RenderJob {
 
   ImageDocument& document() { return document_; }
   ApplicationState& state() { return state_; }
-  EngineServices services() { return EngineServices{pump_, messenger_, progress_, clock_, *random_}; }
+  EngineServices services() { return EngineServices{pump_, messenger_, progress_, *clock_, *random_}; }
 
  private:
   void prepare();
@@ -45,7 +46,8 @@ class RenderJob {
   NoEventPump pump_;
   SilentMessenger messenger_;
   ProgressListener& progress_;
-  SystemClock clock_;
+  SystemClock systemClock_;
+  Clock* clock_;
   std::unique_ptr<MersenneRandom> random_;
   ApplicationState state_;
   ImageDocument document_;
