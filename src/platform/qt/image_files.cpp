@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -198,9 +199,12 @@ bool looksComplete(const KnownFormat& format, const FileEnds& ends, qint64 size)
     const uint32_t bitsPerPixel = littleEndian(h, 28, 2);
     const uint32_t compression = littleEndian(h, 30, 4);
     if (compression != 0 && compression != 3) return true;  // run-length data has no fixed size
-    const int64_t stride = (int64_t{width < 0 ? -int64_t{width} : width} * bitsPerPixel + 31) / 32 * 4;
-    const int64_t rows = height < 0 ? -int64_t{height} : height;
-    return int64_t{offset} + stride * rows <= size;
+    const int64_t stride = (std::abs(int64_t{width}) * bitsPerPixel + 31) / 32 * 4;
+    const int64_t rows = std::abs(int64_t{height});
+    const int64_t room = size - int64_t{offset};
+    // Divided rather than multiplied: a hostile header's rows times stride
+    // need not fit 64 bits.
+    return room >= 0 && (stride == 0 || rows <= room / stride);
   }
   return true;
 }
