@@ -307,7 +307,9 @@ Manual mode and free-form borders:
   --selectorshape N       selection kind 1..5 (default 1, Rectangular)
 
 Output:
-  -o, --output FILE       the picture (required)
+  -o, --output FILE       the picture (required); like every output, it may
+                          replace a regular file (through a link, too) but
+                          never a device, pipe or folder, nor --lines' file
   --lines FILE.json       also write every drawn line as JSON:
                           {"lines": [{"width": W, "points": [[x, y, colour], ...]}, ...]}
   --jpeg-quality N        0..100 (default 50)
