@@ -1,9 +1,10 @@
 # The two commands of the project: `make run` and `make test`.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 BUILD_TYPE ?= Release
 JOBS ?= 2
 
-.PHONY: run test deps configure build bench clean
+.PHONY: run test test-sanitized deps configure build bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -16,12 +17,25 @@ build: configure
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitized
+
+# The engine tests and every fuzz corpus file once more, built with
+# AddressSanitizer and UBSan: the first fault stops the test that met it.
+test-sanitized: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+		-DZEFRIN_SANITIZE=ON -DZEFRIN_BUILD_BENCH=OFF $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target engine_tests fuzz_replays
+	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 run: build
 	@scripts/run
+
+# Every fuzz target for FUZZ_SECONDS (default 60) each; needs clang.
+fuzz:
+	@scripts/fuzz
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

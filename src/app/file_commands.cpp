@@ -46,6 +46,7 @@ ImageWindow* MainWindow::openImageFile(const std::string& path) {
   mdi_->setActiveSubWindow(window);
   onSubWindowActivated();
   addRecentFile(path);
+  if (!loaded.warning.empty()) messenger_.information(loaded.warning);
   return window;
 }
 

@@ -16,7 +16,7 @@ constexpr int32_t kMaxColours = ColourSet::kGradientLimit + 1;
 Colour colourOrThrow(std::string_view text) {
   const auto colour = parseColour(text);
   if (!colour) {
-    throw OptionError("bad colour '" + std::string(text) + "' (expected 0xBBGGRR or #RRGGBB)");
+    throw OptionError("bad colour " + quotedValue(text) + " (expected 0xBBGGRR or #RRGGBB)");
   }
   return *colour;
 }
@@ -33,7 +33,7 @@ void parseColourSet(std::string_view text, ColourChoice& choice) {
   if (lower.starts_with("random:")) {
     const auto count = parseInt32(text.substr(7), 1, kMaxColours);
     if (!count) {
-      throw OptionError("bad colour count in '" + std::string(text) + "' (expected random:N, N 1.." +
+      throw OptionError("bad colour count in " + quotedValue(text) + " (expected random:N, N 1.." +
                         std::to_string(kMaxColours) + ")");
     }
     choice.base = Base::Random;
@@ -50,14 +50,14 @@ void parseColourSet(std::string_view text, ColourChoice& choice) {
     choice.list = std::move(colours);
     return;
   }
-  throw OptionError("bad colour set '" + std::string(text) +
-                    "' (expected 8, 16, 35, random:N or list:C1,C2,...)");
+  throw OptionError("bad colour set " + quotedValue(text) +
+                    " (expected 8, 16, 35, random:N or list:C1,C2,...)");
 }
 
 ColourGradient parseGradient(std::string_view text) {
   const auto parts = splitText(text, ',');
   if (parts.size() != 5) {
-    throw OptionError("bad gradient '" + std::string(text) + "' (expected STYLE,C1,C2,FROM,TO)");
+    throw OptionError("bad gradient " + quotedValue(text) + " (expected STYLE,C1,C2,FROM,TO)");
   }
   ColourGradient gradient;
   gradient.style = gradientStyleFromText(parts[0]);
@@ -66,7 +66,7 @@ ColourGradient parseGradient(std::string_view text) {
   const auto first = parseInt32(parts[3], 1, kMaxColours);
   const auto last = parseInt32(parts[4], 1, kMaxColours);
   if (!first || !last) {
-    throw OptionError("bad gradient positions in '" + std::string(text) + "' (FROM and TO are 1.." +
+    throw OptionError("bad gradient positions in " + quotedValue(text) + " (FROM and TO are 1.." +
                       std::to_string(kMaxColours) + ")");
   }
   gradient.first = *first;

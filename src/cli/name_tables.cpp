@@ -48,7 +48,7 @@ int32_t patternFromText(std::string_view text) {
   const int32_t found = lookUp(name, static_cast<int32_t>(names.size()),
                                [&](int32_t i) { return names[static_cast<size_t>(i)]; });
   if (found < 0) {
-    throw OptionError("unknown pattern '" + std::string(text) + "' (a number 0..25 or one of " +
+    throw OptionError("unknown pattern " + quotedValue(text) + " (a number 0..25 or one of " +
                       joined(names) + ")");
   }
   return found;
@@ -59,8 +59,8 @@ int32_t shapeFromText(std::string_view text) {
   const int32_t found = lookUp(text, kShapeVariantCount,
                                [&](int32_t i) { return variants[static_cast<size_t>(i)].label; });
   if (found < 0) {
-    throw OptionError("unknown shape '" + std::string(text) +
-                      "' (a number 0..41 or Rectangle, Rhombus, Octagon, Oval)");
+    throw OptionError("unknown shape " + quotedValue(text) +
+                      " (a number 0..41 or Rectangle, Rhombus, Octagon, Oval)");
   }
   return found;
 }
@@ -69,8 +69,8 @@ int32_t operationModeFromText(std::string_view text) {
   const int32_t found = lookUp(text, static_cast<int32_t>(kModeNames.size()),
                                [](int32_t i) { return kModeNames[static_cast<size_t>(i)]; });
   if (found < 0) {
-    throw OptionError("unknown mode '" + std::string(text) +
-                      "' (automatic, multioutline, manual or complex)");
+    throw OptionError("unknown mode " + quotedValue(text) +
+                      " (automatic, multioutline, manual or complex)");
   }
   return found;
 }
@@ -79,8 +79,8 @@ int32_t gradientStyleFromText(std::string_view text) {
   const int32_t found = lookUp(text, static_cast<int32_t>(kGradientNames.size()),
                                [](int32_t i) { return kGradientNames[static_cast<size_t>(i)]; });
   if (found < 0) {
-    throw OptionError("unknown gradient style '" + std::string(text) +
-                      "' (0..5 or sinusoid, triangle, dexponent, HLS, gradient, exponent)");
+    throw OptionError("unknown gradient style " + quotedValue(text) +
+                      " (0..5 or sinusoid, triangle, dexponent, HLS, gradient, exponent)");
   }
   return found;
 }

@@ -50,7 +50,7 @@ std::string writeText(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err) {
+int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err, Clock* clock) {
   RenderOptions options;
   try {
     options = parseRenderOptions(args);
@@ -74,7 +74,7 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
   LineCollector collector;
   const bool terminal = isatty(fileno(err)) != 0;
   ConsoleProgress progress(err, terminal, svg || options.linesPath ? &collector : nullptr);
-  RenderJob job(options, progress);
+  RenderJob job(options, progress, clock);
   progress.setGenerator(&job.state().generator);
   const bool ran = job.run(&progress);
   progress.finish();

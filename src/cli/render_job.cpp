@@ -23,9 +23,10 @@ StoredOutlineSize outlineExtent(std::string_view records) {
   return size;
 }
 
-RenderJob::RenderJob(const RenderOptions& options, ProgressListener& progress)
+RenderJob::RenderJob(const RenderOptions& options, ProgressListener& progress, Clock* clock)
     : options_(options),
       progress_(progress),
+      clock_(clock != nullptr ? clock : &systemClock_),
       random_(makeRandom(options.seed)),
       state_(services()),
       document_(options.pictureWidth(), options.pictureHeight(), options.settings.backcolor),

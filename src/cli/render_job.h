@@ -30,8 +30,9 @@ class SelectionKindCollaborators final : public ComplexFillCollaborators {
 
 class RenderJob {
  public:
-  // progress receives the line store's layout progress.
-  RenderJob(const RenderOptions& options, ProgressListener& progress);
+  // progress receives the line store's layout progress; clock, when given,
+  // times the pauses in place of the system's clock.
+  RenderJob(const RenderOptions& options, ProgressListener& progress, Clock* clock = nullptr);
 
   // Sets up the state and the document and runs the generation. observer,
   // when given, sees every drawn line. Returns false when the run loop
@@ -45,7 +46,7 @@ class RenderJob {
   // that is not there); the run goes on without it.
   const std::vector<std::string>& problems() const { return problems_; }
   ApplicationState& state() { return state_; }
-  EngineServices services() { return EngineServices{pump_, messenger_, progress_, clock_, *random_}; }
+  EngineServices services() { return EngineServices{pump_, messenger_, progress_, *clock_, *random_}; }
 
  private:
   void prepare();
@@ -54,7 +55,8 @@ class RenderJob {
   NoEventPump pump_;
   SilentMessenger messenger_;
   ProgressListener& progress_;
-  SystemClock clock_;
+  SystemClock systemClock_;
+  Clock* clock_;
   std::unique_ptr<MersenneRandom> random_;
   ApplicationState state_;
   ImageDocument document_;

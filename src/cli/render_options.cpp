@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "cli/setting_fields.h"
 #include "cli/name_tables.h"
 #include "cli/option_error.h"
 #include "cli/text_values.h"
 #include "generator/manual_connection_text.h"
+#include "platform/qt/file_output.h"
 
 namespace zefrin {
 
@@ -29,7 +32,7 @@ bool takesValue(std::string_view name) {
 void parseSet(std::string_view text, GenSet& settings) {
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) {
-    throw OptionError("bad --set '" + std::string(text) + "' (expected NAME=VALUE)");
+    throw OptionError("bad --set " + quotedValue(text) + " (expected NAME=VALUE)");
   }
   setSettingField(settings, text.substr(0, equals), text.substr(equals + 1));
 }
@@ -42,8 +45,8 @@ void parseSize(std::string_view text, GenSet& settings) {
     height = parseInt32(text.substr(x + 1), 1, kMaxPictureSide);
   }
   if (!width || !height) {
-    throw OptionError("bad size '" + std::string(text) +
-                      "' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)");
+    throw OptionError("bad size " + quotedValue(text) +
+                      " (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)");
   }
   settings.imagewidth = *width;
   settings.imageheight = *height;
@@ -59,8 +62,8 @@ SelectionRect parseSelection(std::string_view text) {
     values[3] = parseInt32(parts[3], 1, kMaxPictureSide);
   }
   if (!values[0] || !values[1] || !values[2] || !values[3]) {
-    throw OptionError("bad selection '" + std::string(text) +
-                      "' (expected LEFT,TOP,WIDTH,HEIGHT with WIDTH and HEIGHT at least 1)");
+    throw OptionError("bad selection " + quotedValue(text) +
+                      " (expected LEFT,TOP,WIDTH,HEIGHT with WIDTH and HEIGHT at least 1)");
   }
   return SelectionRect{*values[0], *values[1], *values[2], *values[3]};
 }
@@ -68,8 +71,8 @@ SelectionRect parseSelection(std::string_view text) {
 Colour parseColourOption(std::string_view option, std::string_view text) {
   const auto colour = parseColour(text);
   if (!colour) {
-    throw OptionError("bad colour for " + std::string(option) + ": '" + std::string(text) +
-                      "' (expected 0xBBGGRR or #RRGGBB)");
+    throw OptionError("bad colour for " + std::string(option) + ": " + quotedValue(text) +
+                      " (expected 0xBBGGRR or #RRGGBB)");
   }
   return *colour;
 }
@@ -113,12 +116,12 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
     options.outline = parseOutline(value);
   } else if (name == "--selectorshape") {
     const auto kind = parseInt32(value, 1, 5);
-    if (!kind) throw OptionError("bad --selectorshape '" + std::string(value) + "' (expected 1..5)");
+    if (!kind) throw OptionError("bad --selectorshape " + quotedValue(value) + " (expected 1..5)");
     options.selectionKind = *kind;
   } else if (name == "--seed") {
     const auto seed = parseWholeNumber(value);
     if (!seed || *seed < 0) {
-      throw OptionError("bad seed '" + std::string(value) + "' (expected a whole number 0 or more)");
+      throw OptionError("bad seed " + quotedValue(value) + " (expected a whole number 0 or more)");
     }
     options.seed = static_cast<uint64_t>(*seed);
   } else if (name == "--lines") {
@@ -130,9 +133,36 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
     parseBrushOption(name, value, border, *brush);
   } else if (name == "--jpeg-quality") {
     const auto quality = parseInt32(value, 0, 100);
-    if (!quality) throw OptionError("bad --jpeg-quality '" + std::string(value) + "' (expected 0..100)");
+    if (!quality) throw OptionError("bad --jpeg-quality " + quotedValue(value) + " (expected 0..100)");
     options.jpegQuality = *quality;
   }
+}
+
+bool overlapsPicture(const SelectionRect& s, int64_t width, int64_t height) {
+  return s.left < width && s.top < height && int64_t{s.left} + s.width > 0 && int64_t{s.top} + s.height > 0;
+}
+
+// A record the Manual mode draws: its class is one of the eight.
+bool hasConnectionRecord(std::string_view text) {
+  const auto records = readManualConnectionText(text).records;
+  return std::any_of(records.begin(), records.end(),
+                     [](const ManualRecord& r) { return r.connectionClass >= 1 && r.connectionClass <= 8; });
+}
+
+// Whether two output names end at one file: the same text, links to one
+// target, or two names of one existing file.
+bool sameFile(const std::string& first, const std::string& second) {
+  namespace fs = std::filesystem;
+  const std::string a = resolveSaveTarget(first).path;
+  const std::string b = resolveSaveTarget(second).path;
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;
+  auto canonical = [](const std::string& name) {
+    std::error_code failed;
+    fs::path path = fs::weakly_canonical(fs::absolute(name, failed), failed);
+    return failed ? fs::path(name).lexically_normal() : path.lexically_normal();
+  };
+  return canonical(a) == canonical(b);
 }
 
 void checkAndWarn(RenderOptions& options) {
@@ -140,8 +170,8 @@ void checkAndWarn(RenderOptions& options) {
   if (options.output.empty()) throw OptionError("no output file: give -o FILE");
   const auto kind = outputKindForPath(options.output);
   if (!kind) {
-    throw OptionError("unknown output format '" + options.output +
-                      "' (use .png, .jpg, .jpeg, .bmp or .svg)");
+    throw OptionError("unknown output format " + quotedValue(options.output) +
+                      " (use .png, .jpg, .jpeg, .bmp or .svg)");
   }
   options.outputKind = *kind;
   if (options.linesPath && options.linesPath->empty()) throw OptionError("--lines needs a file name");
@@ -153,12 +183,27 @@ void checkAndWarn(RenderOptions& options) {
     throw OptionError("bad picture size " + std::to_string(width) + "x" + std::to_string(height) +
                       " (each side 1..32767, at most 268435456 pixels)");
   }
-
+  if (const auto& s = options.selection; s && !overlapsPicture(*s, width, height)) {
+    throw OptionError("the selection " + std::to_string(s->left) + "," + std::to_string(s->top) + "," +
+                      std::to_string(s->width) + "," + std::to_string(s->height) + " lies outside the " +
+                      std::to_string(width) + "x" + std::to_string(height) + " picture");
+  }
   if (!options.manualText.empty() && settings.Operationmode != operation_mode::kManual) {
     options.warnings.push_back("--manual is used only with --mode manual; ignored");
   } else if (const auto reading = readManualConnectionText(options.manualText); !reading.error.empty()) {
     throw OptionError("bad --manual: " + reading.error);
   }
+  if (settings.Operationmode == operation_mode::kManual && !hasConnectionRecord(options.manualText)) {
+    throw OptionError(options.manualText.empty()
+                          ? "the Manual mode needs --manual with at least one connection record"
+                          : "--manual " + quotedValue(options.manualText) +
+                                " holds no connection record (19 characters each: class 1..8, two ends, "
+                                "colour, width)");
+  }
+  if (options.linesPath && sameFile(options.output, *options.linesPath)) {
+    throw OptionError("-o and --lines name the same file " + quotedValue(options.output));
+  }
+
   if (options.outline && options.selectionKind < 3) {
     options.warnings.push_back("--outline is used only with --selectorshape 3 or more; ignored");
   }
@@ -213,12 +258,12 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
     }
     if (!takesValue(name)) {
       if (!arg.starts_with("-")) {
-        throw OptionError("unexpected argument '" + std::string(arg) + "' (options start with --)");
+        throw OptionError("unexpected argument " + quotedValue(arg) + " (options start with --)");
       }
-      throw OptionError("unknown option '" + std::string(name) + "' (see --help)");
+      throw OptionError("unknown option " + quotedValue(name) + " (see --help)");
     }
     if (!value) {
-      if (i + 1 >= args.size()) throw OptionError("option '" + std::string(arg) + "' needs a value");
+      if (i + 1 >= args.size()) throw OptionError("option " + quotedValue(arg) + " needs a value");
       value = args[++i];
     }
     applyOption(name, *value, options);
@@ -287,7 +332,9 @@ Manual mode and free-form borders:
   --selectorshape N       selection kind 1..5 (default 1, Rectangular)
 
 Output:
-  -o, --output FILE       the picture (required)
+  -o, --output FILE       the picture (required); like every output, it may
+                          replace a regular file (through a link, too) but
+                          never a device, pipe or folder, nor --lines' file
   --lines FILE.json       also write every drawn line as JSON:
                           {"lines": [{"width": W, "points": [[x, y, colour], ...]}, ...]}
   --jpeg-quality N        0..100 (default 50)

@@ -89,8 +89,8 @@ constexpr std::array kFields = {
 };
 
 [[noreturn]] void badValue(std::string_view name, std::string_view value, std::string_view expected) {
-  throw OptionError("bad value for " + std::string(name) + ": '" + std::string(value) +
-                    "' (expected " + std::string(expected) + ")");
+  throw OptionError("bad value for " + std::string(name) + ": " + quotedValue(value) +
+                    " (expected " + std::string(expected) + ")");
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ const SettingField* findSettingField(std::string_view name) {
 
 void setSettingField(GenSet& settings, std::string_view name, std::string_view value) {
   const SettingField* field = findSettingField(name);
-  if (field == nullptr) throw OptionError("unknown genset field '" + std::string(name) + "'");
+  if (field == nullptr) throw OptionError("unknown genset field " + quotedValue(name));
   switch (field->kind) {
     case Kind::Integer: {
       const auto number = parseInt32(value);

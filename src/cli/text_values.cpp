@@ -71,6 +71,28 @@ std::vector<std::string_view> splitText(std::string_view text, char separator) {
   }
 }
 
+std::string quotedValue(std::string_view value) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  const std::string_view shown = value.substr(0, kQuotedLength);
+  for (const char c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  out += "'";
+  if (shown.size() < value.size()) {
+    out.insert(out.size() - 1, "...");
+    out += " (" + std::to_string(value.size()) + " bytes)";
+  }
+  return out;
+}
+
 std::string lowerAscii(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

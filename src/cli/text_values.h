@@ -31,6 +31,12 @@ std::optional<Colour> parseColour(std::string_view text);
 // Splits at every separator; "a,,b" gives three parts, "" gives one.
 std::vector<std::string_view> splitText(std::string_view text, char separator);
 
+// A value quoted for an error message: in single quotes, control bytes
+// written as \xNN, and cut after kQuotedLength bytes with "..." so a
+// pasted file cannot flood the terminal.
+inline constexpr size_t kQuotedLength = 80;
+std::string quotedValue(std::string_view value);
+
 // Lower-case ASCII copy, for names compared without regard to case.
 std::string lowerAscii(std::string_view text);
 

@@ -362,7 +362,10 @@ void LineBuilder::rotate(const GenParams& params) {
   const int32_t cx = roundHalfEven(params_->logicalX / 2.0 + params_->offsetlogicalX);
   const int32_t cy = roundHalfEven(params_->logicalY / 2.0 + params_->offsetlogicalY);
   const float pi = static_cast<float>(kPi);
-  const float turn = static_cast<float>((params_->alpha - 180) * kPi / 180.0);
+  // Whole turns are dropped first (exactly, in double), so no alpha can
+  // overflow the subtraction or lose the angle's precision.
+  const double degrees = std::fmod(static_cast<double>(params_->alpha) - 180.0, 360.0);
+  const float turn = static_cast<float>(degrees * kPi / 180.0);
   for (int32_t idx = 0; idx <= lastPoint_; ++idx) {
     LinePoint& pt = line_[static_cast<size_t>(idx)];
     const double dx = double(pt.x) - cx;

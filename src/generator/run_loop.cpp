@@ -9,8 +9,6 @@ namespace zefrin {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
-
 // Marks a run as in progress for as long as it lives, whichever way the run ends.
 class RunningFlag {
  public:
@@ -185,16 +183,19 @@ void RunLoop::drawPolyline(Picture& picture, int32_t penWidth) {
 
 void RunLoop::pause(double seconds) {
   if (!(seconds > 0)) return;
+  // A pause longer than a minute is a mistake, not a wish (the Sizes dialog
+  // offers at most a second), and a huge one would never end.
+  const int64_t wanted = static_cast<int64_t>(std::min(seconds, kMaxPauseSeconds) * 1000.0);
   Clock& clock = services_.clock;
-  const double start = clock.secondsSinceMidnight();
+  // The steady millisecond counter neither wraps at midnight nor jumps with
+  // the wall clock, so a pause of any length ends on time.
+  const int64_t start = clock.milliseconds();
   for (;;) {
     // Break ends a pause at once; the run stops right after it anyway.
     if (state_.settings.breakrun == 1) return;
-    double elapsed = clock.secondsSinceMidnight() - start;
-    if (elapsed < 0) elapsed += kSecondsPerDay;  // the pause spans midnight
-    if (elapsed >= seconds) return;
-    const double remainingMs = (seconds - elapsed) * 1000.0;
-    services_.pump.waitForEvents(static_cast<int32_t>(std::min(remainingMs, 20.0)) + 1);
+    const int64_t elapsed = clock.milliseconds() - start;
+    if (elapsed >= wanted) return;
+    services_.pump.waitForEvents(static_cast<int32_t>(std::min<int64_t>(wanted - elapsed, 20)));
   }
 }
 

@@ -55,6 +55,10 @@ GenParams clampGenParams(GenParams p) {
   if (p.numblines <= 0) p.numblines = 1;
   if (p.orientxy < 0 || p.orientxy > 1) p.orientxy = 0;
   if (p.povorxy < 1 || p.povorxy > 4) p.povorxy = 1;
+  // An unknown mode would reach neither the connections nor the outlines.
+  if (p.Operationmode < operation_mode::kAutomatic || p.Operationmode > operation_mode::kComplex) {
+    p.Operationmode = operation_mode::kAutomatic;
+  }
   if (p.destort < 0 || p.destort > 100) p.destort = 50;
   if (p.prospect < 0 || p.prospect > 100) p.prospect = 50;
   return p;

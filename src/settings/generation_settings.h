@@ -114,10 +114,14 @@ GenParams paramsFromGenset(const GenSet& settings);
 // and the patterns' loops grow without bound.
 inline constexpr int32_t kMaxContourColumns = 10000;
 
+// The longest pause after a segment or a line, in seconds (segpause,
+// linepause). Longer ones are cut to it.
+inline constexpr double kMaxPauseSeconds = 60.0;
+
 // prepareRun's clamping: contup 2..kMaxContourColumns, contleft
 // 0..kMaxContourColumns, numblines >= 1, orientxy 0..1 (else 0), povorxy 1..4
-// (else 1), destort and prospect 0..100 (else 50). Everything else passes
-// unchanged.
+// (else 1), Operationmode 0..3 (else 0, Automatic), destort and prospect
+// 0..100 (else 50). Everything else passes unchanged.
 GenParams clampGenParams(GenParams params);
 
 // The selection of an image window, as fitToSelection reads it.

@@ -2,6 +2,7 @@
 // JSON files, which must match an in-process run of the same settings
 // through the run loop.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -375,6 +376,54 @@ TEST_F(RenderProgramTest, ComplexModeFillsTheShapeInPictureAndSvg) {
   EXPECT_NE(hatchSvg.find("<path d=\"M"), std::string::npos);
 }
 
+// Outputs replace regular files only: a pipe or a link to one is refused and
+// stays what it was, a link to a file keeps being a link, and two outputs
+// into one file are refused before anything is drawn.
+TEST_F(RenderProgramTest, OutputsNeverHarmWhatIsThere) {
+  ASSERT_EQ(::mkfifo(path("pipe.png").c_str(), 0644), 0);
+  fs::create_symlink(path("pipe.png"), path("pipe-link.json"));
+  {
+    std::ofstream(path("kept.png")) << "old";
+  }
+  fs::create_symlink("kept.png", path("kept-link.png"));
+
+  const ProgramResult pipe = runProgram({"-o", path("pipe.png")});
+  EXPECT_EQ(pipe.exitCode, 1);
+  EXPECT_EQ(pipe.err, "zefrin-render: unwritable file " + path("pipe.png") +
+                          ": It is a pipe, not a regular file; nothing was written.\n");
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path("pipe.png"))));
+
+  const ProgramResult linked = runProgram({"-o", path("lines.png"), "--lines", path("pipe-link.json")});
+  EXPECT_EQ(linked.exitCode, 1);
+  EXPECT_EQ(linked.err, "zefrin-render: unwritable file " + path("pipe-link.json") + ": the link leads to " +
+                            path("pipe.png") + ", a pipe, not a regular file; nothing was written\n");
+  EXPECT_TRUE(fs::is_symlink(path("pipe-link.json")));
+
+  const ProgramResult same = runProgram({"-o", path("kept.png"), "--lines", path("kept-link.png")});
+  EXPECT_EQ(same.exitCode, 2);
+  EXPECT_EQ(same.err, "zefrin-render: -o and --lines name the same file '" + path("kept.png") + "'\n");
+  EXPECT_EQ(readFile(path("kept.png")), "old");
+
+  ASSERT_EQ(runProgram({"-o", path("kept-link.png")}).exitCode, 0);
+  EXPECT_TRUE(fs::is_symlink(path("kept-link.png")));
+  EXPECT_EQ(QImage(QString::fromStdString(path("kept.png"))).size(), QSize(400, 300));
+}
+
+// A file-size limit used to kill the program with SIGXFSZ; now the write
+// fails with a message and the old file stays.
+TEST_F(RenderProgramTest, AFileSizeLimitFailsTheSaveCleanly) {
+  {
+    std::ofstream(path("big.bmp")) << "old";
+  }
+  const std::string command = "ulimit -f 8 && exec " + quoted(ZEFRIN_RENDER_PATH) + " -o " +
+                              quoted(path("big.bmp")) + " 2>" + quoted(path("stderr.txt"));
+  const int status = std::system(("sh -c " + quoted(command)).c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_TRUE(readFile(dir / "stderr.txt").starts_with("zefrin-render: unwritable file")) << readFile(dir / "stderr.txt");
+  EXPECT_EQ(readFile(path("big.bmp")), "old");
+}
+
 TEST_F(RenderProgramTest, HelpAndVersion) {
   const ProgramResult help = runProgram({"--help"});
   EXPECT_EQ(help.exitCode, 0);
@@ -386,7 +435,7 @@ TEST_F(RenderProgramTest, HelpAndVersion) {
 }
 
 TEST_F(RenderProgramTest, WarningsDoNotStopTheRun) {
-  const ProgramResult result = runProgram({"--manual", "01", "-o", path("w.png")});
+  const ProgramResult result = runProgram({"--manual", "0103050000000255002", "-o", path("w.png")});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "zefrin-render: warning: --manual is used only with --mode manual; ignored\n");
   EXPECT_TRUE(fs::exists(path("w.png")));

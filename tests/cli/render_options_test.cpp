@@ -76,7 +76,7 @@ TEST(RenderOptions, NamesAndNumbers) {
       {{"--shape", "oval"}, &GenSet::shapes, 3},
       {{"--shape", "41"}, &GenSet::shapes, 41},
       {{"--mode", "automatic"}, &GenSet::Operationmode, 0},
-      {{"--mode", "manual"}, &GenSet::Operationmode, 2},
+      {{"--mode", "manual", "--manual", "0103050000000255002"}, &GenSet::Operationmode, 2},
       {{"--mode", "1"}, &GenSet::Operationmode, 1},
       // Options apply in order: the later one wins.
       {{"--pattern", "Net", "--set", "funcs=3"}, &GenSet::funcs, 3},
@@ -108,8 +108,9 @@ TEST(RenderOptions, HelpAndVersionNeedNothingElse) {
 TEST(RenderOptions, MistakesGiveOneLineErrors) {
   struct Case {
     std::vector<std::string_view> args;
-    const char* message;
+    std::string message;
   };
+  static const std::string kLongValue(200, '9');
   const Case cases[] = {
       {{}, "no output file: give -o FILE"},
       {{"--pattern", "Spider"}, "no output file: give -o FILE"},
@@ -169,6 +170,21 @@ TEST(RenderOptions, MistakesGiveOneLineErrors) {
        "colour 10, width 3); a line width above 999 does not fit its field"},
       {{"-o", "x.png", "--mode", "manual", "--manual", "010307" "00000000-1" "x01"},
        "bad --manual: record 1: the width field \"x01\" is not a number"},
+      // Runs that would end in a picture without lines.
+      {{"-o", "x.png", "--selection", "1000,1000,10,10"},
+       "the selection 1000,1000,10,10 lies outside the 400x300 picture"},
+      {{"-o", "x.png", "--selection", "-10,5,10,10"}, "the selection -10,5,10,10 lies outside the 400x300 picture"},
+      {{"-o", "x.png", "--mode", "manual", "--manual", "xxxxxxxxxxx"},
+       "--manual 'xxxxxxxxxxx' holds no connection record (19 characters each: class 1..8, two ends, colour, "
+       "width)"},
+      {{"-o", "x.png", "--mode", "manual"}, "the Manual mode needs --manual with at least one connection record"},
+      // Two outputs into one file would leave only the last of them.
+      {{"-o", "out.png", "--lines", "out.png"}, "-o and --lines name the same file 'out.png'"},
+      {{"-o", "./out.png", "--lines", "sub/../out.png"}, "-o and --lines name the same file './out.png'"},
+      // Values are quoted short and with their control bytes made visible.
+      {{"-o", "x.png", "--seed", "1\x1b[2J\n"}, "bad seed '1\\x1b[2J\\x0a' (expected a whole number 0 or more)"},
+      {{"-o", "x.png", "--jpeg-quality", kLongValue},
+       "bad --jpeg-quality '" + std::string(80, '9') + "...' (200 bytes) (expected 0..100)"},
   };
   for (const Case& c : cases) {
     const std::string error = errorOf(c.args);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace zefrin {
@@ -168,6 +170,37 @@ TEST_F(LineBuilderTest, RotationTurnsClockwiseOnScreenAboutTheAreaCentre) {
   builder.rotate(p);
   EXPECT_EQ(builder.pointAt(3).x, 60);
   EXPECT_EQ(builder.pointAt(3).y, 40);
+}
+
+
+// Whole turns change nothing, however far out alpha lies; at the ends of the
+// 32-bit range the subtraction of 180 used to overflow.
+TEST_F(LineBuilderTest, RotationByAnyAlphaDropsWholeTurns) {
+  GenParams p = multicolour(2, 50);
+  p.logicalX = 100;
+  p.logicalY = 100;
+  p.offsetlogicalX = 10;
+  p.offsetlogicalY = 20;
+  const auto route = routeOf({{70, 70}, {60, 80}, {60, 60}, {30, 70}});
+  const std::vector<std::pair<int32_t, int32_t>> quarterTurn = {{60, 80}, {50, 70}, {70, 70}, {60, 40}};
+  for (int32_t alpha : {270, 270 + 360 * 5965231, 270 - 360 * 5965232}) {
+    builder.fromRoute(route, p, colours);
+    p.alpha = alpha;
+    builder.rotate(p);
+    for (size_t i = 0; i < quarterTurn.size(); ++i) {
+      EXPECT_EQ(builder.pointAt(static_cast<int32_t>(i)).x, quarterTurn[i].first) << alpha << " " << i;
+      EXPECT_EQ(builder.pointAt(static_cast<int32_t>(i)).y, quarterTurn[i].second) << alpha << " " << i;
+    }
+  }
+  for (int32_t alpha : {INT32_MIN, INT32_MAX}) {
+    builder.fromRoute(route, p, colours);
+    p.alpha = alpha;
+    builder.rotate(p);
+    // Turned about the centre (60, 70): the last point stays 30 pixels from it.
+    const LinePoint last = builder.pointAt(3);
+    const double distance = std::hypot(last.x - 60.0, last.y - 70.0);
+    EXPECT_NEAR(distance, 30.0, 1.0) << alpha;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -34,6 +35,7 @@ class ScriptedPump final : public EventPump {
   void waitForEvents(int32_t) override {
     ++waits;
     ASSERT_LT(waits, 100000) << "a pause never ended";
+    clock_.ms += std::llround(step * 1000);
     clock_.seconds += step;
     if (clock_.seconds >= 86400.0) clock_.seconds -= 86400.0;
     processPendingEvents();
@@ -140,6 +142,20 @@ TEST_F(RunLoopTest, PausesEndAcrossMidnight) {
   // About 0.2 s per line in steps of 0.01 s.
   EXPECT_GE(pump.waits, 12 * 19);
   EXPECT_LE(pump.waits, 12 * 22);
+}
+
+// A pause of a day or more used to outlast the wall clock's wrap at midnight
+// and never end; pauses are cut to a minute, whatever was asked.
+TEST_F(RunLoopTest, HugePausesAreCutToAMinute) {
+  state.settings.numblines = 2;
+  state.settings.Operationmode = operation_mode::kMultiOutline;
+  pump.step = 1.0;
+  for (float pause : {86400.0f, 1e30f}) {
+    state.settings.linepause = pause;
+    pump.waits = 0;
+    loop.start(&document);
+    EXPECT_EQ(pump.waits, 2 * 60) << pause;
+  }
 }
 
 TEST_F(RunLoopTest, InnermostOutlineFirstWhenAsked) {

@@ -74,6 +74,20 @@ TEST(ClampGenParams, RaisesAndReplacesOutOfRangeValues) {
   EXPECT_EQ(p.alpha, -999);
 }
 
+// An unknown mode used to reach the generator unchanged and crash the run.
+TEST(ClampGenParams, UnknownModesBecomeAutomatic) {
+  for (int32_t mode : {0, 1, 2, 3}) {
+    GenSet g;
+    g.Operationmode = mode;
+    EXPECT_EQ(clampGenParams(paramsFromGenset(g)).Operationmode, mode);
+  }
+  for (int32_t mode : {-1, 4, 5, 32767, INT32_MIN, INT32_MAX}) {
+    GenSet g;
+    g.Operationmode = mode;
+    EXPECT_EQ(clampGenParams(paramsFromGenset(g)).Operationmode, operation_mode::kAutomatic) << mode;
+  }
+}
+
 TEST(ClampGenParams, HugeContoursStopAtTheGeneratorsLimit) {
   GenSet g;
   g.contup = 2000000000;

@@ -1,5 +1,7 @@
 #include "platform/qt/image_files.h"
 
+#include "platform/qt/file_output.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -10,9 +12,17 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 namespace zefrin {
 
@@ -87,6 +97,164 @@ QImage opaqueOverWhite(const QImage& decoded) {
   return argb;
 }
 
+// Opening by the name's bytes as the system has them (not every file name is
+// valid UTF-8), and without waiting on a pipe that nobody writes to.
+struct OpenedFile {
+  int descriptor = -1;
+  std::string error;
+};
+
+std::string openFailure(const std::string& path, int error) {
+  struct stat link {};
+  switch (error) {
+    case ENOENT:
+      if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        return "The file is a symbolic link to a file that does not exist.";
+      }
+      return "The file does not exist.";
+    case ELOOP:
+      return "The file's name leads round a loop of symbolic links.";
+    case EACCES:
+    case EPERM:
+      return "You are not allowed to read this file.";
+    case ENOTDIR:
+      return "A part of the file's path is not a folder.";
+    case ENAMETOOLONG:
+      return "The file's name is too long.";
+    default:
+      return std::string("The file cannot be opened: ") + std::strerror(error) + ".";
+  }
+}
+
+OpenedFile openForReading(const std::string& path) {
+  if (path.empty()) return {-1, "No file name was given."};
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (descriptor < 0) return {-1, openFailure(path, errno)};
+  struct stat info {};
+  std::string refusal;
+  if (::fstat(descriptor, &info) != 0) {
+    refusal = std::string("The file cannot be read: ") + std::strerror(errno) + ".";
+  } else if (S_ISDIR(info.st_mode)) {
+    refusal = "This is a folder, not a file.";
+  } else if (!S_ISREG(info.st_mode)) {
+    refusal = S_ISFIFO(info.st_mode) ? "This is a pipe, not a file."
+              : S_ISSOCK(info.st_mode) ? "This is a socket, not a file."
+                                       : "This is a device, not a file.";
+  }
+  if (!refusal.empty()) {
+    ::close(descriptor);
+    return {-1, refusal};
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return {descriptor, {}};
+}
+
+// The first and the last bytes of a file, enough to tell whether it ends
+// where its format says it should.
+struct FileEnds {
+  QByteArray head;
+  QByteArray tail;
+};
+
+constexpr qint64 kTailBytes = 64 * 1024;
+
+FileEnds readEnds(QFile& file) {
+  FileEnds ends;
+  ends.head = file.read(64);
+  const qint64 size = file.size();
+  if (file.seek(std::max<qint64>(0, size - kTailBytes))) ends.tail = file.read(kTailBytes);
+  file.seek(0);
+  return ends;
+}
+
+uint32_t littleEndian(const QByteArray& bytes, int at, int count) {
+  uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// Whether the file reaches the end its format marks: PNG's IEND chunk,
+// JPEG's end-of-image marker after the last scan, GIF's trailer, a BMP's
+// last row of pixels. Other formats are taken as complete.
+bool looksComplete(const KnownFormat& format, const FileEnds& ends, qint64 size) {
+  const std::string_view name = format.format;
+  const QByteArray& tail = ends.tail;
+  if (name == "png") return tail.contains("IEND");
+  if (name == "jpeg") {
+    const qsizetype end = tail.lastIndexOf("\xFF\xD9");
+    return end >= 0 && end > tail.lastIndexOf("\xFF\xDA");
+  }
+  if (name == "gif") {
+    qsizetype last = tail.size() - 1;
+    while (last >= 0 && tail[last] == '\0') --last;  // padding after the trailer
+    return last >= 0 && tail[last] == ';';
+  }
+  if (name == "bmp" && ends.head.size() >= 34) {
+    const QByteArray& h = ends.head;
+    const uint32_t offset = littleEndian(h, 10, 4);
+    const uint32_t headerSize = littleEndian(h, 14, 4);
+    if (headerSize < 40) return true;  // the old OS/2 header: not checked
+    const auto width = static_cast<int32_t>(littleEndian(h, 18, 4));
+    const auto height = static_cast<int32_t>(littleEndian(h, 22, 4));
+    const uint32_t bitsPerPixel = littleEndian(h, 28, 2);
+    const uint32_t compression = littleEndian(h, 30, 4);
+    if (compression != 0 && compression != 3) return true;  // run-length data has no fixed size
+    const int64_t stride = (std::abs(int64_t{width}) * bitsPerPixel + 31) / 32 * 4;
+    const int64_t rows = std::abs(int64_t{height});
+    const int64_t room = size - int64_t{offset};
+    // Divided rather than multiplied: a hostile header's rows times stride
+    // need not fit 64 bits.
+    return room >= 0 && (stride == 0 || rows <= room / stride);
+  }
+  return true;
+}
+
+std::string upperExtension(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string extension = path.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return extension;
+}
+
+bool readableExtension(const std::string& extension) {
+  if (extension.empty()) return false;
+  for (const KnownFormat& known : kKnownFormats) {
+    const std::string list = std::string(";") + known.readExtensions + ";";
+    if (list.find(";*." + extension + ";") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Content detection recognises formats Zefrin does not read, and may mistake
+// one header for another (a TGA file passes for an icon). When the name's
+// extension names a format we do not read either, that is the likelier truth.
+std::string unsupportedReason(const std::string& path, const QByteArray& detected) {
+  const std::string extension = upperExtension(path);
+  const std::string byContent = detected.toUpper().toStdString();
+  if (!extension.empty() && !readableExtension(extension) && extension != byContent &&
+      extension.size() <= 5) {
+    return "Pictures in the " + extension + " format are not supported.";
+  }
+  if (detected.isEmpty()) return "The file is not a picture in a known format.";
+  return "Pictures in the " + byContent + " format are not supported.";
+}
+
+std::string noPixelsReason(QSize size) {
+  return "The picture has no pixels (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+         ").";
+}
+
+// Qt's own texts are often only "Unknown error"; the file's end says more.
+std::string readFailure(const QImageReader& reader, bool complete) {
+  if (reader.error() == QImageReader::DeviceError) return "The file could not be read from the disk.";
+  if (!complete) return "The file is incomplete: it ends before the picture does.";
+  const QString why = reader.errorString();
+  if (why.isEmpty() || why == QStringLiteral("Unknown error")) return "The picture data is damaged.";
+  return "The picture data is damaged: " + why.toStdString() + ".";
+}
+
 std::vector<ImageCodec> codecs(bool forWriting) {
   const QList<QByteArray> supported =
       forWriting ? QImageWriter::supportedImageFormats() : QImageReader::supportedImageFormats();
@@ -128,43 +296,42 @@ std::vector<ImageCodec> imageEncoders() { return codecs(true); }
 
 ImageLoadResult loadImageFile(const std::string& path) {
   ImageLoadResult result;
-  const QString qpath = QString::fromStdString(path);
-  const QFileInfo info(qpath);
-  if (path.empty() || !info.exists()) {
-    result.error = "The file does not exist.";
+  const OpenedFile opened = openForReading(path);
+  if (!opened.error.empty()) {
+    result.error = opened.error;
     return result;
   }
-  if (!info.isFile()) {
-    result.error = "This is not a file.";
-    return result;
-  }
-  QFile file(qpath);
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.error = "The file cannot be read: " + text(file.errorString());
+  QFile file;
+  if (!file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(opened.descriptor);
+    result.error = "The file cannot be read: " + text(file.errorString()) + ".";
     return result;
   }
   if (file.size() == 0) {
     result.error = "The file is empty.";
     return result;
   }
+  const FileEnds ends = readEnds(file);
 
   // The format comes from the content alone, never from the name.
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   reader.setAllocationLimit(kAllocationLimitMb);
   const QByteArray detected = reader.format();
-  if (detected.isEmpty()) {
-    result.error = "The file is not a picture in a known format.";
+  const KnownFormat* known = detected.isEmpty() ? nullptr : knownFormatDetectedAs(detected);
+  if (known == nullptr) {
+    result.error = unsupportedReason(path, detected);
     return result;
   }
-  if (knownFormatDetectedAs(detected) == nullptr) {
-    result.error = "Pictures in the " + detected.toUpper().toStdString() + " format are not supported.";
-    return result;
-  }
+  const bool complete = looksComplete(*known, ends, file.size());
 
   const QSize declared = reader.size();
   if (!declared.isValid()) {
-    result.error = "The picture data is damaged or incomplete: " + text(reader.errorString());
+    result.error = readFailure(reader, complete);
+    return result;
+  }
+  if (declared.isEmpty()) {
+    result.error = noPixelsReason(declared);
     return result;
   }
   if (!sizeAccepted(declared)) {
@@ -174,11 +341,11 @@ ImageLoadResult loadImageFile(const std::string& path) {
 
   QImage decoded;
   if (!reader.read(&decoded) || decoded.isNull()) {
-    result.error = "The picture data is damaged or incomplete: " + text(reader.errorString());
+    result.error = readFailure(reader, complete);
     return result;
   }
   if (!sizeAccepted(decoded.size())) {
-    result.error = tooLargeReason(decoded.size());
+    result.error = decoded.size().isEmpty() ? noPixelsReason(decoded.size()) : tooLargeReason(decoded.size());
     return result;
   }
 
@@ -199,6 +366,9 @@ ImageLoadResult loadImageFile(const std::string& path) {
                    std::to_string(decoded.height()) + " pixels.";
     return result;
   }
+  // Decoders fill what a cut-off file lacks with grey or black and call it a
+  // success; the picture is still worth opening, but not without a word.
+  if (!complete) result.warning = kDamagedFileWarning;
   result.ok = true;
   return result;
 }
@@ -250,7 +420,14 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
     return result;
   }
 
-  QSaveFile out(QString::fromStdString(path));
+  const SaveTarget target = resolveSaveTarget(path);
+  if (!target.refusal.empty()) {
+    result.error = target.refusal + ".";
+    result.error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result.error[0])));
+    return result;
+  }
+  ignoreFileSizeSignal();
+  QSaveFile out(QFile::decodeName(QByteArray::fromStdString(target.path)));
   out.setDirectWriteFallback(false);  // never write over the old file in place
   if (!out.open(QIODevice::WriteOnly)) {
     result.error = "The file cannot be written: " + text(out.errorString());

@@ -1,10 +1,12 @@
 // Reading and writing image files through Qt's codecs, safely:
 // - opening accepts only known formats detected from the file's content,
 //   refuses pictures whose declared size is too large before decoding them,
-//   and turns every failure into a reason text;
+//   turns every failure into a reason text, and opens a file that ends too
+//   soon with a warning;
 // - saving encodes into memory, checks that the result decodes, then writes
 //   it in one go through a temporary file that replaces the old one only
-//   when everything succeeded. A failed save leaves the old file as it was.
+//   when everything succeeded. A failed save leaves the old file as it was,
+//   and only a regular file (or a new name) is ever replaced (file_output.h).
 #pragma once
 
 #include <string>
@@ -25,8 +27,12 @@ std::vector<ImageCodec> imageEncoders();
 struct ImageLoadResult {
   bool ok = false;
   RasterImage image;
-  std::string error;  // why it failed, for "Could not load file: " + error
+  std::string error;    // why it failed, for "Could not load file: " + error
+  std::string warning;  // opened, but the user should know (a damaged file)
 };
+
+inline constexpr const char* kDamagedFileWarning =
+    "The file is damaged; only part of the picture could be read.";
 ImageLoadResult loadImageFile(const std::string& path);
 
 struct ImageSaveResult {

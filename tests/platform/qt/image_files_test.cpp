@@ -14,8 +14,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ namespace zefrin {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 // A picture whose every pixel differs from its neighbours, so lost columns
@@ -69,14 +72,15 @@ class ImageFiles : public ::testing::Test {
     ADD_FAILURE() << "no encoder " << format;
     return {};
   }
-  static QByteArray encodedPng(const RasterImage& image) {
+  static QByteArray encoded(const RasterImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImage(reinterpret_cast<const uchar*>(image.data()), image.width(), image.height(), QImage::Format_RGB32)
-        .save(&buffer, "PNG");
+        .save(&buffer, format);
     return bytes;
   }
+  static QByteArray encodedPng(const RasterImage& image) { return encoded(image, "PNG"); }
 
   QTemporaryDir dir_;
 };
@@ -213,19 +217,29 @@ TEST_F(ImageFiles, HostileAndBrokenFilesGiveReasons) {
   QByteArray icns = QByteArray("icns") + bigEndian(35) + QByteArray("ic08") + bigEndian(0x7FFFFFF0u);
   icns.append(QByteArray(35 - icns.size(), '\x01'));
   const QByteArray png = encodedPng(patterned(64, 64));
+  // A whole PNG whose compressed pixels are noise.
+  QByteArray scrambled = png;
+  for (qsizetype i = scrambled.indexOf("IDAT") + 8; i < scrambled.size() - 20; i += 3) scrambled[i] = '\x5a';
+  // A TGA header: content detection takes it for an icon.
+  const QByteArray tga = QByteArray("\0\0\2\0\0\0\0\0\0\0\0\0\2\0\2\0\x18\0", 18) + QByteArray(12, '\x40');
   struct Case {
     std::string name;
     QByteArray bytes;
     std::string reason;
   };
   const std::vector<Case> cases = {
-      {"icon.png", icns, "ICNS format are not supported"},
+      {"icon.png", icns, "Pictures in the ICNS format are not supported."},
+      {"picture.tga", tga, "Pictures in the TGA format are not supported."},
       {"empty.png", QByteArray(), "The file is empty."},
-      {"half.png", png.left(png.size() / 2), "damaged or incomplete"},
-      {"headless.png", png.left(20), "damaged or incomplete"},
-      {"notes.png", QByteArray("Hello, this is a shopping list, not a picture.\n"), "not a picture in a known format"},
+      {"half.png", png.left(png.size() / 2), "The file is incomplete: it ends before the picture does."},
+      {"headless.png", png.left(20), "The file is incomplete: it ends before the picture does."},
+      {"scrambled.png", scrambled, "The picture data is damaged"},
+      {"notes.png", QByteArray("Hello, this is a shopping list, not a picture.\n"),
+       "The file is not a picture in a known format."},
       {"bomb.png", pngDeclaring(100000, 100000), "too large (100000 x 100000 pixels)"},
       {"tall.png", pngDeclaring(1, 40000), "too large (1 x 40000 pixels)"},
+      {"nothing.gif", QByteArray("GIF89a\0\0\0\0\x80\0\0\xff\0\0\0\0\xff,\0\0\0\0\0\0\0\0\0\2\2\x4c\1\0;", 35),
+       "The picture has no pixels (0 x 0)."},
   };
   ASSERT_EQ(icns.size(), 35);
   for (const Case& c : cases) {
@@ -233,10 +247,66 @@ TEST_F(ImageFiles, HostileAndBrokenFilesGiveReasons) {
     const ImageLoadResult loaded = loadImageFile(path(c.name));
     EXPECT_FALSE(loaded.ok) << c.name;
     EXPECT_THAT(loaded.error, HasSubstr(c.reason)) << c.name;
+    EXPECT_THAT(loaded.error, Not(HasSubstr("Unknown error"))) << c.name;
     EXPECT_TRUE(loaded.image.empty()) << c.name;
   }
-  EXPECT_EQ(loadImageFile(path("missing.png")).error, "The file does not exist.");
-  EXPECT_EQ(loadImageFile(dir_.path().toStdString()).error, "This is not a file.");
+}
+
+// What is wrong with a name, not with a picture, is said as such; and a name
+// that is not valid UTF-8 opens like any other.
+TEST_F(ImageFiles, NamesThatLeadNowhereSaySo) {
+  const QByteArray png = encodedPng(patterned(4, 3));
+  const std::string oddName = path("caf\xe9.png");  // Latin-1, not UTF-8
+  {
+    std::FILE* file = std::fopen(oddName.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(png.constData(), 1, static_cast<size_t>(png.size()), file);
+    std::fclose(file);
+  }
+  const ImageLoadResult odd = loadImageFile(oddName);
+  EXPECT_TRUE(odd.ok) << odd.error;
+  EXPECT_EQ(odd.image.width(), 4);
+
+  ASSERT_EQ(::symlink("loop-b", path("loop-a").c_str()), 0);
+  ASSERT_EQ(::symlink("loop-a", path("loop-b").c_str()), 0);
+  ASSERT_EQ(::symlink("gone.png", path("dangling.png").c_str()), 0);
+  ASSERT_EQ(::mkfifo(path("pipe.png").c_str(), 0644), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {path("missing.png"), "The file does not exist."},
+      {path("loop-a"), "The file's name leads round a loop of symbolic links."},
+      {path("dangling.png"), "The file is a symbolic link to a file that does not exist."},
+      {path("pipe.png"), "This is a pipe, not a file."},  // and no wait for a writer
+      {dir_.path().toStdString(), "This is a folder, not a file."},
+      {"", "No file name was given."},
+  };
+  for (const auto& [name, reason] : cases) EXPECT_EQ(loadImageFile(name).error, reason) << name;
+}
+
+// A file that stops early still opens, with what could be read, but the user
+// is told; a whole file opens without a word.
+TEST_F(ImageFiles, DamagedFilesOpenWithAWarning) {
+  const RasterImage picture = patterned(64, 48);
+  const QByteArray jpeg = encoded(picture, "JPEG");
+  const QByteArray bmp = encoded(picture, "BMP");
+  // 2 x 2 pixels, two colours, ending in the trailer ';'.
+  const QByteArray gif("GIF89a\2\0\2\0\x80\0\0\xff\0\0\0\0\xff,\0\0\0\0\2\0\2\0\0\2\4\4\xc3\x10\5\0;", 37);
+  struct Case {
+    std::string name;
+    QByteArray bytes;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"whole.jpg", jpeg, false},       {"cut.jpg", jpeg.left(jpeg.size() * 2 / 3), true},
+      {"whole.bmp", bmp, false},        {"cut.bmp", bmp.left(bmp.size() - 64 * 3 * 5), true},
+      {"whole.gif", gif, false},        {"cut.gif", gif.left(gif.size() - 1), true},
+      {"whole.png", encodedPng(picture), false},
+  };
+  for (const Case& c : cases) {
+    put(path(c.name), c.bytes);
+    const ImageLoadResult loaded = loadImageFile(path(c.name));
+    ASSERT_TRUE(loaded.ok) << c.name << ": " << loaded.error;
+    EXPECT_EQ(loaded.warning, c.damaged ? kDamagedFileWarning : "") << c.name;
+  }
 }
 
 // Every failed save leaves the old file exactly as it was.

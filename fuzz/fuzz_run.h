@@ -1,0 +1,68 @@
+// What the fuzz targets share: engine services that never wait on the real
+// world, and one small generation run into a small picture, so every input
+// goes all the way from its reader to drawn pixels.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "document/image_document.h"
+#include "generator/application_state.h"
+#include "generator/run_loop.h"
+#include "platform/seams/engine_services.h"
+
+namespace zefrin::fuzzing {
+
+// A clock that moves a second at every reading: pauses of any length end
+// after a bounded number of readings instead of waiting for real.
+class SteppingClock final : public Clock {
+ public:
+  int64_t milliseconds() override { return ms_ += 1000; }
+  double secondsSinceMidnight() override { return static_cast<double>(ms_ += 1000) / 1000.0; }
+
+ private:
+  int64_t ms_ = 0;
+};
+
+// Selection kinds as the main window would report them.
+class FixedSelectionKind final : public RunCollaborators {
+ public:
+  explicit FixedSelectionKind(int32_t kind) : kind_(kind) {}
+  int32_t selectionKind() const override { return kind_; }
+
+ private:
+  int32_t kind_;
+};
+
+struct FuzzServices {
+  NoEventPump pump;
+  SilentMessenger messenger;
+  NoProgress progress;
+  SteppingClock clock;
+  MersenneRandom random{12345};
+  EngineServices services() { return EngineServices{pump, messenger, progress, clock, random}; }
+};
+
+// The largest contour a fuzz run works with: big contours are slow rather than
+// wrong (the settings sweep test covers the limits), and a slow input would
+// only hide the fast ones.
+inline constexpr int32_t kMaxFuzzColumns = 120;
+
+inline void keepSmall(GenSet& settings) {
+  settings.contup = settings.contup > kMaxFuzzColumns ? kMaxFuzzColumns : settings.contup;
+  settings.contleft = settings.contleft > kMaxFuzzColumns ? kMaxFuzzColumns : settings.contleft;
+  if (settings.numblines > 200) settings.numblines = 200;
+}
+
+// Runs one generation of the state's settings into a 64 x 48 picture.
+inline void runSmall(ApplicationState& state, FuzzServices& services, std::string_view manualText,
+                     int32_t selectionKind) {
+  ImageDocument document(64, 48, state.settings.backcolor);
+  document.selectAll(state.settings);
+  FixedSelectionKind collaborators(selectionKind);
+  RunLoop loop(state, services.services());
+  loop.setCollaborators(&collaborators);
+  loop.run(document, manualText);
+}
+
+}  // namespace zefrin::fuzzing

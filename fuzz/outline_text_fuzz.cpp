@@ -1,0 +1,24 @@
+// The stored outline text of a free-form selection, used as the border of a
+// run: parsed, placed as the contour of the Automatic mode and drawn as the
+// nested outlines of the MultiOutline mode.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_run.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  for (int32_t mode : {zefrin::operation_mode::kAutomatic, zefrin::operation_mode::kMultiOutline}) {
+    zefrin::fuzzing::FuzzServices services;
+    zefrin::ApplicationState state(services.services());
+    state.settings.Operationmode = mode;
+    state.settings.numblines = 4;
+    state.settings.drawborder = 1;
+    state.settings.simpleborder = 1;
+    state.storedOutline = text;
+    zefrin::fuzzing::runSmall(state, services, "", 3);
+  }
+  return 0;
+}
