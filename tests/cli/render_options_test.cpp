@@ -174,9 +174,9 @@ TEST(RenderOptions, MistakesGiveOneLineErrors) {
       {{"-o", "x.png", "--selection", "1000,1000,10,10"},
        "the selection 1000,1000,10,10 lies outside the 400x300 picture"},
       {{"-o", "x.png", "--selection", "-10,5,10,10"}, "the selection -10,5,10,10 lies outside the 400x300 picture"},
-      {{"-o", "x.png", "--mode", "manual", "--manual", "xxxxxxxxxxx"},
-       "--manual 'xxxxxxxxxxx' holds no connection record (19 characters each: class 1..8, two ends, colour, "
-       "width)"},
+      {{"-o", "x.png", "--mode", "manual", "--manual", "09" "01" "02" "0000000000" "001"},
+       "--manual '0901020000000000001' holds no connection record (19 characters each: class 1..8, two ends, "
+       "colour, width)"},
       {{"-o", "x.png", "--mode", "manual"}, "the Manual mode needs --manual with at least one connection record"},
       // Two outputs into one file would leave only the last of them.
       {{"-o", "out.png", "--lines", "out.png"}, "-o and --lines name the same file 'out.png'"},
