@@ -8,6 +8,7 @@
 #include "cli/option_error.h"
 #include "cli/text_values.h"
 #include "generator/manual_connection_text.h"
+#include "generator/pattern_choices.h"
 
 namespace zefrin {
 
@@ -193,6 +194,7 @@ std::optional<OutputKind> outputKindForPath(std::string_view path) {
 
 RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
   RenderOptions options;
+  bool patternChosen = false, firstParameterSet = false, secondParameterSet = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -222,6 +224,14 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
       value = args[++i];
     }
     applyOption(name, *value, options);
+    if (name == "--pattern") patternChosen = true;
+    if (name == "--set" && value->starts_with("modeparam1=")) firstParameterSet = true;
+    if (name == "--set" && value->starts_with("modeparam2=")) secondParameterSet = true;
+  }
+  // A chosen pattern brings its parameter defaults, as the desktop program's
+  // pattern list does; a --set of a parameter wins wherever it stands.
+  if (patternChosen) {
+    applyPatternDefaults(options.settings, options.settings.funcs, firstParameterSet, secondParameterSet);
   }
   checkAndWarn(options);
   return options;
@@ -242,6 +252,8 @@ Settings (applied in the order given):
                           --set funcs=15 --set contup=60 --set segpause=0.5;
                           colours as 0xBBGGRR or #RRGGBB
   --pattern NAME|N        pattern by name (Random, Spider, "50 Variants", ...)
+                          with its parameter defaults, unless --set gives
+                          modeparam1 or modeparam2
                           or number 0..25
   --shape NAME|N          first shape component: Rectangle, Rhombus, Octagon,
                           Oval or a number 0..41
