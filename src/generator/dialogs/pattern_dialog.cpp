@@ -56,6 +56,8 @@ PatternDialog::PatternDialog(PatternDialogHost& host, QWidget* parent)
   setModal(false);
 
   auto* layout = new QVBoxLayout(this);
+  // As tall as what is shown: the panels take turns and the dialog follows.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(buildBorderArea());
   auto* middle = new QHBoxLayout;
   auto* left = new QVBoxLayout;

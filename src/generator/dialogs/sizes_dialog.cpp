@@ -43,6 +43,7 @@ SizesDialog::SizesDialog(SizesDialogHost& host, QWidget* parent) : QDialog(paren
   setWindowTitle(QStringLiteral("Sizes and arrangement"));
   setModal(false);
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
   int row = 0;
