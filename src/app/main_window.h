@@ -31,6 +31,7 @@ namespace zefrin {
 class DialogProvider;
 class HelpWindow;
 class MainStatusBar;
+class ManualConnectionWindow;
 class PatternDialog;
 class PatternSizesHost;
 class SizesDialog;
@@ -137,6 +138,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void showSizesDialog();
   PatternDialog* patternDialog();
   SizesDialog* sizesDialog();
+  // The manual connection window once Go in Manual mode has made it.
+  ManualConnectionWindow* manualWindow() const;
 
   // The image window the next run draws into, and every window's repaint
   // of what changed (the event pump calls it before letting events run).

@@ -39,7 +39,7 @@ class PatternSizesHost final : public QObject, public PatternDialogHost, public 
     return image->document().selection();
   }
   void modeChosen(bool closeManualWindow) override {
-    auto* manual = window_.findChild<ManualConnectionWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    ManualConnectionWindow* manual = window_.manualWindow();
     if (!manual) return;
     if (auto* doNotShow = manual->findChild<QCheckBox*>(QStringLiteral("doNotShow"))) doNotShow->setChecked(false);
     if (closeManualWindow) manual->hide();

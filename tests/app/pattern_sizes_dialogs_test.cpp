@@ -15,6 +15,7 @@
 #include "generator/dialogs/number_box.h"
 #include "generator/dialogs/pattern_dialog.h"
 #include "generator/dialogs/sizes_dialog.h"
+#include "shapes/dialogs/manual_connection_window.h"
 
 namespace zefrin::testing {
 namespace {
@@ -247,6 +248,26 @@ TEST_F(PatternDialogTest, ManualModeLocksThePatternButNotTheDensities) {
   click("fill");
   EXPECT_FALSE(control<QRadioButton>("automaticMode")->isEnabled());
   EXPECT_FALSE(control<NumberBox>("verticalDensity")->isEnabled());
+}
+
+TEST_F(PatternDialogTest, ModeButtonsReachTheManualWindowAndNoOtherDialog) {
+  open();
+  window->newImage();
+  window->settings().Operationmode = operation_mode::kManual;
+  toolButton("start")->trigger();
+  ManualConnectionWindow* manual = window->manualWindow();
+  ASSERT_NE(manual, nullptr);
+  EXPECT_TRUE(manual->isVisible());
+  auto* doNotShow = manual->findChild<QCheckBox*>("doNotShow");
+  doNotShow->setChecked(true);
+  click("manualMode");
+  EXPECT_FALSE(doNotShow->isChecked());
+  EXPECT_TRUE(manual->isVisible());
+  doNotShow->setChecked(true);
+  click("multiOutlineMode");
+  EXPECT_FALSE(doNotShow->isChecked());
+  EXPECT_FALSE(manual->isVisible());
+  EXPECT_TRUE(window->patternDialog()->isVisible());
 }
 
 TEST_F(PatternDialogTest, PreviewFollowsTheUnconfirmedValues) {
