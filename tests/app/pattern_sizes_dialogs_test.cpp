@@ -113,7 +113,10 @@ TEST_F(PatternDialogTest, MultiOutlineWithFillTakesTheBorderWidthFromTheLines) {
   EXPECT_FALSE(control<QCheckBox>("border")->isEnabled());
   type("lineWidth", "4");
   type("borderWidth", "9");
+  type("lineCount", "3");
+  click("linesByColours");  // as many outlines as the colour set has colours
   ok();
+  EXPECT_EQ(window->settings().numblines, 8);
   EXPECT_EQ(window->settings().drawborder, 0);
   EXPECT_EQ(window->settings().borderwidth, 4);
   EXPECT_EQ(window->settings().Operationmode, operation_mode::kMultiOutline);
@@ -131,6 +134,21 @@ TEST_F(PatternDialogTest, BoxesBelowTheirLeastAreRaisedAndBadTextReadsAsANumber)
   EXPECT_EQ(window->settings().linewidth, 1);
   EXPECT_EQ(window->settings().contleft, 12);
   EXPECT_EQ(window->settings().modeparam1, 0);
+}
+
+TEST_F(PatternDialogTest, EnterInANumberBoxIsOkAndEscapeIsCancel) {
+  PatternDialog* dialog = open();
+  auto* box = control<NumberBox>("horizontalDensity");
+  box->setFocus();
+  type("horizontalDensity", "30");
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(window->settings().contleft, 12);
+  open();
+  type("horizontalDensity", "30");
+  QTest::keyClick(control<NumberBox>("horizontalDensity"), Qt::Key_Return);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(window->settings().contleft, 30);
 }
 
 TEST_F(PatternDialogTest, GermanDecimalCommaReadsLikeAPoint) {
