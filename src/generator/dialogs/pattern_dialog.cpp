@@ -114,6 +114,17 @@ PatternDialog::PatternDialog(PatternDialogHost& host, QWidget* parent)
     }
   }
   for (auto* box : findChildren<NumberBox*>()) box->whenChanged([this] { changed(); });
+
+  // Tab goes row by row as the controls are shown.
+  std::vector<QWidget*> order{border_, borderWidth_, simpleMode_, complexBorderMode_};
+  order.insert(order.end(), swatches_.begin(), swatches_.end());
+  order.push_back(allSides_);
+  order.insert(order.end(), includingSides_.begin(), includingSides_.end());
+  order.insert(order.end(), {borderRow_->styleList(), borderRow_->startColourList(), borderRow_->endColourList(),
+                             borderRow_->gradientList(), borderRow_->hatchList(), borderRow_->textureList(), fill_,
+                             lineWidth_});
+  order.insert(order.end(), modes_.begin(), modes_.end());
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   connect(multilineWidth_, &QScrollBar::valueChanged, this, [this] { changed(); });
 }
 
