@@ -31,6 +31,10 @@ namespace zefrin {
 class DialogProvider;
 class HelpWindow;
 class MainStatusBar;
+class ManualConnectionWindow;
+class PatternDialog;
+class PatternSizesHost;
+class SizesDialog;
 class Messenger;
 class RecentFilesMenu;
 class SettingsStore;
@@ -128,6 +132,14 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   // Hands an address to the desktop; says so when nothing could open it.
   void openAddress(const std::string& url);
   void showAbout();
+  // Options menu: the settings dialogs, created on first use and hidden,
+  // not destroyed (settings_dialogs_pattern.cpp).
+  void showPatternDialog();
+  void showSizesDialog();
+  PatternDialog* patternDialog();
+  SizesDialog* sizesDialog();
+  // The manual connection window once Go in Manual mode has made it.
+  ManualConnectionWindow* manualWindow() const;
 
   // The image window the next run draws into, and every window's repaint
   // of what changed (the event pump calls it before letting events run).
@@ -179,6 +191,10 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   std::unique_ptr<RecentFilesMenu> recentMenu_;
   ZoomDialog* zoomDialog_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
+  friend class PatternSizesHost;
+  PatternSizesHost* patternSizesHost_ = nullptr;
+  PatternDialog* patternDialog_ = nullptr;
+  SizesDialog* sizesDialog_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 
   int32_t jpegQuality_ = SaveOptions{}.jpegQuality;  // the last one chosen, offered next time

@@ -79,7 +79,9 @@ void MainWindow::buildMenus() {
   item(view, "&Actual Size", [this] { showActualSize(); }, keys("Ctrl+0"));
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-  disabledItems(options, {"&Shape", "&Colour", "Si&ze", "&Function"});
+  disabledItems(options, {"&Shape", "&Colour"});
+  item(options, "Si&ze", [this] { showSizesDialog(); });
+  item(options, "&Function", [this] { showPatternDialog(); });
 
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   item(tools, "&Rotate and Resize");

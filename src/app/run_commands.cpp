@@ -9,6 +9,15 @@
 
 namespace zefrin {
 
+ManualConnectionWindow* MainWindow::manualWindow() const {
+  // By its C++ type: findChild would match any dialog, as the window
+  // declares no meta-object of its own.
+  for (QObject* child : children()) {
+    if (auto* manual = dynamic_cast<ManualConnectionWindow*>(child)) return manual;
+  }
+  return nullptr;
+}
+
 void MainWindow::startRun() {
   ImageWindow* window = activeImage();
   if (!window) return;
@@ -19,7 +28,7 @@ void MainWindow::startRun() {
   syncViews();
   if (result == RunLoop::StartResult::HandedToManualMode) {
     // Created on first use and kept, connections and all, for the program's life.
-    auto* manual = findChild<ManualConnectionWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    ManualConnectionWindow* manual = manualWindow();
     if (!manual) manual = new ManualConnectionWindow(state_->settings, services_, this);
     // Go took the undo snapshot of this window; OK draws into whichever is active then.
     QPointer<ImageWindow> snapshotTaken(window);

@@ -99,8 +99,8 @@ QToolBar* MainWindow::buildMainToolbar() {
   bar->addSeparator();
   button(bar, "shape", "Shape", "Shape settings");
   button(bar, "color", "Colour", "Color settings");
-  button(bar, "size", "Size", "Sizes and arrangements");
-  button(bar, "pattern", "Pattern", "Pattern");
+  button(bar, "size", "Size", "Sizes and arrangements", [this] { showSizesDialog(); });
+  button(bar, "pattern", "Pattern", "Pattern", [this] { showPatternDialog(); });
   bar->addSeparator();
   button(bar, "rotate", "Rotate", "Rotate, flip and resize");
   button(bar, "tile", "Tile", "Duplication ");

@@ -11,6 +11,7 @@
 #include "cli/text_values.h"
 #include "generator/manual_connection_text.h"
 #include "platform/qt/file_output.h"
+#include "generator/pattern_choices.h"
 
 namespace zefrin {
 
@@ -238,6 +239,7 @@ std::optional<OutputKind> outputKindForPath(std::string_view path) {
 
 RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
   RenderOptions options;
+  bool patternChosen = false, firstParameterSet = false, secondParameterSet = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -267,6 +269,14 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
       value = args[++i];
     }
     applyOption(name, *value, options);
+    if (name == "--pattern") patternChosen = true;
+    if (name == "--set" && value->starts_with("modeparam1=")) firstParameterSet = true;
+    if (name == "--set" && value->starts_with("modeparam2=")) secondParameterSet = true;
+  }
+  // A chosen pattern brings its parameter defaults, as the desktop program's
+  // pattern list does; a --set of a parameter wins wherever it stands.
+  if (patternChosen) {
+    applyPatternDefaults(options.settings, options.settings.funcs, firstParameterSet, secondParameterSet);
   }
   checkAndWarn(options);
   return options;
@@ -287,6 +297,8 @@ Settings (applied in the order given):
                           --set funcs=15 --set contup=60 --set segpause=0.5;
                           colours as 0xBBGGRR or #RRGGBB
   --pattern NAME|N        pattern by name (Random, Spider, "50 Variants", ...)
+                          with its parameter defaults, unless --set gives
+                          modeparam1 or modeparam2
                           or number 0..25
   --shape NAME|N          first shape component: Rectangle, Rhombus, Octagon,
                           Oval or a number 0..41
