@@ -79,7 +79,9 @@ void MainWindow::buildMenus() {
   item(view, "&Actual Size", [this] { showActualSize(); }, keys("Ctrl+0"));
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-  disabledItems(options, {"&Shape", "&Colour", "Si&ze", "&Function"});
+  item(options, "&Shape", [this] { showShapeDialog(); });
+  item(options, "&Colour", [this] { showColoursDialog(); });
+  disabledItems(options, {"Si&ze", "&Function"});
 
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   item(tools, "&Rotate and Resize");
