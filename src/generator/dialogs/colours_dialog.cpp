@@ -499,7 +499,7 @@ void ColoursDialog::reject() {
 // time: a change during a drawing asks for another when it ends.
 void ColoursDialog::schedulePreview() {
   if (!isVisible()) return;
-  if (previewWatcher_->isRunning()) {
+  if (previewInFlight_) {
     previewWanted_ = true;
     return;
   }
@@ -509,14 +509,16 @@ void ColoursDialog::schedulePreview() {
 }
 
 void ColoursDialog::startPreview() {
-  if (previewWatcher_->isRunning()) return;
+  if (previewInFlight_) return;
   previewWanted_ = false;
+  previewInFlight_ = true;
   ColoursPreview* previewer = previewer_.get();
   previewWatcher_->setFuture(QtConcurrent::run(
       [previewer, settings = pendingSettings(), colours = colours_] { return previewer->render(settings, colours); }));
 }
 
 void ColoursDialog::previewDone() {
+  previewInFlight_ = false;
   const RasterImage raster = previewWatcher_->result();
   previewImage_ = QImage(reinterpret_cast<const uchar*>(raster.data()), raster.width(), raster.height(),
                          raster.width() * 4, QImage::Format_RGB32)
@@ -526,7 +528,7 @@ void ColoursDialog::previewDone() {
 }
 
 void ColoursDialog::waitForPreview() {
-  for (int i = 0; i < 1000 && (previewWanted_ || previewWatcher_->isRunning()); ++i) {
+  for (int i = 0; i < 1000 && (previewWanted_ || previewInFlight_); ++i) {
     previewWatcher_->waitForFinished();
     QCoreApplication::processEvents();
   }
