@@ -156,6 +156,10 @@ ShapeDialog::ShapeDialog(GenSet& settings, const EngineServices& services, std::
 
   auto* right = new QVBoxLayout;
   preview_ = new ShapePreviewView(settings_, services, this);
+  // The window keeps its layout while a picture panel hides the preview.
+  QSizePolicy keepPlace = preview_->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  preview_->setSizePolicy(keepPlace);
   right->addWidget(preview_, 1);
   right->addWidget(buildTransforms());
   right->addWidget(buildOrientation());
