@@ -223,6 +223,22 @@ TEST_F(ColoursDialogTest, SliderAppearsPastThirtyFiveAndGoesWithTheColourThatEnd
   EXPECT_EQ(control<QLineEdit>(dialog, "endColor")->text(), "35");
 }
 
+TEST_F(ColoursDialogTest, EnterInTheAmountBoxMakesTheColoursAndKeepsTheDialogOpen) {
+  ColoursDialog* dialog = open();
+  auto* amount = control<QLineEdit>(dialog, "amount");
+  amount->selectAll();
+  QTest::keyClicks(amount, QStringLiteral("12"));
+  QTest::keyClick(amount, Qt::Key_Return);
+  EXPECT_EQ(colours().size(), 12);
+  EXPECT_EQ(window->settings().numcolors, 12);
+  EXPECT_TRUE(dialog->isVisible());
+  // Leaving the box untouched afterwards keeps the set as it is.
+  const ColourSet made = colours();
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(amount, &leave);
+  EXPECT_EQ(colours().colours(), made.colours());
+}
+
 TEST_F(ColoursDialogTest, AmountZeroRestoresTheCountAndTheLastColourCannotGo) {
   ColoursDialog* dialog = open();
   typeAmount(dialog, "0");

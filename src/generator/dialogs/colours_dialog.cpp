@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -459,6 +460,16 @@ void ColoursDialog::checkDigits(QLineEdit* box) {
 }
 
 bool ColoursDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the amount box applies the amount instead of closing the dialog.
+  if (watched == amount_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (amount_->isModified()) checkDigits(amount_);
+      amountLeft(true);
+      amount_->setModified(false);
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusOut) {
     if (watched == amount_) {
       if (amount_->isModified()) checkDigits(amount_);
