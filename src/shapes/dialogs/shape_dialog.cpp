@@ -79,6 +79,11 @@ QImage ShapePreviewView::render(qreal pixelRatio) {
   return image;
 }
 
+void ShapePreviewView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  redraw();
+}
+
 void ShapePreviewView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);

@@ -37,6 +37,8 @@ class ShapePreviewView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The boxes are laid out for the picture's size.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void paintBoxes(QPainter& painter) const;
