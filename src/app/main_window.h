@@ -38,6 +38,8 @@ class SizesDialog;
 class Messenger;
 class RecentFilesMenu;
 class SettingsStore;
+class ShapeDialog;
+class ColoursDialog;
 class ZoomDialog;
 
 // The address "Zefrin on the Web" opens.
@@ -66,6 +68,9 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   QToolBar* mainToolbar() const { return mainToolbar_; }
   QToolBar* paintToolbar() const { return paintToolbar_; }
   ZoomDialog* zoomDialog() const { return zoomDialog_; }
+  // The Shape and Colours dialogs: created on first use, hidden not destroyed.
+  ShapeDialog* showShapeDialog();
+  ColoursDialog* showColoursDialog();
   QMdiArea* mdiArea() const { return mdi_; }
 
   // The active image window; without one it says "Please select an Image to
@@ -190,6 +195,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   QAction* windowListStart_ = nullptr;
   std::unique_ptr<RecentFilesMenu> recentMenu_;
   ZoomDialog* zoomDialog_ = nullptr;
+  ShapeDialog* shapeDialog_ = nullptr;
+  ColoursDialog* coloursDialog_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
   friend class PatternSizesHost;
   PatternSizesHost* patternSizesHost_ = nullptr;

@@ -79,7 +79,8 @@ void MainWindow::buildMenus() {
   item(view, "&Actual Size", [this] { showActualSize(); }, keys("Ctrl+0"));
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-  disabledItems(options, {"&Shape", "&Colour"});
+  item(options, "&Shape", [this] { showShapeDialog(); });
+  item(options, "&Colour", [this] { showColoursDialog(); });
   item(options, "Si&ze", [this] { showSizesDialog(); });
   item(options, "&Function", [this] { showPatternDialog(); });
 

@@ -97,8 +97,8 @@ QToolBar* MainWindow::buildMainToolbar() {
            [this](int16_t kind) { chooseSelectorShape(kind); }, selectionKindIcon);
   button(bar, "selectall", "All", "Select all", [this] { selectAll(); });
   bar->addSeparator();
-  button(bar, "shape", "Shape", "Shape settings");
-  button(bar, "color", "Colour", "Color settings");
+  button(bar, "shape", "Shape", "Shape settings", [this] { showShapeDialog(); });
+  button(bar, "color", "Colour", "Color settings", [this] { showColoursDialog(); });
   button(bar, "size", "Size", "Sizes and arrangements", [this] { showSizesDialog(); });
   button(bar, "pattern", "Pattern", "Pattern", [this] { showPatternDialog(); });
   bar->addSeparator();
