@@ -30,50 +30,64 @@ RectI floodFill(RasterImage& raster, PointI seed, Pixel fill, const std::functio
 
   std::vector<Span> stack;
   stack.reserve(1024);
-  const auto push = [&](int32_t y, int32_t left, int32_t right, int32_t dy) {
-    if (y + dy >= 0 && y + dy < h) stack.push_back({y, left, right, dy});
-  };
-  push(seed.y, seed.x, seed.x, 1);
-  push(seed.y + 1, seed.x, seed.x, -1);
+  const auto inside = [h](int32_t y) { return y >= 0 && y < h; };
+  // The seed's row is searched as if coming from the row below it; the row
+  // below is then searched from the seed's column.
+  stack.push_back({seed.y + 1, seed.x, seed.x, -1});
+  if (inside(seed.y + 1)) stack.push_back({seed.y, seed.x, seed.x, 1});
 
   auto nextPause = std::chrono::steady_clock::now() + kEventInterval;
   uint32_t spansSinceCheck = 0;
   while (!stack.empty()) {
-    const Span s = stack.back();
+    Span s = stack.back();
     stack.pop_back();
-    const int32_t y = s.y + s.dy;
-    Pixel* row = raster.row(y);
-    int32_t x = s.left;
-    // Extend leftwards from the parent span's left end.
-    while (x >= 0 && row[x] == old) row[x--] = fill;
-    int32_t left;
-    if (x >= s.left) {
-      x = s.left;  // the parent's left end is blocked here: look for the next opening
-      goto skip;
-    }
-    left = x + 1;
-    box.left = std::min(box.left, left);
-    if (left < s.left) push(y, left, s.left - 1, -s.dy);  // leaked back round the left end
-    x = s.left + 1;
-    for (;;) {
-      while (x < w && row[x] == old) row[x++] = fill;
-      box.right = std::max(box.right, x);
-      push(y, left, x - 1, s.dy);
-      if (x > s.right + 1) push(y, s.right + 1, x - 1, -s.dy);  // leaked back round the right end
-    skip:
-      for (++x; x <= s.right && row[x] != old; ++x) {
+    // The first run found goes on at once instead of through the stack, so a
+    // corridor is followed without a push and pop per row.
+    for (bool more = true; more;) {
+      more = false;
+      const int32_t y = s.y + s.dy;
+      Pixel* row = raster.row(y);
+      const bool goesOn = inside(y + s.dy);
+      const bool goesBack = inside(y - s.dy);  // not so only below the seed's row
+      Span next{};
+      int32_t x = s.left;
+      while (x <= s.right) {
+        if (row[x] != old) {
+          ++x;
+          continue;
+        }
+        int32_t left = x;
+        if (x == s.left) {
+          while (left > 0 && row[left - 1] == old) --left;  // runs on past the parent's left end
+        }
+        int32_t end = x;
+        while (end < w && row[end] == old) ++end;
+        std::fill(row + left, row + end, fill);
+        box.left = std::min(box.left, left);
+        box.right = std::max(box.right, end);
+        // Past the parent's ends the row it came from may hold more of the area.
+        if (goesBack && left < s.left) stack.push_back({y, left, s.left - 1, -s.dy});
+        if (goesBack && end - 1 > s.right) stack.push_back({y, s.right + 1, end - 1, -s.dy});
+        if (goesOn) {
+          if (more) {
+            stack.push_back({y, left, end - 1, s.dy});
+          } else {
+            next = {y, left, end - 1, s.dy};
+            more = true;
+          }
+        }
+        x = end + 1;
       }
-      left = x;
-      if (x > s.right) break;
-    }
-    box.top = std::min(box.top, y);
-    box.bottom = std::max(box.bottom, y + 1);
-    if (letEventsRun && ++spansSinceCheck >= 4096) {
-      spansSinceCheck = 0;
-      const auto now = std::chrono::steady_clock::now();
-      if (now >= nextPause) {
-        letEventsRun();
-        nextPause = std::chrono::steady_clock::now() + kEventInterval;
+      box.top = std::min(box.top, y);
+      box.bottom = std::max(box.bottom, y + 1);
+      s = next;
+      if (letEventsRun && ++spansSinceCheck >= 4096) {
+        spansSinceCheck = 0;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= nextPause) {
+          letEventsRun();
+          nextPause = std::chrono::steady_clock::now() + kEventInterval;
+        }
       }
     }
   }
