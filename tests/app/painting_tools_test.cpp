@@ -113,5 +113,20 @@ TEST_F(PaintingToolsTest, TheBrushIsMadeOnActivationAndStampedByTheBrushTool) {
   EXPECT_NE(image->document().picture().persistentRaster(), before);
 }
 
+TEST_F(PaintingToolsTest, InTheZoomedViewThePenAndTheEraserSetSingleRealPixels) {
+  image->toggleZoom(400);
+  ASSERT_TRUE(image->zoomed());
+  window->paintColour = 0x00FF00;
+  toolButton("lastik")->trigger();
+  press({9, 14});  // real pixel (2, 3)
+  release({9, 14});
+  EXPECT_EQ(colourFromPixel(image->realImage().at(2, 3)), 0x00FF00u);
+  EXPECT_NE(colourFromPixel(image->realImage().at(3, 3)), 0x00FF00u);
+  EXPECT_EQ(at(8, 12), 0x00FF00u);  // its square on the enlarged picture
+  EXPECT_EQ(at(11, 15), 0x00FF00u);
+  image->toggleZoom(100);
+  EXPECT_EQ(at(2, 3), 0x00FF00u);  // kept in the picture at its real size
+}
+
 }  // namespace
 }  // namespace zefrin::testing
