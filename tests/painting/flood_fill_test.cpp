@@ -35,7 +35,8 @@ RasterImage referenceFill(RasterImage image, PointI seed, Pixel fill) {
 TEST(FloodFill, FillsTheSamePixelsAsAPixelByPixelFillOnRandomPictures) {
   std::mt19937 rng(3);
   for (int round = 0; round < 40; ++round) {
-    const int32_t w = 5 + static_cast<int32_t>(rng() % 40), h = 5 + static_cast<int32_t>(rng() % 40);
+    // Widths past 128 give rows of several 64-pixel words.
+    const int32_t w = 5 + static_cast<int32_t>(rng() % 200), h = 5 + static_cast<int32_t>(rng() % 40);
     RasterImage image(w, h, kOld);
     const int wallPercent = 20 + static_cast<int>(rng() % 40);
     for (int32_t y = 0; y < h; ++y) {
