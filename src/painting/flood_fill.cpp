@@ -45,10 +45,10 @@ class AreaBits {
       for (int32_t i = 0; i < words_; ++i) {
         const int32_t base = i * 64, count = std::min(64, width_ - base);
         // Whole blocks of the old colour (a plain area) go the quick way.
-        bool all = count == 64;
-        for (int32_t b = 0; b < count; ++b) all &= pixels[base + b] == old_;
+        Pixel differ = 0;
+        for (int32_t b = 0; b < count; ++b) differ |= pixels[base + b] ^ old_;
         uint64_t word = ~uint64_t{0};
-        if (!all) {
+        if (differ != 0 || count < 64) {
           word = 0;
           for (int32_t b = 0; b < count; ++b) word |= uint64_t{pixels[base + b] == old_} << b;
         }
