@@ -36,7 +36,10 @@ void ImageWindow::animateFrame() {
 
 void ImageWindow::handlePictureMouse(const PictureMouse& mouse) {
   if (mouse.action == PictureMouse::Action::Move) host_.showCursorPosition(mouse.x, mouse.y);
-  if (host_.paintToolbarShown()) return;
+  if (host_.paintToolbarShown()) {
+    paintWithMouse(mouse);
+    return;
+  }
   ImageDocument& doc = *document_;
   const int32_t kind = host_.currentSelectionKind();
   switch (mouse.action) {

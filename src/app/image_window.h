@@ -14,6 +14,8 @@
 
 #include "document/image_document.h"
 #include "generator/application_state.h"
+#include "painting/brush.h"
+#include "painting/paint_tools.h"
 #include "selection/selection_tool.h"
 
 class QScrollArea;
@@ -40,6 +42,19 @@ class ImageWindowHost {
   virtual void showCursorPosition(double x, double y) = 0;
   // The window's view scale changed (for the status bar).
   virtual void viewScaleChanged(ImageWindow& window) = 0;
+
+  // The painting tools: the pressed paint-toolbar tool, the colours and
+  // widths (the eyedropper hands a picked colour back), the brush, the
+  // spray's random source, a way to let the interface run during a long
+  // fill, a new window for what the lasso cut out, and messages.
+  virtual PaintToolKind currentPaintTool() const = 0;
+  virtual PaintColours paintColours() const = 0;
+  virtual void colourPicked(Colour colour) = 0;
+  virtual const Brush& brush() const = 0;
+  virtual RandomSource& randomSource() = 0;
+  virtual void letEventsRun() = 0;
+  virtual void openCutOut(const RasterImage& image) = 0;
+  virtual void showInformation(const std::string& text) = 0;
 };
 
 class ImageWindow final : public QMdiSubWindow {
@@ -74,8 +89,11 @@ class ImageWindow final : public QMdiSubWindow {
   void animateFrame();
 
   // A mouse action on the picture: the selection tools while the paint
-  // toolbar is hidden.
+  // toolbar is hidden, the painting tools while it is shown.
   void handlePictureMouse(const PictureMouse& mouse);
+  void paintWithMouse(const PictureMouse& mouse);
+  // Abandons a half-made polyline or Bezier; drawing is persistent again.
+  void resetPaintTools();
 
   // The view zoom: how large the picture is shown (1/16 .. 32), apart from
   // the pixel zoom below. `anchor`, a point of the scroll area's viewport,
@@ -112,6 +130,7 @@ class ImageWindow final : public QMdiSubWindow {
   QTimer selectionTimer_;
   bool lightPhase_ = true;
   SelectionTool selectionTool_;
+  PaintTools paintTools_;
   int32_t zoomFlag_ = 0;
   int32_t zoomFactor_ = 1;
   std::optional<RasterImage> unzoomed_;  // the 100% picture while zoomed

@@ -17,6 +17,7 @@
 #include "app/status_bar.h"
 #include "app/view_scale.h"
 #include "app/zoom_dialog.h"
+#include "painting/brush_maker.h"
 #include "platform/seams/messenger.h"
 #include "platform/seams/settings_store.h"
 
@@ -24,17 +25,34 @@ namespace zefrin {
 
 namespace {
 
-// Run collaborators as they stand: the selection kind comes from the main
-// window and the complex fills from their object; brush stamping comes with
-// the paint tools, so until then a run always draws its lines.
+// Run collaborators: the selection kind comes from the main window, the
+// complex fills from their object; while the paint toolbar is shown a run
+// stamps the main window's brush instead of drawing its lines.
 class MainRunCollaborators final : public ComplexFillCollaborators {
  public:
-  MainRunCollaborators(const int16_t& selectorShape, ComplexFill& fill)
-      : ComplexFillCollaborators(fill), selectorShape_(selectorShape) {}
+  MainRunCollaborators(const int16_t& selectorShape, ComplexFill& fill, MainWindow& window,
+                       std::function<bool()> paintToolbarShown)
+      : ComplexFillCollaborators(fill),
+        selectorShape_(selectorShape),
+        window_(window),
+        paintToolbarShown_(std::move(paintToolbarShown)) {}
   int32_t selectionKind() const override { return selectorShape_; }
+  bool paintToolbarShown() const override { return paintToolbarShown_(); }
+  void stampBrush(ImageDocument& document, int32_t x, int32_t y) override {
+    const GenSet& settings = window_.settings();
+    zefrin::stampBrush(document.picture(), window_.currentBrush(), x, y,
+                       [&settings] { return settings.breakrun == 1; });
+  }
+  void sprayLine(ImageDocument& document) override {
+    MainWindow& window = window_;
+    stampAlongOutline(document.picture(), window.currentBrush(), document.selectionOutline, window.settings(),
+                      [&window] { window.syncViews(); });
+  }
 
  private:
   const int16_t& selectorShape_;
+  MainWindow& window_;
+  std::function<bool()> paintToolbarShown_;
 };
 
 // 700 twips (1/1440 inch) at the screen's logical resolution.
@@ -54,7 +72,8 @@ MainWindow::MainWindow(AppSeams seams)
       complexFills_(std::make_unique<ComplexFills>(
           *state_, [this](const std::string& problem) { setStatus(problem, "#", "#"); })),
       runLoop_(std::make_unique<RunLoop>(*state_, services_)),
-      collaborators_(std::make_unique<MainRunCollaborators>(selectionKind, complexFills_->fill)),
+      collaborators_(std::make_unique<MainRunCollaborators>(selectionKind, complexFills_->fill, *this,
+                                                            [this] { return paintToolbarShown(); })),
       printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
   setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(QStringLiteral("Zefrin"));
@@ -132,6 +151,7 @@ void MainWindow::onSubWindowActivated() {
   if (!window) return;
   ImageDocument& doc = window->document();
   setStatus("#", doc.title(), std::to_string(doc.width()) + " x " + std::to_string(doc.height()));
+  if (!brush_.made && !runLoop_->running()) makeBrushFor(*window);
   // The outline follows the current selection kind, without showing a frame.
   if (!runLoop_->running() && doc.toolPhase == 0) {
     window->showSelectionFrame();

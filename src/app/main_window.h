@@ -119,6 +119,15 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void chooseSelectorShape(int16_t kind);
   void togglePaintToolbar(bool pressed);
   void resetPaintTools();
+  // "Make a brush": the brush from the current settings, sized by the
+  // active image's selection.
+  void makeBrush();
+  // Another tool was chosen: the active image's half-made stroke is dropped.
+  void abandonPaintStroke();
+  const Brush& currentBrush() const { return brush_; }
+  // The colour buttons of the paint toolbar.
+  void choosePaintColour();
+  void chooseEraserColour();
   void zoomButton();
   // View menu: the active image's view zoom.
   void zoomViewIn();
@@ -162,6 +171,15 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ApplicationState& applicationState() override { return *state_; }
   void showCursorPosition(double x, double y) override;
   void viewScaleChanged(ImageWindow& window) override;
+  PaintToolKind currentPaintTool() const override;
+  PaintColours paintColours() const override;
+  void colourPicked(Colour colour) override;
+  const Brush& brush() const override { return brush_; }
+  RandomSource& randomSource() override { return random_; }
+  void letEventsRun() override;
+  void openCutOut(const RasterImage& image) override;
+  void showInformation(const std::string& text) override;
+  void makeBrushFor(ImageWindow& window);
 
   void buildMenus();
   void buildToolbars();
@@ -186,6 +204,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   std::unique_ptr<RunLoop> runLoop_;
   std::unique_ptr<RunCollaborators> collaborators_;
   RecentFiles recentFiles_;
+  Brush brush_;
 
   QMdiArea* mdi_ = nullptr;
   MainStatusBar* status_ = nullptr;

@@ -92,7 +92,8 @@ void PictureView::forwardMouse(PictureMouse::Action action, QMouseEvent* event) 
   const MouseButton button = pressed == Qt::RightButton    ? MouseButton::Right
                              : pressed == Qt::MiddleButton ? MouseButton::Middle
                                                            : MouseButton::Left;
-  mouseHandler_({action, button, at.x(), at.y()});
+  const Qt::MouseButtons held = event->buttons();
+  mouseHandler_({action, button, at.x(), at.y(), held.testFlag(Qt::LeftButton), held != Qt::NoButton});
   event->accept();
 }
 

@@ -27,6 +27,9 @@ struct PictureMouse {
   MouseButton button;
   double x;
   double y;
+  // Buttons held during the event (for a move: whether a drag is going on).
+  bool leftHeld = false;
+  bool anyHeld = false;
 };
 
 class PictureView final : public QWidget {

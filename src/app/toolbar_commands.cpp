@@ -38,10 +38,7 @@ void MainWindow::resetPaintTools() {
     if (action->objectName() != QLatin1String("mashtab") && action->isCheckable()) action->setChecked(false);
   }
   if (openImageCount_ <= 0) return;
-  if (ImageWindow* window = activeImage()) {
-    window->document().toolPhase = 0;
-    window->document().picture().state().persistent = true;
-  }
+  if (ImageWindow* window = activeImage()) window->resetPaintTools();
 }
 
 void MainWindow::zoomButton() {

@@ -86,7 +86,7 @@ QToolBar* MainWindow::buildMainToolbar() {
   QAction* clearup = toggle(bar, "clearup", "Clear", "Clear all at each start-up", [this](bool on) { setClearUp(on); });
   clearup->setChecked(true);
   button(bar, "break", "Break", "Break", [this] { breakRun(); });
-  button(bar, "end", "Brush", "Make a brush");
+  button(bar, "end", "Brush", "Make a brush", [this] { makeBrush(); });
   bar->addSeparator();
   button(bar, "undo", "Undo", "Undo", [this] { undo(); });
   button(bar, "clean", "Clear all", "Clear all ", [this] { clearImage(); });
@@ -120,26 +120,33 @@ QToolBar* MainWindow::buildPaintToolbar() {
   showIconsOnly(bar);
   const QStringList widths{"1", "2", "4", "10", "30"};
   const auto widthOf = [widths](int16_t item) { return static_cast<int16_t>(widths[item - 1].toInt()); };
-  // The painting tools come with their own work; until then they are shown disabled.
-  button(bar, "pen", "Pen", "Pen tool");
-  button(bar, "brush", "Brush", "Brush tool");
-  button(bar, "line1", "Line", "Line tool");
-  button(bar, "line2", "Polyline", "Bezigon");
-  button(bar, "bezye", "Bezier", "Bezier tool");
-  button(bar, "spray", "Spray", "Spray tool");
+  // The tool buttons stay pressed; pressing one releases the others (and
+  // abandons a half-made polyline or Bezier), pressing it again releases it.
+  auto* tools = new QActionGroup(bar);
+  tools->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  const auto tool = [this, bar, tools](const char* key, const char* label, const char* tooltip) {
+    QAction* action = toggle(bar, key, label, tooltip, [this](bool) { abandonPaintStroke(); });
+    tools->addAction(action);
+  };
+  tool("pen", "Pen", "Pen tool");
+  tool("brush", "Brush", "Brush tool");
+  tool("line1", "Line", "Line tool");
+  tool("line2", "Polyline", "Bezigon");
+  tool("bezye", "Bezier", "Bezier tool");
+  tool("spray", "Spray", "Spray tool");
   QAction* drop = button(bar, "drop", "1", "Set paint width", [] {});
   dropDown(bar, drop, widths, [this, widthOf](int16_t item) { paintWidth = widthOf(item); },
            [widthOf](int16_t item) { return lineWidthIcon(widthOf(item), false); });
-  button(bar, "fcolor", "Colour", "Set paint color ");
-  button(bar, "pipetka", "Eyedropper", "Eyedropper tool");
-  button(bar, "lastik", "Eraser", "Eraser tool");
+  button(bar, "fcolor", "Colour", "Set paint color ", [this] { choosePaintColour(); });
+  tool("pipetka", "Eyedropper", "Eyedropper tool");
+  tool("lastik", "Eraser", "Eraser tool");
   QAction* drop1 = button(bar, "drop1", "1", "Set eraser width", [] {});
   dropDown(bar, drop1, widths, [this, widthOf](int16_t item) { eraserWidth = widthOf(item); },
            [widthOf](int16_t item) { return lineWidthIcon(widthOf(item), true); });
-  button(bar, "scolor", "Eraser colour", "Set eraser color ");
-  button(bar, "fill", "Fill", "Fill tool");
+  button(bar, "scolor", "Eraser colour", "Set eraser color ", [this] { chooseEraserColour(); });
+  tool("fill", "Fill", "Fill tool");
   button(bar, "mashtab", "Zoom", "Zoom tool", [this] { zoomButton(); });
-  button(bar, "lasso", "Lasso", "Lasso tool");
+  tool("lasso", "Lasso", "Lasso tool");
   return bar;
 }
 

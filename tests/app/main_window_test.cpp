@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, ToolbarsHaveTheirKeysTooltipsAndState) {
   };
   const Button buttons[] = {
       {"new", "New", true}, {"open", "Open", true}, {"save", "Save", true}, {"start", "Go", true},
-      {"clearup", "Clear all at each start-up", true}, {"break", "Break", true}, {"end", "Make a brush", false},
+      {"clearup", "Clear all at each start-up", true}, {"break", "Break", true}, {"end", "Make a brush", true},
       {"undo", "Undo", true}, {"clean", "Clear all ", true}, {"selector", "Last selection", true},
       {"selectorshape", "Rectangular or border-shaped selection", true}, {"selectall", "Select all", true},
       {"shape", "Shape settings", true}, {"color", "Color settings", true},
@@ -102,12 +102,12 @@ TEST_F(MainWindowTest, ToolbarsHaveTheirKeysTooltipsAndState) {
       {"rotate", "Rotate, flip and resize", false}, {"tile", "Duplication ", false},
       {"invertcolors", "Invert colors", false}, {"effects", "Effects", false}, {"text", "Text", false},
       {"paint", "Make visible Toolbar2", true}, {"help", "Help", true},
-      {"pen", "Pen tool", false}, {"brush", "Brush tool", false}, {"line1", "Line tool", false},
-      {"line2", "Bezigon", false}, {"bezye", "Bezier tool", false}, {"spray", "Spray tool", false},
-      {"drop", "Set paint width", true}, {"fcolor", "Set paint color ", false},
-      {"pipetka", "Eyedropper tool", false}, {"lastik", "Eraser tool", false},
-      {"drop1", "Set eraser width", true}, {"scolor", "Set eraser color ", false}, {"fill", "Fill tool", false},
-      {"mashtab", "Zoom tool", true}, {"lasso", "Lasso tool", false},
+      {"pen", "Pen tool", true}, {"brush", "Brush tool", true}, {"line1", "Line tool", true},
+      {"line2", "Bezigon", true}, {"bezye", "Bezier tool", true}, {"spray", "Spray tool", true},
+      {"drop", "Set paint width", true}, {"fcolor", "Set paint color ", true},
+      {"pipetka", "Eyedropper tool", true}, {"lastik", "Eraser tool", true},
+      {"drop1", "Set eraser width", true}, {"scolor", "Set eraser color ", true}, {"fill", "Fill tool", true},
+      {"mashtab", "Zoom tool", true}, {"lasso", "Lasso tool", true},
   };
   for (const Button& b : buttons) {
     SCOPED_TRACE(b.key);

@@ -1,0 +1,92 @@
+// The main window's side of the painting tools: which tool is pressed, the
+// colours and widths, the brush, and what the tools hand back (a picked
+// colour, a lasso's cut-out, a refusal).
+#include <QAction>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMdiArea>
+#include <QToolBar>
+
+#include "app/main_window.h"
+#include "app/status_bar.h"
+#include "painting/brush_maker.h"
+#include "painting/eyedropper_tool.h"
+#include "platform/seams/messenger.h"
+
+namespace zefrin {
+
+PaintToolKind MainWindow::currentPaintTool() const {
+  if (!paintToolbar_) return PaintToolKind::None;
+  for (const QAction* action : paintToolbar_->actions()) {
+    if (action->isCheckable() && action->isChecked()) {
+      const PaintToolKind kind = paintToolFromKey(action->objectName().toStdString());
+      if (kind != PaintToolKind::None) return kind;
+    }
+  }
+  return PaintToolKind::None;
+}
+
+PaintColours MainWindow::paintColours() const {
+  return PaintColours{paintWidth, eraserWidth, paintColour, eraserColour};
+}
+
+void MainWindow::colourPicked(Colour colour) {
+  paintColour = colour;
+  // Set directly: setStatus would add its trailing blank.
+  status_->statusLabel()->setText(QString::fromStdString(pickedColourText(colour)));
+}
+
+void MainWindow::letEventsRun() { pump_.processPendingEvents(); }
+
+void MainWindow::openCutOut(const RasterImage& image) {
+  ImageWindow* window = createImageWindow(image.width(), image.height());
+  ImageDocument& doc = window->document();
+  doc.setFileName("Image " + std::to_string(nextImageNumber()));
+  window->setWindowTitle(QString::fromStdString("Image: " + doc.title()));
+  doc.picture().load(image);
+  doc.picture().commit();
+  doc.selectAll(state_->settings);
+  window->fitWindowToPicture(doc.width(), doc.height(), 120, 120);
+  mdi_->setActiveSubWindow(window);
+  onSubWindowActivated();
+}
+
+void MainWindow::showInformation(const std::string& text) { messenger_.information(text); }
+
+void MainWindow::makeBrushFor(ImageWindow& window) {
+  window.hideSelectionFrame();
+  state_->settings.breakrun = 0;
+  zefrin::makeBrush(brush_, window.document(), *state_, selectionKind, "", [this] { letEventsRun(); });
+  window.syncView();
+}
+
+void MainWindow::abandonPaintStroke() {
+  if (auto* window = dynamic_cast<ImageWindow*>(mdi_->currentSubWindow())) window->resetPaintTools();
+}
+
+void MainWindow::makeBrush() {
+  if (ImageWindow* window = activeImage()) makeBrushFor(*window);
+}
+
+namespace {
+
+std::optional<Colour> askColour(QWidget* owner, Colour initial, const QString& title) {
+  const QColor chosen =
+      QColorDialog::getColor(QColor(redOf(initial), greenOf(initial), blueOf(initial)), owner, title);
+  if (!chosen.isValid()) return std::nullopt;
+  return rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+}  // namespace
+
+void MainWindow::choosePaintColour() {
+  if (auto c = askColour(this, paintColour, QStringLiteral("Paint color"))) paintColour = *c;
+}
+
+void MainWindow::chooseEraserColour() {
+  if (auto c = askColour(this, eraserColour, QStringLiteral("Eraser color"))) eraserColour = *c;
+}
+
+}  // namespace zefrin

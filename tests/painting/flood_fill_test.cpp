@@ -1,0 +1,127 @@
+#include "painting/flood_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <random>
+
+#include "paint_tool_fixture.h"
+
+namespace zefrin::test {
+namespace {
+
+constexpr Pixel kOld = 0xFF000000u, kWall = 0xFFFFFFFFu, kNew = 0xFF00FF00u;
+
+// Reference: a breadth-first fill one pixel at a time.
+RasterImage referenceFill(RasterImage image, PointI seed, Pixel fill) {
+  const Pixel old = image.at(seed.x, seed.y);
+  if (old == fill) return image;
+  std::deque<PointI> queue{seed};
+  image.set(seed.x, seed.y, fill);
+  while (!queue.empty()) {
+    const PointI p = queue.front();
+    queue.pop_front();
+    for (const PointI d : {PointI{1, 0}, PointI{-1, 0}, PointI{0, 1}, PointI{0, -1}}) {
+      const PointI q{p.x + d.x, p.y + d.y};
+      if (image.contains(q.x, q.y) && image.at(q.x, q.y) == old) {
+        image.set(q.x, q.y, fill);
+        queue.push_back(q);
+      }
+    }
+  }
+  return image;
+}
+
+TEST(FloodFill, FillsTheSamePixelsAsAPixelByPixelFillOnRandomPictures) {
+  std::mt19937 rng(3);
+  for (int round = 0; round < 40; ++round) {
+    // Widths past 128 give rows of several 64-pixel words.
+    const int32_t w = 5 + static_cast<int32_t>(rng() % 200), h = 5 + static_cast<int32_t>(rng() % 40);
+    RasterImage image(w, h, kOld);
+    const int wallPercent = 20 + static_cast<int>(rng() % 40);
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        if (static_cast<int>(rng() % 100) < wallPercent) image.set(x, y, kWall);
+      }
+    }
+    const PointI seed{static_cast<int32_t>(rng() % w), static_cast<int32_t>(rng() % h)};
+    const RasterImage expected = referenceFill(image, seed, kNew);
+    const RectI box = floodFill(image, seed, kNew);
+    ASSERT_EQ(image, expected) << "round " << round;
+    // The reported box holds every changed pixel.
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        if (image.at(x, y) == kNew) {
+          ASSERT_TRUE(box.contains(x, y)) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+TEST(FloodFill, CombOfOnePixelTeethFillsWithoutDeepRecursion) {
+  // 500 x 500: a spine along the bottom and a tooth up every other column,
+  // the shape that drives a fill recursing per span to thousands of levels.
+  RasterImage comb(500, 500, kWall);
+  for (int32_t x = 0; x < 500; ++x) comb.set(x, 499, kOld);
+  for (int32_t x = 0; x < 500; x += 2) {
+    for (int32_t y = 0; y < 499; ++y) comb.set(x, y, kOld);
+  }
+  const RasterImage expected = referenceFill(comb, {0, 0}, kNew);
+  int calls = 0;
+  floodFill(comb, {0, 0}, kNew, [&calls] { ++calls; });
+  EXPECT_EQ(comb, expected);
+  EXPECT_LE(calls, 5);  // about every 30 ms, not once per span
+}
+
+TEST(FloodFill, SeedOutsideOrAlreadyFilledChangesNothing) {
+  RasterImage image(4, 4, kOld);
+  EXPECT_TRUE(floodFill(image, {-1, 2}, kNew).empty());
+  EXPECT_TRUE(floodFill(image, {1, 4}, kNew).empty());
+  EXPECT_TRUE(floodFill(image, {1, 1}, kOld).empty());
+  EXPECT_EQ(image, RasterImage(4, 4, kOld));
+}
+
+class FillToolTest : public PaintToolFixture {};
+
+TEST_F(FillToolTest, FillsBothOnePixelArmsOfAU) {
+  paint({"bbbbbbb.....",
+         "b.bbb.b.....",
+         "b.bbb.b.....",
+         "b.....b.....",
+         "bbbbbbb....."});
+  press(PaintToolKind::Fill, {1.4, 1});
+  EXPECT_EQ(persistentArt(), rows({"bbbbbbb.....",
+                                   "b#bbb#b.....",
+                                   "b#bbb#b.....",
+                                   "b#####b.....",
+                                   "bbbbbbb.....",
+                                   "............",
+                                   "............",
+                                   "............"}));
+  press(PaintToolKind::Fill, {8, 6});  // the outside, round the walls
+  EXPECT_EQ(persistentArt(), rows({"bbbbbbb#####",
+                                   "b#bbb#b#####",
+                                   "b#bbb#b#####",
+                                   "b#####b#####",
+                                   "bbbbbbb#####",
+                                   "############",
+                                   "############",
+                                   "############"}));
+  EXPECT_EQ(doc.undoTop(), 1);
+}
+
+TEST_F(FillToolTest, FillingTheColourItAlreadyHasChangesNothing) {
+  colours.paintColour = kWhite;
+  press(PaintToolKind::Fill, {3, 3});
+  paint({"............", "..bbb.......", "..b.b.......", "..bbb......."});
+  const RasterImage before = doc.picture().persistentRaster();
+  press(PaintToolKind::Fill, {3, 2});
+  EXPECT_EQ(doc.picture().persistentRaster(), before);
+  colours.paintColour = kBlue;
+  press(PaintToolKind::Fill, {2, 1});
+  EXPECT_EQ(doc.picture().persistentRaster(), before);
+}
+
+}  // namespace
+}  // namespace zefrin::test
