@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "app/main_window.h"
+#include "shapes/dialogs/manual_connection_window.h"
 #include "app/status_bar.h"
 #include "painting/brush_maker.h"
 #include "painting/eyedropper_tool.h"
@@ -58,7 +59,11 @@ void MainWindow::showInformation(const std::string& text) { messenger_.informati
 void MainWindow::makeBrushFor(ImageWindow& window) {
   window.hideSelectionFrame();
   state_->settings.breakrun = 0;
-  zefrin::makeBrush(brush_, window.document(), *state_, selectionKind, "", [this] { letEventsRun(); });
+  // In the Manual mode the brush follows the connections of the manual window.
+  const ManualConnectionWindow* manual = manualWindow();
+  const std::string connectionText = manual ? manual->connections().connectionText() : std::string();
+  zefrin::makeBrush(brush_, window.document(), *state_, selectionKind, connectionText,
+                    [this] { letEventsRun(); });
   window.syncView();
 }
 

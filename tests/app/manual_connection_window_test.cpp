@@ -138,6 +138,17 @@ TEST_F(ManualWindowTest, LineColourAndWidthGoIntoTheRecord) {
   EXPECT_EQ(manual->connections().pendingNode(), -1);
 }
 
+TEST_F(ManualWindowTest, AManualBrushFollowsTheWindowsConnections) {
+  window->newImage();
+  ManualConnectionWindow* manual = go();
+  ASSERT_NE(manual, nullptr);
+  clickNode(manual, NodeSide::Top, 3);
+  clickNode(manual, NodeSide::Left, 7);
+  manual->hide();
+  toolButton("end")->trigger();  // "Make a brush"
+  EXPECT_EQ(window->currentBrush().lines.size(), 1u);
+}
+
 TEST_F(ManualWindowTest, ClearEmptiesTheConnectionsAndThePreview) {
   window->newImage();
   ManualConnectionWindow* manual = go();
