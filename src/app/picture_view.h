@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "document/mouse_button.h"
 #include "raster/raster_image.h"
-#include "selection/selection_tool.h"
 
 namespace zefrin {
 

@@ -16,7 +16,7 @@
 #include "document/image_document.h"
 #include "painting/paint_tool_kind.h"
 #include "platform/seams/random_source.h"
-#include "selection/selection_tool.h"
+#include "document/mouse_button.h"
 
 namespace zefrin {
 

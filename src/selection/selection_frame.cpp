@@ -47,16 +47,22 @@ void drawSelectionFrame(ImageDocument& document, int32_t kind, bool lightPhase) 
   picture.restoreState();
 }
 
+std::vector<PointI> rectangleOutline(const ImageDocument& d) {
+  const int32_t x0 = d.selectionStartX, y0 = d.selectionStartY;
+  const int32_t x1 = d.selectionEndX, y1 = d.selectionEndY;
+  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+}
+
 void showSelectionFrame(ImageDocument& document, ApplicationState& state, int32_t kind) {
   document.hideSelectionFrame();
   document.picture().state().persistent = false;
   document.toolPhase = 2;
-  const int32_t x0 = document.selectionStartX, y0 = document.selectionStartY;
-  const int32_t x1 = document.selectionEndX, y1 = document.selectionEndY;
   if (kind == selection_kind::kRectangular) {
-    document.selectionOutline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+    document.selectionOutline = rectangleOutline(document);
   } else {
-    document.selectionOutline = buildShapeOutline(state, kind, x1 - x0, y1 - y0, x0, y0, 50);
+    const int32_t x0 = document.selectionStartX, y0 = document.selectionStartY;
+    document.selectionOutline = buildShapeOutline(state, kind, document.selectionEndX - x0,
+                                                  document.selectionEndY - y0, x0, y0, 50);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "document/image_document.h"
 #include "generator/application_state.h"
@@ -17,6 +18,10 @@ namespace zefrin {
 // freehand or colour outline. Only the frame's surroundings are marked for
 // repainting.
 void drawSelectionFrame(ImageDocument& document, int32_t kind, bool lightPhase);
+
+// The selection rectangle as a closed outline of five points, from the
+// start corner round to it again.
+std::vector<PointI> rectangleOutline(const ImageDocument& document);
 
 // Shows the frame of the current selection: the frame is removed first, the
 // outline rebuilt from the selection rectangle for the kind (a closed

@@ -8,6 +8,7 @@
 #include "raster/pen_styles.h"
 #include "raster/region.h"
 #include "selection/colour_selection.h"
+#include "selection/selection_frame.h"
 #include "selection/shape_outline.h"
 #include "generator/stored_outline.h"
 
@@ -19,12 +20,6 @@ using namespace selection_kind;
 
 bool near(PointI a, PointI b, int32_t distance) {
   return std::abs(int64_t{a.x} - b.x) < distance && std::abs(int64_t{a.y} - b.y) < distance;
-}
-
-std::vector<PointI> rectangleOutline(const ImageDocument& d) {
-  const int32_t x0 = d.selectionStartX, y0 = d.selectionStartY;
-  const int32_t x1 = d.selectionEndX, y1 = d.selectionEndY;
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
 }
 
 void closeOutline(std::vector<PointI>& outline, PointI release) {

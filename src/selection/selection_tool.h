@@ -11,11 +11,10 @@
 #include <cstdint>
 
 #include "document/image_document.h"
+#include "document/mouse_button.h"
 #include "generator/application_state.h"
 
 namespace zefrin {
-
-enum class MouseButton { Left, Right, Middle };
 
 class SelectionTool {
  public:
