@@ -4,7 +4,7 @@ SANITIZE_DIR ?= build-sanitize
 BUILD_TYPE ?= Release
 JOBS ?= 2
 
-.PHONY: run test test-sanitized deps configure build bench fuzz clean
+.PHONY: run test test-sanitized deps configure build bench fuzz package install clean
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,15 @@ run: build
 # Every fuzz target for FUZZ_SECONDS (default 60) each; needs clang.
 fuzz:
 	@scripts/fuzz
+
+# A .deb of the Release build in $(BUILD_DIR)/package.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+
+# Installs into PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done

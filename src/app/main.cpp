@@ -1,11 +1,12 @@
 // Zefrin, the desktop program.
-//   zefrin                      the program
+//   zefrin [PICTURE...]         the program, opening the pictures given
 //   zefrin --demo-run OUT.png   New, Go, save OUT.png, quit (for scripts)
 //   zefrin --quit-when-shown    quit as soon as the window is shown (start-up timing)
 #include <QApplication>
 #include <QTimer>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/demo_run.h"
 #include "app/main_window.h"
@@ -19,12 +20,20 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Kelvarn"));
   QApplication::setApplicationName(QStringLiteral("zefrin"));
   QApplication::setWindowIcon(zefrin::programIcon());
+  // Ties the windows to the installed desktop entry (its icon and name).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zefrin.Zefrin"));
 
   std::string demoOutput;
   bool quitWhenShown = false;
+  std::vector<std::string> pictures;  // from a file manager's "Open with"
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--demo-run") == 0 && i + 1 < argc) demoOutput = argv[++i];
-    if (std::strcmp(argv[i], "--quit-when-shown") == 0) quitWhenShown = true;
+    if (std::strcmp(argv[i], "--demo-run") == 0 && i + 1 < argc) {
+      demoOutput = argv[++i];
+    } else if (std::strcmp(argv[i], "--quit-when-shown") == 0) {
+      quitWhenShown = true;
+    } else if (argv[i][0] != '-') {
+      pictures.emplace_back(argv[i]);
+    }
   }
 
   zefrin::QtMessenger messenger;
@@ -33,6 +42,8 @@ int main(int argc, char** argv) {
   zefrin::MainWindow window({messenger, dialogs, settingsStore});
   messenger.setOwner(&window);
   window.show();
+
+  for (const std::string& picture : pictures) window.openImageFile(picture);
 
   int exitCode = 0;
   if (quitWhenShown) {

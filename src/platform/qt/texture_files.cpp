@@ -26,6 +26,8 @@ std::string findTextureFolder() {
   QStringList candidates;
   const QString beside = QDir(programFolder()).filePath(QString::fromLatin1(kTextureFolderName));
   candidates << beside;
+  // An installed program keeps them under its prefix's share/zefrin.
+  candidates << QDir::cleanPath(QDir(programFolder()).filePath(QStringLiteral("../share/zefrin/textures")));
   candidates << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("zefrin/textures"),
                                           QStandardPaths::LocateDirectory);
 #ifdef ZEFRIN_SOURCE_TEXTURE_DIR

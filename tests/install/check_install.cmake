@@ -1,0 +1,38 @@
+# Installs the build into a fresh prefix and checks that what a desktop and
+# a shell user need is there and runs from there.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${errors}")
+endif()
+
+foreach(expected
+    bin/zefrin
+    bin/zefrin-render
+    share/applications/org.zefrin.Zefrin.desktop
+    share/metainfo/org.zefrin.Zefrin.metainfo.xml
+    share/icons/hicolor/scalable/apps/org.zefrin.Zefrin.svg
+    share/icons/hicolor/16x16/apps/org.zefrin.Zefrin.png
+    share/icons/hicolor/256x256/apps/org.zefrin.Zefrin.png
+    share/man/man1/zefrin-render.1
+    share/zefrin/help/index.html
+    share/zefrin/textures/brick.bmp)
+  if(NOT EXISTS "${PREFIX}/${expected}")
+    message(FATAL_ERROR "not installed: ${expected}")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${PREFIX}/bin/zefrin-render" --version
+                RESULT_VARIABLE status OUTPUT_VARIABLE version ERROR_VARIABLE errors)
+if(NOT status EQUAL 0 OR NOT version MATCHES "^zefrin-render [0-9]+\\.[0-9]+\\.[0-9]+")
+  message(FATAL_ERROR "installed zefrin-render --version: status ${status}, output '${version}' ${errors}")
+endif()
+
+# The manual page is a real one: its name line and the options of --help.
+file(READ "${PREFIX}/share/man/man1/zefrin-render.1" page)
+if(NOT page MATCHES "zefrin-render \\\\- draw a Zefrin line pattern" OR NOT page MATCHES "seed")
+  message(FATAL_ERROR "zefrin-render.1 lacks its name line or the options")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
