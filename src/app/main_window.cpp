@@ -100,6 +100,7 @@ MainWindow::MainWindow(AppSeams seams)
   } catch (...) {
   }
   recentMenu_->refresh(recentFiles_);
+  loadDrawingChoices();
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -134,6 +134,11 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void zoomViewOut();
   void fitViewToWindow();
   void showActualSize();
+  // View > "&Smooth Lines": new runs draw anti-aliased lines; kept in the
+  // settings store from one start of the program to the next.
+  void setSmoothLines(bool on);
+  bool smoothLines() const;
+  void loadDrawingChoices();
   // Windows menu.
   void cascade();
   void tileHorizontally();
@@ -212,6 +217,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   QToolBar* paintToolbar_ = nullptr;
   QMenu* windowsMenu_ = nullptr;
   QAction* windowListStart_ = nullptr;
+  QAction* smoothLinesAction_ = nullptr;
   std::unique_ptr<RecentFilesMenu> recentMenu_;
   ZoomDialog* zoomDialog_ = nullptr;
   ShapeDialog* shapeDialog_ = nullptr;

@@ -77,6 +77,10 @@ void MainWindow::buildMenus() {
   item(view, "Zoom &Out", [this] { zoomViewOut(); }, standardKeys({"Ctrl+-"}, QKeySequence::ZoomOut));
   item(view, "&Fit in Window", [this] { fitViewToWindow(); });
   item(view, "&Actual Size", [this] { showActualSize(); }, keys("Ctrl+0"));
+  view->addSeparator();
+  smoothLinesAction_ = item(view, "&Smooth Lines", [this] { setSmoothLines(smoothLinesAction_->isChecked()); });
+  smoothLinesAction_->setCheckable(true);
+  smoothLinesAction_->setToolTip(QStringLiteral("Draw the lines of new runs anti-aliased"));
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   item(options, "&Shape", [this] { showShapeDialog(); });

@@ -37,6 +37,7 @@ RenderJob::RenderJob(const RenderOptions& options, ProgressListener& progress, C
 void RenderJob::prepare() {
   GenSet& settings = state_.settings;
   settings = options_.settings;
+  state_.smoothLines = options_.antialias;
   ColourSet& colours = state_.generator.colours();
   applyColourChoice(options_.colours, colours, *random_);
   if (options_.colours.changesSet()) settings.numcolors = colours.size();

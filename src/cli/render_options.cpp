@@ -250,6 +250,10 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
       options.action = RenderOptions::Action::Version;
       return options;
     }
+    if (arg == "--antialias") {
+      options.antialias = true;
+      continue;
+    }
     std::string_view name = arg;
     std::optional<std::string_view> value;
     if (arg == "-o") {
@@ -342,6 +346,12 @@ Manual mode and free-form borders:
   --outline TEXT          a free-form border: 8-digit records, x and y with
                           4 digits each; used with --selectorshape 3..5
   --selectorshape N       selection kind 1..5 (default 1, Rectangular)
+
+Drawing:
+  --antialias             smooth lines: each pixel takes the line's colour in
+                          proportion to how much of it the line covers (for
+                          printing; solid pens in the plain copy mode, the
+                          others stay exact). Default: the exact pixels
 
 Output:
   -o, --output FILE       the picture (required); like every output, it may

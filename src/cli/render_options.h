@@ -38,6 +38,7 @@ struct RenderOptions {
   std::optional<std::string> outline;       // stored-outline records
   int32_t selectionKind = 1;                // selection kind 1..5
   std::optional<uint64_t> seed;             // none: seeded from the clock
+  bool antialias = false;                   // smooth lines instead of the exact pixels
   int32_t jpegQuality = 50;
   std::optional<BrushOption> fillBrush;     // the Complex mode's fill
   std::optional<BrushOption> borderBrush;   // the complex border

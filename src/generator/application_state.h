@@ -40,6 +40,10 @@ class ApplicationState {
   // it is too long for the text.
   std::vector<PointI> storedOutlinePoints;
   StoredOutlineSize storedOutlineSize;
+  // Runs draw their lines anti-aliased instead of with the exact aliased
+  // pixels (View menu, zefrin-render --antialias). Not a generation setting:
+  // the settings record and its defaults leave it alone.
+  bool smoothLines = false;
   Generator generator;
 };
 

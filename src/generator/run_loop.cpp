@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "generator/start_generation.h"
+#include "raster/rect_ops.h"
+#include "raster/smooth_line.h"
 
 namespace zefrin {
 
@@ -159,8 +161,51 @@ RunLoop::LineResult RunLoop::drawLine(ImageDocument& document, int32_t penWidth)
   return LineResult::Continue;
 }
 
+namespace {
+
+// Smooth lines blend the pen's colour over the picture, which only means
+// something for plain solid pens drawn into the persistent picture; dashed
+// thin pens, other raster modes and clipped drawing keep the exact pixels.
+bool canDrawSmoothly(const Picture& picture, int32_t penWidth, int32_t penStyle) {
+  const DrawingState& state = picture.state();
+  const int32_t mode = state.rasterMode;
+  const bool copyMode = mode == raster_mode::kCopyPen || mode < 1 || mode > 16;
+  const bool solid = penStyle == 0 || penStyle == 6 || (penWidth > 1 && penStyle != 5);
+  return copyMode && solid && state.persistent && !state.clip;
+}
+
+}  // namespace
+
+void RunLoop::drawSmoothPolyline(Picture& picture, int32_t penWidth) {
+  const GenSet& settings = state_.settings;
+  const bool roundEnds = penWidth > 1;
+  bool penDown = false;  // whether the previous segment was drawn
+  for (size_t i = 0; i + 1 < drawBuffer_.size(); ++i) {
+    const LinePoint& point = drawBuffer_[i];
+    const LinePoint& next = drawBuffer_[i + 1];
+    if (point.colour < 0) {
+      penDown = false;
+    } else {
+      RasterImage& raster = picture.persistentRaster();
+      const Pixel colour = pixelFromColour(point.colour);
+      RectI changed = drawSmoothSegment(raster, {point.x, point.y}, {next.x, next.y}, colour, penWidth);
+      if (roundEnds) {
+        if (!penDown) changed = uniteRects(changed, drawSmoothDot(raster, {point.x, point.y}, colour, penWidth));
+        changed = uniteRects(changed, drawSmoothDot(raster, {next.x, next.y}, colour, penWidth));
+      }
+      picture.persistentRasterChanged(changed);
+      penDown = true;
+    }
+    if (settings.segpause > 0) pause(settings.segpause);
+  }
+}
+
 void RunLoop::drawPolyline(Picture& picture, int32_t penWidth) {
   const GenSet& settings = state_.settings;
+  if (state_.smoothLines && canDrawSmoothly(picture, penWidth, settings.penstyle)) {
+    drawSmoothPolyline(picture, penWidth);
+    return;
+  }
   picture.saveState();
   picture.moveTo(drawBuffer_[0].x, drawBuffer_[0].y);
   for (size_t i = 0; i + 1 < drawBuffer_.size(); ++i) {

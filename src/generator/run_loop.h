@@ -68,6 +68,7 @@ class RunLoop {
   enum class LineResult { Continue, Stop };
   LineResult drawLine(ImageDocument& document, int32_t penWidth);
   void drawPolyline(Picture& picture, int32_t penWidth);
+  void drawSmoothPolyline(Picture& picture, int32_t penWidth);
   void pause(double seconds);
 
   ApplicationState& state_;

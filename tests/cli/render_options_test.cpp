@@ -105,6 +105,12 @@ TEST(RenderOptions, HelpAndVersionNeedNothingElse) {
   EXPECT_NE(usageText().find("--gradient STYLE,C1,C2,FROM,TO"), std::string::npos);
 }
 
+TEST(RenderOptions, AntialiasIsAFlagThatStaysOffUnlessGiven) {
+  EXPECT_FALSE(parse({"-o", "a.png"}).antialias);
+  EXPECT_TRUE(parse({"--antialias", "-o", "a.png"}).antialias);
+  EXPECT_TRUE(parse({"-o", "a.png", "--antialias", "--seed", "3"}).antialias);
+}
+
 TEST(RenderOptions, MistakesGiveOneLineErrors) {
   struct Case {
     std::vector<std::string_view> args;

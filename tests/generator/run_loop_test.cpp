@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "support/test_services.h"
@@ -226,6 +227,30 @@ TEST_F(RunLoopTest, XorRunDrawnTwiceLeavesThePictureAsItWas) {
   EXPECT_NE(document.picture().persistentRaster(), before);
   loop.start(&document);
   EXPECT_EQ(document.picture().persistentRaster(), before);
+}
+
+TEST_F(RunLoopTest, SmoothLinesBlendTheirEdgesAndKeepTheExactPixelsWhereBlendingMeansNothing) {
+  state.settings.funcs = 15;  // Spider: lines at every angle
+  const auto runWith = [&](bool smooth, int32_t drawmode) {
+    ImageDocument fresh(400, 300, state.settings.backcolor);
+    state.smoothLines = smooth;
+    state.settings.drawmode = drawmode;
+    loop.start(&fresh);
+    return fresh.picture().persistentRaster();
+  };
+  const RasterImage exact = runWith(false, raster_mode::kCopyPen);
+  const RasterImage smooth = runWith(true, raster_mode::kCopyPen);
+  ASSERT_NE(smooth, exact);
+  // Smooth edges hold colours that are neither the background nor a line's.
+  std::set<Pixel> exactColours(exact.data(), exact.data() + exact.width() * exact.height());
+  int32_t blended = 0;
+  for (int32_t i = 0; i < smooth.width() * smooth.height(); ++i) blended += exactColours.count(smooth.data()[i]) == 0;
+  EXPECT_GT(blended, 500);
+  // Other raster modes combine with what is there: they keep the exact pixels.
+  EXPECT_EQ(runWith(true, raster_mode::kXorPen), runWith(false, raster_mode::kXorPen));
+  state.settings.linewidth = 1;
+  state.settings.penstyle = 2;  // dotted thin lines stay exact
+  EXPECT_EQ(runWith(true, raster_mode::kCopyPen), runWith(false, raster_mode::kCopyPen));
 }
 
 }  // namespace

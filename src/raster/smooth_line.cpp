@@ -1,0 +1,116 @@
+#include "raster/smooth_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "raster/rect_ops.h"
+
+namespace zefrin {
+
+namespace {
+
+uint32_t alphaOf(double coverage) {
+  if (coverage <= 0.0) return 0;
+  if (coverage >= 1.0) return 256;
+  return static_cast<uint32_t>(coverage * 256.0 + 0.5);
+}
+
+}  // namespace
+
+RectI drawSmoothSegment(RasterImage& target, PointI from, PointI to, Pixel colour, int32_t width) {
+  const int64_t dx = static_cast<int64_t>(to.x) - from.x;
+  const int64_t dy = static_cast<int64_t>(to.y) - from.y;
+  if ((dx == 0 && dy == 0) || target.empty()) return {};
+  // Walk the major axis one pixel at a time; across it the band is
+  // width / cos(angle) long, centred on the line.
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const int64_t majorDelta = xMajor ? dx : dy;
+  const int64_t minorDelta = xMajor ? dy : dx;
+  const int64_t steps = std::llabs(majorDelta);
+  const int32_t direction = majorDelta > 0 ? 1 : -1;
+  const int32_t majorStart = xMajor ? from.x : from.y;
+  const double minorStart = xMajor ? from.y : from.x;
+  const int32_t majorSize = xMajor ? target.width() : target.height();
+  const int32_t minorSize = xMajor ? target.height() : target.width();
+  const double slope = static_cast<double>(minorDelta) / static_cast<double>(steps);
+  const double halfSpan = std::max(1, width) * std::hypot(static_cast<double>(dx), static_cast<double>(dy)) /
+                          (2.0 * static_cast<double>(steps));
+
+  // Only the steps whose column (row) lies in the picture.
+  int64_t first = 0, last = steps;  // half-open
+  if (direction > 0) {
+    first = std::max<int64_t>(first, -static_cast<int64_t>(majorStart));
+    last = std::min<int64_t>(last, static_cast<int64_t>(majorSize) - majorStart);
+  } else {
+    first = std::max<int64_t>(first, static_cast<int64_t>(majorStart) - (majorSize - 1));
+    last = std::min<int64_t>(last, static_cast<int64_t>(majorStart) + 1);
+  }
+  if (first >= last) return {};
+  int32_t lowest = minorSize, highest = -1;
+  for (int64_t i = first; i < last; ++i) {
+    const int32_t major = static_cast<int32_t>(majorStart + direction * i);
+    const double centre = minorStart + slope * static_cast<double>(i);
+    if (centre + halfSpan < -0.5 || centre - halfSpan > minorSize - 0.5) continue;
+    // Beyond a pixel outside the picture the band's ends do not matter, and
+    // far-off ends must not overflow the pixel numbers.
+    const double low = std::max(centre - halfSpan, -1.0);
+    const double high = std::min(centre + halfSpan, minorSize + 1.0);
+    // Pixel j spans [j - 0.5, j + 0.5): these are the ones the band
+    // overlaps. Only the two at its ends are partly covered.
+    // (low - 0.5 >= -1.5 and high + 0.5 >= 0: truncating shifted values is
+    // floor and ceil without a library call per step.)
+    const int32_t begin = static_cast<int32_t>(low + 1.5) - 1;
+    const double highEdge = high + 0.5;
+    const int32_t truncated = static_cast<int32_t>(highEdge);
+    const int32_t end = truncated - (highEdge > truncated ? 0 : 1);
+    const int32_t firstPixel = std::max(begin, 0), lastPixel = std::min(end, minorSize - 1);
+    if (firstPixel > lastPixel) continue;
+    uint32_t beginAlpha, endAlpha;
+    if (begin == end) {
+      beginAlpha = endAlpha = alphaOf(high - low);
+    } else {
+      beginAlpha = alphaOf(begin + 0.5 - low);
+      endAlpha = alphaOf(high - (end - 0.5));
+    }
+    lowest = std::min(lowest, firstPixel);
+    highest = std::max(highest, lastPixel);
+    const Pixel solid = colour | 0xFF000000u;
+    auto put = [&](Pixel& pixel, int32_t j) {
+      const uint32_t alpha = j == begin ? beginAlpha : j == end ? endAlpha : 256;
+      pixel = alpha == 256 ? solid : blendPixel(pixel, colour, alpha);
+    };
+    if (xMajor) {
+      for (int32_t j = firstPixel; j <= lastPixel; ++j) put(target.row(j)[major], j);
+    } else {
+      Pixel* row = target.row(major);
+      for (int32_t j = firstPixel; j <= lastPixel; ++j) put(row[j], j);
+    }
+  }
+  if (highest < lowest) return {};
+  const int32_t majorFirst = static_cast<int32_t>(majorStart + direction * first);
+  const int32_t majorLast = static_cast<int32_t>(majorStart + direction * (last - 1));
+  const int32_t majorLow = std::min(majorFirst, majorLast), majorHigh = std::max(majorFirst, majorLast) + 1;
+  return xMajor ? RectI{majorLow, lowest, majorHigh, highest + 1} : RectI{lowest, majorLow, highest + 1, majorHigh};
+}
+
+RectI drawSmoothDot(RasterImage& target, PointI centre, Pixel colour, int32_t width) {
+  const double radius = std::max(1, width) / 2.0;
+  const int32_t reach = static_cast<int32_t>(std::ceil(radius + 0.5));
+  const RectI area = intersectRects(RectI{centre.x - reach, centre.y - reach, centre.x + reach + 1, centre.y + reach + 1},
+                                    target.bounds());
+  if (area.empty()) return {};
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    Pixel* row = target.row(y);
+    const double ry = y - centre.y;
+    for (int32_t x = area.left; x < area.right; ++x) {
+      const double distance = std::hypot(static_cast<double>(x - centre.x), ry);
+      const uint32_t alpha = alphaOf(radius + 0.5 - distance);
+      if (alpha == 0) continue;
+      row[x] = alpha == 256 ? (colour | 0xFF000000u) : blendPixel(row[x], colour, alpha);
+    }
+  }
+  return area;
+}
+
+}  // namespace zefrin
