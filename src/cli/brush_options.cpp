@@ -49,7 +49,7 @@ void parseBrushOption(std::string_view option, std::string_view text, bool allow
     };
     if (equals == std::string_view::npos || value.empty()) {
       throw OptionError("bad " + name + " '" + std::string(pair) +
-                        "' (expected KEY=VALUE pairs: type, start, end, gradient, hatch, texture" +
+                        "' (expected KEY=VALUE pairs: type, start, end, startalpha, endalpha, gradient, hatch, gamma, texture" +
                         (allowWidth ? ", width)" : ")"));
     }
     if (key == "type") {
@@ -68,11 +68,18 @@ void parseBrushOption(std::string_view option, std::string_view text, bool allow
       if (!into.hatch) throw bad("a hatch style name such as SmallGrid, or 0..52");
     } else if (key == "texture") {
       into.texture = std::string(value);
+    } else if (key == "startalpha" || key == "endalpha") {
+      const std::optional<int32_t> alpha = parseInt32(value, 0, 255);
+      if (!alpha) throw bad("an opacity 0..255");
+      (key == "startalpha" ? into.startAlpha : into.endAlpha) = *alpha;
+    } else if (key == "gamma") {
+      if (value != "0" && value != "1") throw bad("0 or 1");
+      into.gamma = value == "1";
     } else if (key == "width" && allowWidth) {
       into.width = parseInt32(value, 0, 32767);
       if (!into.width) throw bad("a pen width 0..32767");
     } else {
-      throw OptionError("unknown " + name + " key '" + key + "' (use type, start, end, gradient, hatch, texture" +
+      throw OptionError("unknown " + name + " key '" + key + "' (use type, start, end, startalpha, endalpha, gradient, hatch, gamma, texture" +
                         (allowWidth ? ", width)" : ")"));
     }
   }
@@ -85,6 +92,9 @@ std::string applyBrushOption(const BrushOption& option, BrushSlot& slot, const s
   if (option.end) slot.endColour = *option.end;
   if (option.gradient) slot.gradientMode = *option.gradient;
   if (option.hatch) slot.hatchStyle = *option.hatch;
+  if (option.startAlpha) slot.startAlpha = *option.startAlpha;
+  if (option.endAlpha) slot.endAlpha = *option.endAlpha;
+  if (option.gamma) slot.gammaCorrected = *option.gamma;
   if (!option.texture) return {};
   const std::string& wanted = *option.texture;
   const std::string folder = withTrailingSlash(textureFolder);

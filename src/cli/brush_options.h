@@ -6,6 +6,8 @@
 //   hatch=NAME (SmallGrid, Weave, ...) or 0..52
 //   texture=NAME|N|FILE (a picture of the textures folder by name or
 //     position, or any picture file)
+//   startalpha=N endalpha=N (0..255, the colours' opacity; default 255)
+//   gamma=0|1 (gamma-corrected gradients)
 //   width=N (the border's pen width; --border-brush only)
 #pragma once
 
@@ -28,6 +30,9 @@ struct BrushOption {
   std::optional<int32_t> hatch;
   std::optional<std::string> texture;
   std::optional<int32_t> width;
+  std::optional<int32_t> startAlpha;
+  std::optional<int32_t> endAlpha;
+  std::optional<bool> gamma;
   bool operator==(const BrushOption&) const = default;
 };
 

@@ -34,11 +34,12 @@ std::optional<ImageCodec> encoderFor(OutputKind kind) {
 // Pictures are written like the program saves them: encoded and checked in
 // memory first, so a failure leaves any old file as it was.
 std::string writePicture(const RasterImage& picture, const std::string& path, OutputKind kind,
-                         int jpegQuality) {
+                         int jpegQuality, const std::string& recipe) {
   const std::optional<ImageCodec> encoder = encoderFor(kind);
   if (!encoder) return "unwritable file " + path + ": no encoder for this format";
   SaveOptions options;
   options.jpegQuality = jpegQuality;
+  options.recipe = recipe;
   const ImageSaveResult saved = saveImageFile(picture, path, *encoder, options);
   if (saved.ok) return {};
   return "unwritable file " + path + ": " + saved.error;
@@ -65,6 +66,9 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
   if (options.action == RenderOptions::Action::Version) {
     std::fprintf(out, "zefrin-render %s\n", ZEFRIN_VERSION);
     return kExitOk;
+  }
+  for (const std::string& note : options.recipeNotes) {
+    std::fprintf(err, "zefrin-render: note: %s\n", note.c_str());
   }
   for (const std::string& warning : options.warnings) {
     std::fprintf(err, "zefrin-render: warning: %s\n", warning.c_str());
@@ -99,7 +103,7 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
                                  paintedPathsToSvg(job.painted().strokes(), "border")));
   } else {
     error = writePicture(job.document().picture().persistentRaster(), options.output,
-                         options.outputKind, options.jpegQuality);
+                         options.outputKind, options.jpegQuality, writeRecipe(job.recipe()));
   }
   if (error.empty() && options.linesPath) error = writeText(*options.linesPath, linesToJson(collector.lines()));
   if (!error.empty()) {

@@ -40,7 +40,7 @@ void RenderJob::prepare() {
   state_.smoothLines = options_.antialias;
   ColourSet& colours = state_.generator.colours();
   applyColourChoice(options_.colours, colours, *random_);
-  if (options_.colours.changesSet()) settings.numcolors = colours.size();
+  if (options_.colours.changesSet() && !options_.colourCountGiven) settings.numcolors = colours.size();
   if (options_.outline) {
     state_.storedOutline = *options_.outline;
     state_.storedOutlineSize = outlineExtent(*options_.outline);
@@ -68,6 +68,24 @@ void RenderJob::prepare() {
   } else {
     document_.selectAll(settings);
   }
+}
+
+Recipe RenderJob::recipe() const {
+  Recipe recipe;
+  recipe.settings = state_.settings;
+  recipe.colours = state_.generator.colours().colours();
+  recipe.selection = RecipeSelection{document_.selectionLeft(), document_.selectionTop(),
+                                     document_.selectionWidth(), document_.selectionHeight()};
+  recipe.selectionKind = options_.selectionKind;
+  if (state_.settings.Operationmode == operation_mode::kManual) recipe.manualText = options_.manualText;
+  if (options_.outline && options_.selectionKind >= 3) recipe.outline = *options_.outline;
+  const GenSet& settings = state_.settings;
+  const bool complexFill = settings.Operationmode == operation_mode::kComplex && settings.drawlines == 1;
+  const bool complexBorder = settings.drawborder == 1 && settings.simpleborder == 0;
+  if (complexFill || complexBorder) recipe.brushes = complexFill_.brushes;
+  recipe.seed = options_.seed ? *options_.seed : random_->lastSeed();
+  recipe.smoothLines = state_.smoothLines;
+  return recipe;
 }
 
 bool RenderJob::run(LineObserver* observer) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "cli/recipe.h"
 #include "cli/render_options.h"
 #include "document/image_document.h"
 #include "cli/paint_svg.h"
@@ -46,6 +47,9 @@ class RenderJob {
   // that is not there); the run goes on without it.
   const std::vector<std::string>& problems() const { return problems_; }
   ApplicationState& state() { return state_; }
+  // What redraws this run's picture: the settings as the run had them, its
+  // colour set, selection, texts and brushes, and its random seed.
+  Recipe recipe() const;
   EngineServices services() { return EngineServices{pump_, messenger_, progress_, *clock_, *random_}; }
 
  private:

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
+#include "cli/recipe.h"
 #include "cli/setting_fields.h"
 #include "cli/name_tables.h"
 #include "cli/option_error.h"
 #include "cli/text_values.h"
 #include "generator/manual_connection_text.h"
 #include "platform/qt/file_output.h"
+#include "platform/qt/image_text.h"
 #include "generator/pattern_choices.h"
 
 namespace zefrin {
@@ -237,8 +241,63 @@ std::optional<OutputKind> outputKindForPath(std::string_view path) {
   return std::nullopt;
 }
 
-RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
+namespace {
+
+constexpr size_t kMaxRecipeBytes = 1 << 20;
+
+// The recipe text of a file: a PNG's recipe chunk, or the whole of a text
+// file (a .zefrin settings file).
+std::string recipeText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw OptionError("cannot read the recipe " + quotedValue(path));
+  char signature[8] = {};
+  file.read(signature, sizeof signature);
+  if (file.gcount() == 8 && std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8) == 0) {
+    const std::optional<std::string> text = readImageText(path, kRecipeChunkKeyword);
+    if (!text) throw OptionError("the picture " + quotedValue(path) + " holds no Zefrin recipe");
+    return *text;
+  }
+  file.clear();
+  file.seekg(0);
+  std::string text(kMaxRecipeBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(file.gcount()));
+  if (text.size() > kMaxRecipeBytes) throw OptionError("the recipe " + quotedValue(path) + " is too large");
+  return text;
+}
+
+// Every --recipe FILE replaced by the options its recipe stands for, so
+// options after it change what it set.
+std::vector<std::string> expandRecipes(std::span<const std::string_view> args, std::vector<std::string>& notes) {
+  std::vector<std::string> expanded;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::optional<std::string> path;
+    if (arg == "--recipe") {
+      if (i + 1 >= args.size()) throw OptionError("option '--recipe' needs a value");
+      path = std::string(args[++i]);
+    } else if (arg.starts_with("--recipe=")) {
+      path = std::string(arg.substr(9));
+    }
+    if (!path) {
+      expanded.emplace_back(arg);
+      continue;
+    }
+    const RecipeReading reading = readRecipe(recipeText(*path));
+    if (!reading.error.empty()) throw OptionError("damaged recipe in " + quotedValue(*path) + ": " + reading.error);
+    for (const std::string& note : reading.notes) notes.push_back(*path + ": " + note);
+    expanded.insert(expanded.end(), reading.arguments.begin(), reading.arguments.end());
+  }
+  return expanded;
+}
+
+}  // namespace
+
+RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs) {
   RenderOptions options;
+  const std::vector<std::string> expanded = expandRecipes(rawArgs, options.recipeNotes);
+  const std::vector<std::string_view> views(expanded.begin(), expanded.end());
+  const std::span<const std::string_view> args(views);
   bool patternChosen = false, firstParameterSet = false, secondParameterSet = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
@@ -276,6 +335,7 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
     if (name == "--pattern") patternChosen = true;
     if (name == "--set" && value->starts_with("modeparam1=")) firstParameterSet = true;
     if (name == "--set" && value->starts_with("modeparam2=")) secondParameterSet = true;
+    if (name == "--set" && value->starts_with("numcolors=")) options.colourCountGiven = true;
   }
   // A chosen pattern brings its parameter defaults, as the desktop program's
   // pattern list does; a --set of a parameter wins wherever it stands.
@@ -354,6 +414,11 @@ Drawing:
                           others stay exact). Default: the exact pixels
 
 Output:
+  --recipe FILE           the settings, colours, selection, texts, brushes and
+                          seed kept in a PNG that Zefrin saved (or in a
+                          .zefrin settings file): the same picture again;
+                          options after it change what it set
+
   -o, --output FILE       the picture (required); like every output, it may
                           replace a regular file (through a link, too) but
                           never a device, pipe or folder, nor --lines' file

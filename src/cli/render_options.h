@@ -43,6 +43,8 @@ struct RenderOptions {
   std::optional<BrushOption> fillBrush;     // the Complex mode's fill
   std::optional<BrushOption> borderBrush;   // the complex border
   std::vector<std::string> warnings;        // said on stderr, the run goes on
+  std::vector<std::string> recipeNotes;     // what a --recipe held that this version ignores
+  bool colourCountGiven = false;            // --set numcolors given: --colors leaves it alone
 
   int32_t pictureWidth() const { return settings.imagewidth; }
   int32_t pictureHeight() const { return settings.imageheight; }

@@ -21,11 +21,17 @@ struct ImageCodec {
 
 // Save options: JPEG quality 50 unless the user asks for another, no JPEG
 // transformation, TIFF uncompressed at 24 bits.
+// The keyword of the PNG text chunk that holds a picture's recipe.
+inline constexpr const char* kRecipeChunkKeyword = "Zefrin recipe";
+
 struct SaveOptions {
   int32_t jpegQuality = 50;
   int32_t jpegTransformation = 0;
   int32_t tiffCompression = 6;
   int32_t tiffBitDepth = 24;
+  // The recipe of the picture's last run (recipe text); PNG files keep it
+  // in a text chunk, other formats leave it out.
+  std::string recipe;
 };
 
 // "PNG(*.PNG)|*.PNG|JPEG(*.JPG;*.JPEG)|*.JPG;*.JPEG|All Files (*.*)|*.*"

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -439,6 +440,75 @@ TEST_F(RenderProgramTest, WarningsDoNotStopTheRun) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "zefrin-render: warning: --manual is used only with --mode manual; ignored\n");
   EXPECT_TRUE(fs::exists(path("w.png")));
+}
+
+
+// The decoded pixels of a PNG, row after row.
+std::vector<Pixel> pixelsOf(const std::string& file) {
+  QImage png(QString::fromStdString(file));
+  png = png.convertToFormat(QImage::Format_RGB32);
+  std::vector<Pixel> pixels;
+  for (int32_t y = 0; y < png.height(); ++y) {
+    const auto* row = reinterpret_cast<const Pixel*>(png.constScanLine(y));
+    pixels.insert(pixels.end(), row, row + png.width());
+  }
+  return pixels;
+}
+
+TEST_F(RenderProgramTest, APicturesRecipeRedrawsItPixelForPixel) {
+  std::vector<std::vector<std::string>> cases;
+  for (const RenderCase& c : renderCases()) cases.push_back(c.args);
+  // A Random run seeded from the clock: the recipe keeps the seed it drew.
+  cases.push_back({"--pattern", "Random", "--set", "modeparam1=60", "--colors", "random:6", "--size", "180x120"});
+  cases.push_back({"--mode", "complex", "--shape", "Oval", "--fill-brush",
+                   "type=pathgradient,start=#FFE070,end=#802000,endalpha=128", "--set", "drawborder=1",
+                   "--set", "borderwidth=6", "--border-brush", "type=hatch,hatch=Weave,start=#203040,width=3",
+                   "--size", "160x120"});
+  cases.push_back({"--mode", "complex", "--fill-brush", "type=texture,texture=wood", "--size", "120x90"});
+  cases.push_back({"--pattern", "Spider", "--antialias", "--set", "linewidth=3", "--size", "150x100"});
+  for (const std::vector<std::string>& c : cases) {
+    SCOPED_TRACE(c[1]);
+    std::vector<std::string> args = c;
+    args.insert(args.end(), {"-o", path("first.png")});
+    ProgramResult result = runProgram(args);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    result = runProgram({"--recipe", path("first.png"), "-o", path("again.png")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::vector<Pixel> first = pixelsOf(path("first.png"));
+    ASSERT_GT(std::set<Pixel>(first.begin(), first.end()).size(), 1u) << "the run drew nothing";
+    EXPECT_TRUE(pixelsOf(path("again.png")) == first);
+  }
+}
+
+TEST_F(RenderProgramTest, OptionsAfterARecipeChangeItAndDamagedRecipesAreRefused) {
+  ASSERT_EQ(runProgram({"--pattern", "Spider", "--size", "100x80", "-o", path("first.png")}).exitCode, 0);
+  ASSERT_EQ(runProgram({"--recipe", path("first.png"), "--size", "60x40", "-o", path("small.png")}).exitCode, 0);
+  EXPECT_EQ(QImage(QString::fromStdString(path("small.png"))).size(), QSize(60, 40));
+
+  std::ofstream(path("newer.zefrin")) << "version = 7\nfuncs = 15\nimagewidth = 90\nsparkle = 3\n";
+  ProgramResult result = runProgram({"--recipe", path("newer.zefrin"), "-o", path("newer.png")});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("unknown key 'sparkle' ignored"), std::string::npos) << result.err;
+  EXPECT_EQ(QImage(QString::fromStdString(path("newer.png"))).width(), 90);
+
+  std::ofstream(path("damaged.zefrin")) << "version = 1\nfuncs = many\n";
+  std::ofstream(path("noversion.zefrin")) << "funcs = 3\n";
+  std::ofstream(path("plain.png")) << "";
+  ASSERT_EQ(runProgram({"--size", "50x50", "-o", path("plain.png")}).exitCode, 0);
+  // The plain picture has a recipe now; a picture from elsewhere has none.
+  QImage(20, 20, QImage::Format_RGB32).save(QString::fromStdString(path("foreign.png")));
+  const std::vector<std::pair<std::string, std::string>> refusals{
+      {"damaged.zefrin", "bad value for funcs: 'many'"},
+      {"noversion.zefrin", "it has no version line"},
+      {"foreign.png", "holds no Zefrin recipe"},
+      {"missing.zefrin", "cannot read the recipe"}};
+  for (const auto& [file, message] : refusals) {
+    result = runProgram({"--recipe", path(file.c_str()), "-o", path("out.png")});
+    EXPECT_EQ(result.exitCode, 2) << file;
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(path("out.png")));
+  }
 }
 
 }  // namespace

@@ -408,6 +408,9 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
     result.error = "There is not enough memory to save the picture.";
     return result;
   }
+  if (encoder.mimeType == "image/png" && !options.recipe.empty()) {
+    picture.setText(QString::fromLatin1(kRecipeChunkKeyword), QString::fromStdString(options.recipe));
+  }
   const bool wrote = writer.write(picture);
   encoded.close();
   const QByteArray bytes = encoded.data();

@@ -10,7 +10,9 @@ uint64_t clockSeed() {
 }
 }  // namespace
 
-MersenneRandom::MersenneRandom() : engine_(static_cast<std::mt19937::result_type>(clockSeed())) {}
+MersenneRandom::MersenneRandom() : seed_(static_cast<std::mt19937::result_type>(clockSeed())) {
+  engine_.seed(static_cast<std::mt19937::result_type>(seed_));
+}
 
 MersenneRandom::MersenneRandom(uint64_t seed)
     : engine_(static_cast<std::mt19937::result_type>(seed)), fixed_(true), seed_(seed) {}
@@ -21,7 +23,8 @@ float MersenneRandom::uniform() {
 }
 
 void MersenneRandom::reseedFromClock() {
-  engine_.seed(static_cast<std::mt19937::result_type>(fixed_ ? seed_ : clockSeed()));
+  if (!fixed_) seed_ = static_cast<std::mt19937::result_type>(clockSeed());
+  engine_.seed(static_cast<std::mt19937::result_type>(seed_));
 }
 
 }  // namespace zefrin

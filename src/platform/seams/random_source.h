@@ -24,6 +24,10 @@ class MersenneRandom final : public RandomSource {
   explicit MersenneRandom(uint64_t seed);  // fixed: reseedFromClock restarts it
   float uniform() override;
   void reseedFromClock() override;
+  // The seed of the current sequence: the fixed one, or the clock's last
+  // pick. MersenneRandom(lastSeed()) draws the same numbers again, which is
+  // how a picture's recipe repeats a "Random" run.
+  uint64_t lastSeed() const { return seed_; }
 
  private:
   std::mt19937 engine_;
