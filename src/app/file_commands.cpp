@@ -87,6 +87,7 @@ bool MainWindow::saveImageAs(ImageWindow& window) {
 
 bool MainWindow::writeImage(ImageWindow& window, const std::string& path, const ImageCodec& encoder) {
   SaveOptions options;
+  options.recipe = window.document().recipe;
   if (encoder.mimeType == "image/jpeg") {
     const std::optional<int32_t> quality = dialogs_.jpegQuality(this, jpegQuality_);
     if (!quality) return false;

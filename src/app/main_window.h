@@ -134,6 +134,19 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void zoomViewOut();
   void fitViewToWindow();
   void showActualSize();
+  // File menu: the settings as a recipe. "Save settings..." writes the
+  // current settings, colours, outline, brushes and smooth-lines choice to a
+  // .zefrin file; "Load settings..." and "Load settings from picture..."
+  // set them from such a file or a PNG Zefrin saved, as if typed into the
+  // dialogs. A damaged recipe changes nothing.
+  void saveSettings();
+  void loadSettings();
+  void loadSettingsFromPicture();
+  // Sets the settings from a recipe's text; false (with a message) when it
+  // is damaged. `source` names it in messages.
+  bool applyRecipe(const std::string& text, const std::string& source);
+  // Remembers in the document what the run just drawn there was made of.
+  void recordRecipe(ImageDocument& document, const std::string& manualText);
   // View > "&Smooth Lines": new runs draw anti-aliased lines; kept in the
   // settings store from one start of the program to the next.
   void setSmoothLines(bool on);

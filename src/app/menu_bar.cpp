@@ -53,6 +53,10 @@ void MainWindow::buildMenus() {
   item(file, "&Save", [this] { saveActiveImage(); }, keys("Ctrl+S"));
   item(file, "Save &As…", [this] { saveActiveImageAs(); }, standardKeys({"Ctrl+Shift+S"}, QKeySequence::SaveAs));
   file->addSeparator();
+  item(file, "Load settings from picture…", [this] { loadSettingsFromPicture(); });
+  item(file, "Save settings…", [this] { saveSettings(); });
+  item(file, "Load settings…", [this] { loadSettings(); });
+  file->addSeparator();
   item(file, "Print Setup", [this] { printSetup(); });
   item(file, "Print", [this] { printActiveImage(); });
   file->addSeparator();

@@ -25,6 +25,7 @@ void MainWindow::startRun() {
   if (runLoop_->running()) return;
   mdi_->setActiveSubWindow(window);
   const RunLoop::StartResult result = runLoop_->start(&window->document());
+  if (result == RunLoop::StartResult::Started) recordRecipe(window->document(), "");
   syncViews();
   if (result == RunLoop::StartResult::HandedToManualMode) {
     // Created on first use and kept, connections and all, for the program's life.
@@ -39,7 +40,7 @@ void MainWindow::startRun() {
       // A Break pressed while the window was open must not end this run.
       state_->settings.breakrun = 0;
       mdi_->setActiveSubWindow(target);
-      runLoop_->run(target->document(), connectionText);
+      if (runLoop_->run(target->document(), connectionText)) recordRecipe(target->document(), connectionText);
       syncViews();
       closeWindowsLeftFromRun();
     });

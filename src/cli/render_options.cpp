@@ -170,16 +170,19 @@ bool sameFile(const std::string& first, const std::string& second) {
   return canonical(a) == canonical(b);
 }
 
-void checkAndWarn(RenderOptions& options) {
+void checkAndWarn(RenderOptions& options, OptionUse use) {
   const GenSet& settings = options.settings;
-  if (options.output.empty()) throw OptionError("no output file: give -o FILE");
-  const auto kind = outputKindForPath(options.output);
-  if (!kind) {
-    throw OptionError("unknown output format " + quotedValue(options.output) +
-                      " (use .png, .jpg, .jpeg, .bmp or .svg)");
+  const bool render = use == OptionUse::Render;
+  if (render) {
+    if (options.output.empty()) throw OptionError("no output file: give -o FILE");
+    const auto kind = outputKindForPath(options.output);
+    if (!kind) {
+      throw OptionError("unknown output format " + quotedValue(options.output) +
+                        " (use .png, .jpg, .jpeg, .bmp or .svg)");
+    }
+    options.outputKind = *kind;
+    if (options.linesPath && options.linesPath->empty()) throw OptionError("--lines needs a file name");
   }
-  options.outputKind = *kind;
-  if (options.linesPath && options.linesPath->empty()) throw OptionError("--lines needs a file name");
 
   const int64_t width = settings.imagewidth;
   const int64_t height = settings.imageheight;
@@ -198,14 +201,14 @@ void checkAndWarn(RenderOptions& options) {
   } else if (const auto reading = readManualConnectionText(options.manualText); !reading.error.empty()) {
     throw OptionError("bad --manual: " + reading.error);
   }
-  if (settings.Operationmode == operation_mode::kManual && !hasConnectionRecord(options.manualText)) {
+  if (render && settings.Operationmode == operation_mode::kManual && !hasConnectionRecord(options.manualText)) {
     throw OptionError(options.manualText.empty()
                           ? "the Manual mode needs --manual with at least one connection record"
                           : "--manual " + quotedValue(options.manualText) +
                                 " holds no connection record (19 characters each: class 1..8, two ends, "
                                 "colour, width)");
   }
-  if (options.linesPath && sameFile(options.output, *options.linesPath)) {
+  if (render && options.linesPath && sameFile(options.output, *options.linesPath)) {
     throw OptionError("-o and --lines name the same file " + quotedValue(options.output));
   }
 
@@ -293,7 +296,7 @@ std::vector<std::string> expandRecipes(std::span<const std::string_view> args, s
 
 }  // namespace
 
-RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs) {
+RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, OptionUse use) {
   RenderOptions options;
   const std::vector<std::string> expanded = expandRecipes(rawArgs, options.recipeNotes);
   const std::vector<std::string_view> views(expanded.begin(), expanded.end());
@@ -342,7 +345,7 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs) {
   if (patternChosen) {
     applyPatternDefaults(options.settings, options.settings.funcs, firstParameterSet, secondParameterSet);
   }
-  checkAndWarn(options);
+  checkAndWarn(options, use);
   return options;
 }
 

@@ -53,7 +53,10 @@ struct RenderOptions {
 // Reads the arguments after the program name. Throws OptionError with a
 // one-line message for anything it cannot use. --help and --version stop
 // the reading and need nothing else.
-RenderOptions parseRenderOptions(std::span<const std::string_view> args);
+// Render: a run that writes a file. Settings: only what the options set
+// (a recipe loaded into the desktop program), so no output is needed.
+enum class OptionUse { Render, Settings };
+RenderOptions parseRenderOptions(std::span<const std::string_view> args, OptionUse use = OptionUse::Render);
 
 // The output kind for a file name's extension; nothing when unknown.
 std::optional<OutputKind> outputKindForPath(std::string_view path);

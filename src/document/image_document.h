@@ -47,6 +47,10 @@ class ImageDocument {
   // Removes the selection frame and sets the two corners.
   void setSelection(int32_t startX, int32_t startY, int32_t endX, int32_t endY);
 
+  // The recipe text of the last run drawn into the picture (empty when none
+  // was); a PNG save keeps it in the file.
+  std::string recipe;
+
   // State of the current tool or selection; above 0 while a frame is shown.
   int16_t toolPhase = 0;
   // 1 while a mouse action that started on the picture is in progress.

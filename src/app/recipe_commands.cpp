@@ -1,0 +1,170 @@
+// File menu: settings kept as recipes, and the recipe each run leaves in its
+// picture (written into PNG saves).
+#include <QFile>
+#include <fstream>
+#include <sstream>
+
+#include "app/dialog_provider.h"
+#include "app/main_window.h"
+#include "cli/brush_options.h"
+#include "cli/colour_choice.h"
+#include "cli/option_error.h"
+#include "cli/recipe.h"
+#include "cli/render_job.h"
+#include "cli/render_options.h"
+#include "generator/stored_outline.h"
+#include "platform/qt/file_output.h"
+#include "platform/qt/image_text.h"
+#include "platform/qt/texture_files.h"
+#include "platform/seams/messenger.h"
+
+namespace zefrin {
+
+namespace {
+
+const std::vector<FileFilter> kSettingsFilters{{"Zefrin settings (*.zefrin)", "*.zefrin"},
+                                               {"All Files (*.*)", "*.*"}};
+constexpr size_t kMaxSettingsFileBytes = 1 << 20;
+
+std::optional<std::string> readSmallFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string text(kMaxSettingsFileBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(file.gcount()));
+  if (text.size() > kMaxSettingsFileBytes) return std::nullopt;
+  return text;
+}
+
+// The outline's 8-digit records as points from the top left of their box.
+std::vector<PointI> outlinePoints(const std::string& records) {
+  std::vector<PointI> points;
+  for (size_t at = 0; at + 8 <= records.size(); at += 8) {
+    points.push_back({std::stoi(records.substr(at, 4)), std::stoi(records.substr(at + 4, 4))});
+  }
+  return points;
+}
+
+}  // namespace
+
+void MainWindow::recordRecipe(ImageDocument& document, const std::string& manualText) {
+  Recipe recipe;
+  recipe.settings = state_->settings;
+  recipe.colours = state_->generator.colours().colours();
+  recipe.selection = RecipeSelection{document.selectionLeft(), document.selectionTop(), document.selectionWidth(),
+                                     document.selectionHeight()};
+  recipe.selectionKind = selectionKind;
+  if (state_->settings.Operationmode == operation_mode::kManual) recipe.manualText = manualText;
+  if (selectionKind >= 3) recipe.outline = state_->storedOutline;
+  recipe.brushes = complexFills_->fill.brushes;
+  recipe.seed = random_.lastSeed();
+  recipe.smoothLines = state_->smoothLines;
+  document.recipe = writeRecipe(recipe);
+}
+
+bool MainWindow::applyRecipe(const std::string& text, const std::string& source) {
+  const RecipeReading reading = readRecipe(text);
+  if (!reading.error.empty()) {
+    messenger_.error("The settings in " + source + " are damaged (" + reading.error + "); nothing was changed.");
+    return false;
+  }
+  RenderOptions options;
+  try {
+    const std::vector<std::string_view> args(reading.arguments.begin(), reading.arguments.end());
+    options = parseRenderOptions(args, OptionUse::Settings);
+  } catch (const OptionError& error) {
+    messenger_.error("The settings in " + source + " are damaged (" + error.what() + "); nothing was changed.");
+    return false;
+  }
+  // Brushes first: a texture that is not there is said, and the rest still loads.
+  ComplexBrushes brushes = complexFills_->fill.brushes;
+  std::vector<std::string> notes = reading.notes;
+  const std::string folder = brushes.textureFolder;
+  const std::vector<std::string> files = listTextureFiles(folder);
+  if (options.fillBrush) {
+    if (std::string problem = applyBrushOption(*options.fillBrush, brushes.fill, folder, files); !problem.empty()) {
+      notes.push_back(problem);
+    }
+  }
+  if (options.borderBrush) {
+    if (std::string problem = applyBrushOption(*options.borderBrush, brushes.border, folder, files);
+        !problem.empty()) {
+      notes.push_back(problem);
+    }
+    if (options.borderBrush->width) brushes.penWidth = static_cast<int16_t>(*options.borderBrush->width);
+  }
+
+  const int32_t breakrun = state_->settings.breakrun;
+  state_->settings = options.settings;
+  state_->settings.breakrun = breakrun;
+  if (options.colours.changesSet()) applyColourChoice(options.colours, state_->generator.colours(), random_);
+  if (options.outline) {
+    const StoredOutlineSize extent = outlineExtent(*options.outline);
+    storeOutline(*state_, outlinePoints(*options.outline), RectI{0, 0, extent.width, extent.height});
+  }
+  selectionKind = static_cast<int16_t>(options.selectionKind);
+  complexFills_->fill.brushes = brushes;
+  setSmoothLines(options.antialias);
+  if (!options.manualText.empty()) {
+    notes.push_back("the manual connections are kept for zefrin-render --recipe; draw them again in the "
+                    "connection window");
+  }
+  if (!notes.empty()) {
+    std::string message = "The settings of " + source + " were loaded.";
+    for (const std::string& note : notes) message += "\n- " + note;
+    messenger_.information(message);
+  }
+  setStatus("Settings loaded from " + source, "#", "#");
+  return true;
+}
+
+void MainWindow::saveSettings() {
+  const std::optional<SaveChoice> choice = dialogs_.saveFileName(this, kSettingsFilters, "settings.zefrin", 0);
+  if (!choice) return;
+  std::string path = choice->path;
+  if (path.find('.', path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/')) ==
+      std::string::npos) {
+    path += ".zefrin";
+  }
+  Recipe recipe;
+  recipe.settings = state_->settings;
+  recipe.settings.breakrun = 0;
+  recipe.colours = state_->generator.colours().colours();
+  recipe.selectionKind = selectionKind;
+  if (selectionKind >= 3) recipe.outline = state_->storedOutline;
+  recipe.brushes = complexFills_->fill.brushes;
+  recipe.smoothLines = state_->smoothLines;
+  const std::string text = writeRecipe(recipe);
+  const std::string error = writeFileAtomically(path, std::span<const char>(text.data(), text.size()));
+  if (!error.empty()) {
+    messenger_.error("Could not save the settings: " + error);
+    return;
+  }
+  setStatus("Settings saved to " + path, "#", "#");
+}
+
+void MainWindow::loadSettings() {
+  const std::optional<std::string> path = dialogs_.openFileName(this, kSettingsFilters, "");
+  if (!path) return;
+  const std::optional<std::string> text = readSmallFile(*path);
+  if (!text) {
+    messenger_.error("Could not read the settings file " + *path + ".");
+    return;
+  }
+  applyRecipe(*text, *path);
+}
+
+void MainWindow::loadSettingsFromPicture() {
+  const std::vector<FileFilter> filters{{"PNG (*.PNG)", "*.PNG;*.png"}, {"All Files (*.*)", "*.*"}};
+  const std::optional<std::string> path = dialogs_.openFileName(this, filters, "");
+  if (!path) return;
+  const std::optional<std::string> text = readImageText(*path, kRecipeChunkKeyword);
+  if (!text) {
+    messenger_.information("The picture " + *path + " holds no Zefrin settings (only PNG pictures saved by "
+                           "Zefrin after a run keep them).");
+    return;
+  }
+  applyRecipe(*text, *path);
+}
+
+}  // namespace zefrin

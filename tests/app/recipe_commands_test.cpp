@@ -1,0 +1,120 @@
+// Pictures the desktop program saves carry the recipe of their last run, and
+// zefrin-render draws the same picture from it; settings files keep presets.
+#include <QImage>
+#include <fstream>
+
+#include "app_fixture.h"
+#include "cli/render_job.h"
+#include "cli/render_options.h"
+
+namespace zefrin::testing {
+namespace {
+
+class RecipeCommandsTest : public AppTest {
+ protected:
+  // Go in a fresh image, then "Save As" PNG.
+  ImageWindow* drawAndSave(const std::string& name) {
+    ImageWindow* image = window->newImage();
+    toolButton("start")->trigger();
+    dialogs.saveAnswers.push_back(std::nullopt);
+    window->saveActiveImageAs();
+    dialogs.saveAnswers.push_back(SaveChoice{tempPath(name), dialogs.saveFilterIndex("PNG")});
+    EXPECT_TRUE(window->saveActiveImageAs()) << messenger.texts().back();
+    return image;
+  }
+};
+
+// zefrin-render --recipe, in-process.
+RasterImage redraw(const std::string& picture) {
+  const std::vector<std::string_view> args{"--recipe", picture, "-o", "unused.png"};
+  const RenderOptions options = parseRenderOptions(args);
+  NoProgress progress;
+  RenderJob job(options, progress);
+  EXPECT_TRUE(job.run());
+  return job.document().picture().persistentRaster();
+}
+
+TEST_F(RecipeCommandsTest, ZefrinRenderRedrawsWhatTheDesktopDrewInEveryMode) {
+  struct Case {
+    const char* name;
+    std::function<void(GenSet&)> set;
+    bool smooth = false;
+  };
+  const Case cases[] = {
+      {"random.png", [](GenSet& s) { s.funcs = 0; s.modeparam1 = 40; }},
+      {"spider-smooth.png", [](GenSet& s) { s.funcs = 15; s.linewidth = 2; }, true},
+      {"outlines.png", [](GenSet& s) { s.Operationmode = operation_mode::kMultiOutline; s.numblines = 7; }},
+      {"complex.png", [](GenSet& s) { s.Operationmode = operation_mode::kComplex; s.shapes = 3; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->settings() = GenSet{};
+    applyDefaults(window->settings());
+    window->settings().imagewidth = 160;
+    window->settings().imageheight = 120;
+    c.set(window->settings());
+    window->setSmoothLines(c.smooth);
+    ImageWindow* image = drawAndSave(c.name);
+    const RasterImage& drawn = image->document().picture().persistentRaster();
+    EXPECT_TRUE(redraw(tempPath(c.name)) == drawn);
+  }
+}
+
+TEST_F(RecipeCommandsTest, SettingsFilesKeepPresetsAndDamagedOnesChangeNothing) {
+  GenSet& settings = window->settings();
+  settings.funcs = 15;
+  settings.contup = 77;
+  settings.backcolor = 0x102030;
+  window->state().generator.colours().makeSixteen();
+  window->setSmoothLines(true);
+  const GenSet saved = settings;
+  const std::vector<Colour> savedColours = window->state().generator.colours().colours();
+  dialogs.saveAnswers.push_back(SaveChoice{tempPath("preset"), 0});
+  window->saveSettings();
+  std::ifstream file(tempPath("preset.zefrin"));
+  ASSERT_TRUE(file.good()) << "the .zefrin extension is added";
+
+  settings.funcs = 3;
+  settings.contup = 20;
+  window->state().generator.colours().makeEight();
+  window->setSmoothLines(false);
+  dialogs.openAnswers.push_back(tempPath("preset.zefrin"));
+  window->loadSettings();
+  EXPECT_EQ(settings, saved);
+  EXPECT_EQ(window->state().generator.colours().colours(), savedColours);
+  EXPECT_TRUE(window->smoothLines());
+  EXPECT_TRUE(menuItem("&View", "&Smooth Lines")->isChecked());
+
+  std::ofstream(tempPath("damaged.zefrin")) << "version = 1\nfuncs = 9\ncontup = lots\n";
+  dialogs.openAnswers.push_back(tempPath("damaged.zefrin"));
+  messenger.messages.clear();
+  window->loadSettings();
+  EXPECT_EQ(settings, saved);
+  ASSERT_EQ(messenger.messages.size(), 1u);
+  EXPECT_NE(messenger.messages[0].text.find("are damaged"), std::string::npos) << messenger.messages[0].text;
+  EXPECT_NE(messenger.messages[0].text.find("nothing was changed"), std::string::npos);
+}
+
+TEST_F(RecipeCommandsTest, LoadingSettingsFromAPictureTakesItsLastRun) {
+  window->settings().funcs = 15;
+  window->settings().contup = 33;
+  drawAndSave("spider.png");
+  window->settings().funcs = 4;
+  window->settings().contup = 50;
+  dialogs.openAnswers.push_back(tempPath("spider.png"));
+  window->loadSettingsFromPicture();
+  EXPECT_EQ(window->settings().funcs, 15);
+  EXPECT_EQ(window->settings().contup, 33);
+
+  // A picture from elsewhere holds none: said, nothing changed.
+  QImage(10, 10, QImage::Format_RGB32).save(QString::fromStdString(tempPath("foreign.png")));
+  dialogs.openAnswers.push_back(tempPath("foreign.png"));
+  messenger.messages.clear();
+  window->loadSettingsFromPicture();
+  EXPECT_EQ(window->settings().funcs, 15);
+  ASSERT_EQ(messenger.messages.size(), 1u);
+  EXPECT_NE(messenger.messages[0].text.find("holds no Zefrin settings"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zefrin::testing
