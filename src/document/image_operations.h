@@ -8,7 +8,9 @@
 // undo snapshot first, so one undo brings the picture back, reports progress
 // and finally complete(milliseconds) through the context's ProgressListener
 // (the desktop shows that as "Complete.  Time = N"), and leaves the result
-// in the persistent picture, committed.
+// in the persistent picture. The effects, resample and combine also make it
+// the picture's base (what clearing returns to); the buffer filters leave
+// the base as the preparation committed it.
 //
 // Commands that cannot run with their input (a kernel the custom dialog
 // refuses, an unreadable palette, a size no picture can have) change nothing,
