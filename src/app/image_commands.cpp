@@ -186,7 +186,7 @@ void ImageCommands::applyPalette() {
   if (!path) return;
   const PaletteReading reading = readPaletteFile(*path);
   if (!reading.ok()) {
-    seams_.messenger.information(reading.error);
+    seams_.messenger.information("Could not load palette: " + *path + "\n" + reading.error);
     return;
   }
   // The file dialog may have changed the active window; look again.

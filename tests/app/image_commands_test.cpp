@@ -354,6 +354,7 @@ TEST_F(ImageCommandsTest, PaletteFileProblemsAreReportedAndThePictureStays) {
   dialogs.openAnswers.push_back(bad);
   trigger("&Colours", "&Apply Palette...");
   ASSERT_EQ(messenger.messages.size(), 1u);
+  EXPECT_EQ(messenger.texts()[0].rfind("Could not load palette: " + bad + "\n", 0), 0u) << messenger.texts()[0];
   EXPECT_EQ(doc.picture().persistentRaster(), before);
   EXPECT_EQ(dialogs.openFilters.at(0).patterns, "*.pal");
 

@@ -43,6 +43,9 @@ void AddNoiseDialog::reset() {
   uniform_->setChecked(true);
   percent_->setText(QStringLiteral("20"));
   percentage_ = 20;
+  // The percentage is what one usually changes: typing replaces it.
+  percent_->setFocus();
+  percent_->selectAll();
 }
 
 bool AddNoiseDialog::randomNoise() const { return random_->isChecked(); }
