@@ -406,3 +406,33 @@ TEST_F(ImageCommandsTest, EffectsGalleryShowsComputedSamplesAndRunsTheChoice) {
 
 }  // namespace
 }  // namespace zefrin::testing
+
+namespace zefrin::testing {
+namespace {
+
+TEST_F(ImageCommandsTest, GalleryWithoutAnImageOnlyHides) {
+  trigger("&Tools", "&Effects");
+  EffectsGallery* gallery = window->imageCommands().effectsGallery();
+  ASSERT_NE(gallery, nullptr);
+  gallery->option(GalleryEffect::Blur)->setChecked(true);
+  gallery->accept();
+  EXPECT_FALSE(gallery->isVisible());
+  EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(ImageCommandsTest, CombineWithOneImageOffersItTwice) {
+  window->settings().imagewidth = 50;
+  window->settings().imageheight = 40;
+  window->newImage()->document().picture().fillRect(RectI{0, 0, 50, 40}, rgb(100, 0, 0));
+  trigger("&Image", "Co&mbine...");
+  CombinationDialog* dialog = window->imageCommands().combinationDialog();
+  EXPECT_EQ(dialog->sourceList(0)->currentIndex(), 0);
+  EXPECT_EQ(dialog->sourceList(1)->currentIndex(), 0);
+  EXPECT_EQ(dialog->information()->text().toStdString(), "Output image size: 50 x 40");
+  dialog->accept();  // 1 x first + 1 x second
+  ASSERT_EQ(window->openImageCount(), 2);
+  EXPECT_EQ(window->activeImage()->document().picture().getPixel(10, 10), rgb(200, 0, 0));
+}
+
+}  // namespace
+}  // namespace zefrin::testing
