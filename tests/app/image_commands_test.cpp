@@ -187,6 +187,11 @@ TEST_F(ImageCommandsTest, ResampleAsksForASizeRefusesBadOnesAndCanBeUndone) {
   EXPECT_EQ(dialog->widthBox()->text().toStdString(), "150");
   EXPECT_EQ(dialog->heightBox()->text().toStdString(), "100");
   EXPECT_TRUE(dialog->widthBox()->isReadOnly());
+  dialog->percentBox()->setText(QStringLiteral("0"));
+  messenger.messages.clear();
+  dialog->accept();
+  EXPECT_EQ(messenger.texts(), std::vector<std::string>{"The percentage must be greater than 0."});
+  dialog->percentBox()->setText(QStringLiteral("50"));
   messenger.messages.clear();
   dialog->accept();
   EXPECT_TRUE(messenger.messages.empty());
@@ -232,10 +237,13 @@ TEST_F(ImageCommandsTest, CombineMeetsTheSelectionsAndOpensADirtyNewImage) {
   EXPECT_FALSE(dialog->offsetBox(0)->isEnabled());
   dialog->option(CombineMode::Add)->setChecked(true);
   EXPECT_TRUE(dialog->multiplierBox(1)->isEnabled());
-  dialog->offsetBox(1)->setText(QStringLiteral("x"));
-  dialog->accept();
-  EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Error in entries."});
-  EXPECT_EQ(window->openImageCount(), 2);
+  for (const char* bad : {"x", "", "70000", "1.5.2"}) {
+    messenger.messages.clear();
+    dialog->offsetBox(1)->setText(QString::fromLatin1(bad));
+    dialog->accept();
+    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Error in entries."}) << bad;
+    EXPECT_EQ(window->openImageCount(), 2);
+  }
   dialog->offsetBox(1)->setText(QStringLiteral("0"));
   dialog->multiplierBox(1)->setText(QStringLiteral("-1"));
   dialog->multiplierBox(0)->setText(QStringLiteral("2"));
