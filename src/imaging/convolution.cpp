@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "imaging/buffer_access.h"
@@ -32,12 +33,26 @@ ZEFRIN_VECTOR_CLONES void widenLine(float* out, const uint8_t* in, int32_t count
   for (int32_t i = 0; i < count; ++i) out[i] = in[i];
 }
 
-ZEFRIN_VECTOR_CLONES void clearSums(float* sums, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) sums[i] = 0.0f;
-}
+// Eight sums at a time kept in a register while every tap is added.
+typedef float Float8 __attribute__((vector_size(32)));
 
-ZEFRIN_VECTOR_CLONES void addTap(float* sums, const float* source, float weight, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) sums[i] += weight * source[i];
+ZEFRIN_VECTOR_CLONES void sumTaps(float* sums, const float* const* sources, const float* weights, int32_t tapCount,
+                                  int32_t count) {
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    Float8 sum = {};
+    for (int32_t t = 0; t < tapCount; ++t) {
+      Float8 values;
+      std::memcpy(&values, sources[t] + i, sizeof values);
+      sum += weights[t] * values;
+    }
+    std::memcpy(sums + i, &sum, sizeof sum);
+  }
+  for (; i < count; ++i) {
+    float sum = 0.0f;
+    for (int32_t t = 0; t < tapCount; ++t) sum += weights[t] * sources[t][i];
+    sums[i] = sum;
+  }
 }
 
 // floor(sum / divisor) limited to 0..255. A negative quotient ends at 0
@@ -78,6 +93,9 @@ void convolveLinesExactFloat(const Job& job, int32_t first, int32_t last) {
   for (int32_t line = first - h; line < first + h; ++line)
     widenLine(slotOf(line), lineOf(job.source, line) + sourceOffset, lineBytes);
   const float divisor = static_cast<float>(job.divisor);
+  std::vector<const float*> sources(job.taps.size());
+  std::vector<float> weights;
+  for (const Tap& tap : job.taps) weights.push_back(tap.weight);
 
   for (int32_t y = first; y < last; ++y) {
     widenLine(slotOf(y + h), lineOf(job.source, y + h) + sourceOffset, lineBytes);
@@ -86,9 +104,9 @@ void convolveLinesExactFloat(const Job& job, int32_t first, int32_t last) {
     uint8_t* out = lineOf(job.destination, y);
     for (int32_t tile = 0; tile < outBytes; tile += kTileBytes) {
       const int32_t count = std::min(kTileBytes, outBytes - tile);
-      clearSums(sums.data(), count);
-      for (const Tap& tap : job.taps)
-        addTap(sums.data(), slotOf(y - tap.b) + tile + 3 * (tap.a + h), tap.weight, count);
+      for (size_t t = 0; t < job.taps.size(); ++t)
+        sources[t] = slotOf(y - job.taps[t].b) + tile + 3 * (job.taps[t].a + h);
+      sumTaps(sums.data(), sources.data(), weights.data(), static_cast<int32_t>(sources.size()), count);
       // Only the pixels of the selection are written.
       const int32_t tileFirstColumn = job.left + tile / 3;
       const int32_t tileEndColumn = tileFirstColumn + count / 3;
