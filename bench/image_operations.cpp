@@ -125,23 +125,25 @@ void BM_FloydSteinberg(benchmark::State& s) {
                     const ProcessingContext& context) { blackAndWhite(image, work, mask, context); });
 }
 void BM_ResampleTo3000(benchmark::State& state) {
+  const PixelBuffer& source = picture();  // made before the timing starts
   PixelBuffer destination;
   destination.create(3000, 3000);
   NoProgress progress;
   SystemClock clock;
   const ProcessingContext context{progress, clock, nullptr, static_cast<int32_t>(state.range(0))};
   for (auto _ : state) {
-    resampleBilinear(picture(), destination, context);
+    resampleBilinear(source, destination, context);
     benchmark::DoNotOptimize(destination.bits());
   }
   state.SetLabel(std::string("goal <= 25 ms, ") + std::to_string(state.range(0)) + " thread(s)");
 }
 // What a plain copy of the picture costs, for scale.
 void BM_PlainCopy(benchmark::State& state) {
+  const PixelBuffer& source = picture();
   PixelBuffer copy;
   copy.create(kSide, kSide);
   for (auto _ : state) {
-    std::memcpy(copy.bits(), picture().bits(), static_cast<size_t>(picture().rowStride()) * kSide);
+    std::memcpy(copy.bits(), source.bits(), static_cast<size_t>(source.rowStride()) * kSide);
     benchmark::DoNotOptimize(copy.bits());
   }
 }

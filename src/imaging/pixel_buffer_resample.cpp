@@ -2,6 +2,7 @@
 
 #include "imaging/parallel_rows.h"
 #include "imaging/progress_meter.h"
+#include "imaging/vector_clones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,30 @@ struct ResamplePlan {
     double weight;
   };
   std::vector<ColumnTap> columns;
+  // Every source column is used, in order: the vertical blend is one plain
+  // loop over the row's bytes.
+  bool contiguous = false;
+  // The horizontal blend per destination byte: where its two blended values
+  // lie and their weights, so the loop needs no per-pixel lookups.
+  std::vector<int32_t> byteLeft, byteRight;
+  std::vector<double> byteWeight, byteComplement;
 };
+
+ZEFRIN_VECTOR_CLONES void blendAcross(uint8_t* out, const double* values, const int32_t* left, const int32_t* right,
+                                      const double* complement, const double* weight, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const double value = std::nearbyint(complement[i] * values[left[i]] + weight[i] * values[right[i]]);
+    out[i] = static_cast<uint8_t>(static_cast<int32_t>(value < 0.0 ? 0.0 : (value > 255.0 ? 255.0 : value)));
+  }
+}
+
+// The vertical blend of two whole rows. nearbyint rounds halves to even
+// (the default rounding mode), as roundHalfEvenNonNegative does, and lets
+// the loop vectorise.
+ZEFRIN_VECTOR_CLONES void blendLines(double* out, const uint8_t* lower, const uint8_t* upper, double gy, double fy,
+                                     size_t count) {
+  for (size_t i = 0; i < count; ++i) out[i] = std::nearbyint(gy * lower[i] + fy * upper[i]);
+}
 
 ResamplePlan planFor(const PixelBuffer& source, const PixelBuffer& destination) {
   ResamplePlan plan;
@@ -101,6 +125,17 @@ ResamplePlan planFor(const PixelBuffer& source, const PixelBuffer& destination) 
     const size_t left = slotFor(x.lowerIndex);
     plan.columns.push_back({left, slotFor(x.upperIndex), x.weight});
   }
+  for (const ResamplePlan::ColumnTap& column : plan.columns) {
+    for (size_t k = 0; k < 3; ++k) {
+      plan.byteLeft.push_back(static_cast<int32_t>(column.leftSlot + k));
+      plan.byteRight.push_back(static_cast<int32_t>(column.rightSlot + k));
+      plan.byteWeight.push_back(column.weight);
+      plan.byteComplement.push_back(1.0 - column.weight);
+    }
+  }
+  plan.contiguous = true;
+  for (size_t k = 0; k < plan.usedColumnBytes.size(); ++k)
+    plan.contiguous = plan.contiguous && plan.usedColumnBytes[k] == 3 * k;
   return plan;
 }
 
@@ -119,25 +154,19 @@ void resampleRows(const ResamplePlan& plan, const PixelBuffer& source, PixelBuff
     const uint8_t* upper = sourceBits + static_cast<size_t>(row.upperIndex) * sourceStride;
     const double fy = row.weight;
     const double gy = 1.0 - fy;
-    double* blend = blended.data();
-    for (const size_t offset : plan.usedColumnBytes) {
-      for (size_t k = 0; k < 3; ++k) {
-        blend[k] = roundHalfEvenNonNegative(gy * lower[offset + k] + fy * upper[offset + k]);
+    if (plan.contiguous) {
+      blendLines(blended.data(), lower, upper, gy, fy, blended.size());
+    } else {
+      double* blend = blended.data();
+      for (const size_t offset : plan.usedColumnBytes) {
+        for (size_t k = 0; k < 3; ++k) {
+          blend[k] = roundHalfEvenNonNegative(gy * lower[offset + k] + fy * upper[offset + k]);
+        }
+        blend += 3;
       }
-      blend += 3;
     }
-    const double* values = blended.data();
-    uint8_t* out = destBits + static_cast<size_t>(r) * destStride;
-    for (const ResamplePlan::ColumnTap& column : plan.columns) {
-      const double fx = column.weight;
-      const double gx = 1.0 - fx;
-      const double* left = values + column.leftSlot;
-      const double* right = values + column.rightSlot;
-      for (size_t k = 0; k < 3; ++k) {
-        out[k] = clampToByte(roundHalfEvenNonNegative(gx * left[k] + fx * right[k]));
-      }
-      out += 3;
-    }
+    blendAcross(destBits + static_cast<size_t>(r) * destStride, blended.data(), plan.byteLeft.data(),
+                plan.byteRight.data(), plan.byteComplement.data(), plan.byteWeight.data(), plan.byteLeft.size());
   }
 }
 
