@@ -214,16 +214,14 @@ std::optional<std::string> newSizeProblem(int32_t width, int32_t height) {
 OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t height, GenSet& settings,
                               const ProcessingContext& context) {
   if (const auto problem = newSizeProblem(width, height)) return {*problem};
-  ProgressMeter meter(context, 0);
   document.prepareProcessing();
   PixelBuffer& image = document.imageBuffer();
-  if (width != image.width() || height != image.height()) {
+  if (width == image.width() && height == image.height()) {
+    ProgressMeter(context, 0).finish();
+  } else {
     PixelBuffer resampled;
-    if (!resampled.create(width, height)) {
-      meter.finish();
-      return {"There is not enough memory for a picture of that size."};
-    }
-    resampleBilinear(image, resampled);
+    if (!resampled.create(width, height)) return {"There is not enough memory for a picture of that size."};
+    resampleBilinear(image, resampled, context);
     image = std::move(resampled);
     document.workBuffer().create(width, height);
     document.resizePicture(width, height, settings);
@@ -233,7 +231,6 @@ OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t he
   settings.imagewidth = width;
   settings.imageheight = height;
   document.picture().commit();
-  meter.finish();
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "imaging/buffer_access.h"
@@ -40,15 +41,19 @@ void forEachRun(PixelBuffer& target, const SelectionMask& mask, const Processing
   meter.finish();
 }
 
+// round((222 red + 707 green + 71 blue) / 1000), halves to even, in single
+// precision so the loop vectorises. It is exact: the weighted sum (at most
+// 255000) is a whole number float holds exactly; a quotient that is a half
+// comes out exactly and rounds to even, and any other lies at least 0.001
+// from a half, far more than the division's rounding error (below 2^-16).
 ZEFRIN_VECTOR_CLONES void greyPixels(uint8_t* bytes, int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
     uint8_t* p = bytes + 3 * i;
-    const uint32_t weighted = 222u * p[2] + 707u * p[1] + 71u * p[0];
-    const uint32_t whole = weighted / 1000;
-    const uint32_t rest = weighted - 1000 * whole;
-    // Halves to even.
-    const uint32_t grey = whole + ((rest > 500) | ((rest == 500) & (whole & 1)));
-    p[0] = p[1] = p[2] = static_cast<uint8_t>(grey);
+    const float weighted = 222.0f * p[2] + 707.0f * p[1] + 71.0f * p[0];
+    const auto grey = static_cast<uint8_t>(static_cast<int32_t>(std::nearbyint(weighted / 1000.0f)));
+    p[0] = grey;
+    p[1] = grey;
+    p[2] = grey;
   }
 }
 

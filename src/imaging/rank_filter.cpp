@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "imaging/buffer_access.h"
+#include "imaging/convolution.h"
 #include "imaging/parallel_rows.h"
 #include "imaging/vector_clones.h"
 
@@ -41,6 +42,12 @@ ZEFRIN_VECTOR_CLONES void rowMean(uint8_t* out, const uint16_t* v, int32_t n) {
 
 void rankFilter(const PixelBuffer& source, PixelBuffer& destination, RankKind kind, const SelectionMask& mask,
                 const ProcessingContext& context) {
+  // The mean of nine is Blur's sum divided by 9: the box convolution does it
+  // (same pixels, same progress).
+  if (kind == RankKind::Mean) {
+    convolve(source, destination, *presetKernel(FilterType::Blur), mask, context);
+    return;
+  }
   const ProcessingRect rect = clippedTo(source, mask.rect());
   const int64_t maximum = 3 * (int64_t{rect.right} - 1) - 3 * (int64_t{rect.left} + 1);
   ProgressMeter meter(context, static_cast<int32_t>(std::clamp<int64_t>(maximum, INT32_MIN, INT32_MAX)));

@@ -210,3 +210,41 @@ TEST(Combination, SumsDarkerAndLighter) {
 
 }  // namespace
 }  // namespace zefrin
+
+namespace zefrin {
+namespace {
+
+// The grey scale computes in single precision; every one of the 2^24
+// colours must still round exactly as the whole-number rule says.
+TEST(GreyScale, EveryColourRoundsAsTheWholeNumberRule) {
+  PixelBuffer all;
+  ASSERT_TRUE(all.create(4096, 4096));
+  for (int32_t r = 0; r < 4096; ++r) {
+    uint8_t* row = all.bits() + static_cast<size_t>(r) * all.rowStride();
+    for (int32_t x = 0; x < 4096; ++x) {
+      const uint32_t colour = static_cast<uint32_t>(r) * 4096u + static_cast<uint32_t>(x);
+      row[3 * x] = static_cast<uint8_t>(colour);
+      row[3 * x + 1] = static_cast<uint8_t>(colour >> 8);
+      row[3 * x + 2] = static_cast<uint8_t>(colour >> 16);
+    }
+  }
+  NoProgress progress;
+  testing::FakeClock clock;
+  greyScale(all, SelectionMask(nullptr, {0, 0, 4095, 4095}), ProcessingContext{progress, clock, nullptr, 0});
+  int32_t wrong = 0;
+  for (int32_t r = 0; r < 4096; ++r) {
+    const uint8_t* row = all.bits() + static_cast<size_t>(r) * all.rowStride();
+    for (int32_t x = 0; x < 4096; ++x) {
+      const uint32_t colour = static_cast<uint32_t>(r) * 4096u + static_cast<uint32_t>(x);
+      const uint32_t weighted = 222u * (colour >> 16) + 707u * ((colour >> 8) & 0xFF) + 71u * (colour & 0xFF);
+      uint32_t grey = weighted / 1000;
+      const uint32_t rest = weighted % 1000;
+      if (rest > 500 || (rest == 500 && grey % 2 == 1)) ++grey;
+      wrong += row[3 * x] != grey ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+}  // namespace zefrin

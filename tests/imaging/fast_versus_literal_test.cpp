@@ -10,6 +10,7 @@
 #include "imaging/colour_operations.h"
 #include "imaging/dithering.h"
 #include "imaging/image_combination.h"
+#include "imaging/pixel_buffer_resample.h"
 #include "image_fixtures.h"
 #include "support/fake_clock.h"
 #include "support/literal_image_operations.h"
@@ -210,6 +211,21 @@ TEST_F(FastVersusLiteral, ThreadsChangeNothing) {
     PixelBuffer literal = noisyBuffer(700, 500), literalWork = noisyBuffer(700, 500);
     testing::literalProcessImage(type, nullptr, literal, literalWork, rect, &region);
     EXPECT_TRUE(sameBytes(shared, literal));
+  }
+}
+
+// Resampling spread over rows and threads gives the bytes of the plain one,
+// enlarging and reducing.
+TEST_F(FastVersusLiteral, ResampleOnThreadsMatchesThePlainOne) {
+  const PixelBuffer source = noisyBuffer(640, 480, 5);
+  for (auto [w, h] : {std::pair{333, 211}, {1200, 900}, {640, 1}, {1, 480}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    PixelBuffer plain, spread;
+    ASSERT_TRUE(plain.create(w, h));
+    ASSERT_TRUE(spread.create(w, h));
+    resampleBilinear(source, plain);
+    resampleBilinear(source, spread, ProcessingContext{progress, clock, nullptr, 2});
+    EXPECT_TRUE(sameBytes(plain, spread));
   }
 }
 
