@@ -1,12 +1,9 @@
 // The "Effects" gallery: each option runs a menu command on the active image,
 // and its sample picture is that command's operation run on the gallery's
 // own sample.
-#include <QMdiArea>
-
 #include "app/image_commands.h"
 #include "app/main_window.h"
 #include "platform/seams/progress_listener.h"
-#include "platform/seams/random_source.h"
 
 namespace zefrin {
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMdiArea>
 
 #include "app/dialog_provider.h"
 #include "app/main_window.h"
