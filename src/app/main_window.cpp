@@ -12,6 +12,7 @@
 
 #include "app/dialog_provider.h"
 #include "app/help_window.h"
+#include "app/image_commands.h"
 #include "app/program_icon.h"
 #include "app/recent_files_menu.h"
 #include "app/status_bar.h"
@@ -89,6 +90,8 @@ MainWindow::MainWindow(AppSeams seams)
   status_ = new MainStatusBar(this);
   setStatusBar(status_);
   progress_.setStatusBar(status_);
+  imageCommands_ = std::make_unique<ImageCommands>(
+      *this, ImageCommands::Seams{messenger_, dialogs_, settingsStore_, progress_, clock_, random_});
 
   buildMenus();
   buildToolbars();

@@ -30,6 +30,7 @@ namespace zefrin {
 
 class DialogProvider;
 class HelpWindow;
+class ImageCommands;
 class MainStatusBar;
 class ManualConnectionWindow;
 class PatternDialog;
@@ -72,6 +73,10 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ShapeDialog* showShapeDialog();
   ColoursDialog* showColoursDialog();
   QMdiArea* mdiArea() const { return mdi_; }
+  // The Image and Colours menus, "Invert colors" and the "Effects" gallery.
+  ImageCommands& imageCommands() { return *imageCommands_; }
+  // A new image window "Image N" holding this picture, with unsaved changes.
+  ImageWindow* openCombinedImage(const RasterImage& picture);
 
   // The active image window; without one it says "Please select an Image to
   // process." and returns nullptr.
@@ -237,6 +242,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ColoursDialog* coloursDialog_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
   friend class PatternSizesHost;
+  friend class ImageCommands;
+  std::unique_ptr<ImageCommands> imageCommands_;
   PatternSizesHost* patternSizesHost_ = nullptr;
   PatternDialog* patternDialog_ = nullptr;
   SizesDialog* sizesDialog_ = nullptr;

@@ -1,11 +1,12 @@
-// The menu bar. Items whose commands come with later work (dialogs, tools,
-// image and colour operations, clipboard) are present and disabled.
+// The menu bar. Items whose commands come with later work (tools, clipboard)
+// are present and disabled.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
 #include <initializer_list>
 
+#include "app/image_commands.h"
 #include "app/main_window.h"
 #include "app/recent_files_menu.h"
 
@@ -95,21 +96,48 @@ void MainWindow::buildMenus() {
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   item(tools, "&Rotate and Resize");
   item(tools, "&Duplicate", {}, keys("Ctrl+D"));
-  item(tools, "&Effects");
+  item(tools, "&Effects", [this] { imageCommands_->showEffects(); });
   item(tools, "&Text", {}, keys("Ctrl+T"));
 
   QMenu* image = bar->addMenu(QStringLiteral("&Image"));
-  disabledItems(image->addMenu(QStringLiteral("Softening Filters")), {"Soften", "Soften More", "Blur", "Blur More"});
-  disabledItems(image->addMenu(QStringLiteral("Sharpening Filters")),
-                {"Sharpen", "Sharpen1", "Sharpen More", "Unsharp", "Sharpen Edges", "Sharpen Edges1"});
-  disabledItems(image->addMenu(QStringLiteral("Special Filters")), {"&Emboss...", "&Emboss1...", "&Emboss2..."});
-  disabledItems(image, {"Add &Noise...", "Mi&nimum Rank Filter...", "Me&dian Rank Filter...",
-                        "Ma&ximum Rank Filter...", "Contour", "&Custom Defined Filters...", "&Resample...",
-                        "Co&mbine...", "Te&xturising", "Colour channels"});
+  ImageCommands* commands = imageCommands_.get();
+  const auto filter = [commands](FilterType type) { return [commands, type] { commands->filter(type); }; };
+  const auto effect = [commands](ImageEffect which) { return [commands, which] { commands->effect(which); }; };
+  QMenu* softening = image->addMenu(QStringLiteral("Softening Filters"));
+  item(softening, "Soften", filter(FilterType::Soften));
+  item(softening, "Soften More", filter(FilterType::SoftenMore));
+  item(softening, "Blur", filter(FilterType::Blur));
+  item(softening, "Blur More", filter(FilterType::BlurMore));
+  QMenu* sharpening = image->addMenu(QStringLiteral("Sharpening Filters"));
+  item(sharpening, "Sharpen", filter(FilterType::Sharpen));
+  item(sharpening, "Sharpen1", effect(ImageEffect::Sharpen1));
+  item(sharpening, "Sharpen More", filter(FilterType::SharpenMore));
+  item(sharpening, "Unsharp", filter(FilterType::Unsharp));
+  item(sharpening, "Sharpen Edges", effect(ImageEffect::SharpenEdges));
+  item(sharpening, "Sharpen Edges1", effect(ImageEffect::SharpenEdges1));
+  QMenu* special = image->addMenu(QStringLiteral("Special Filters"));
+  item(special, "&Emboss...", effect(ImageEffect::Emboss));
+  item(special, "&Emboss1...", effect(ImageEffect::Emboss1));
+  item(special, "&Emboss2...", filter(FilterType::Emboss2));
+  item(image, "Add &Noise...", [commands] { commands->addNoise(); });
+  item(image, "Mi&nimum Rank Filter...", filter(FilterType::Minimum));
+  item(image, "Me&dian Rank Filter...", filter(FilterType::Median));
+  item(image, "Ma&ximum Rank Filter...", filter(FilterType::Maximum));
+  item(image, "Contour", effect(ImageEffect::Contour));
+  item(image, "&Custom Defined Filters...", [commands] { commands->customFilter(); });
+  item(image, "&Resample...", [commands] { commands->resample(); });
+  item(image, "Co&mbine...", [commands] { commands->combine(); });
+  disabledItems(image, {"Te&xturising"});
+  item(image, "Colour channels", [commands] { commands->colourChannels(); });
 
   QMenu* colours = bar->addMenu(QStringLiteral("&Colours"));
-  disabledItems(colours, {"&Darken...", "&Lighten...", "&Colourise...", "&Negative Image...", "&Gray Scale...",
-                          "&B/W (Floyd-Steinberg)...", "&Apply Palette..."});
+  item(colours, "&Darken...", effect(ImageEffect::Darken));
+  item(colours, "&Lighten...", effect(ImageEffect::Lighten));
+  item(colours, "&Colourise...", [commands] { commands->colourise(); });
+  item(colours, "&Negative Image...", [commands] { commands->negativeImage(); });
+  item(colours, "&Gray Scale...", effect(ImageEffect::GreyScale));
+  item(colours, "&B/W (Floyd-Steinberg)...", [commands] { commands->blackAndWhite(); });
+  item(colours, "&Apply Palette...", [commands] { commands->applyPalette(); });
 
   windowsMenu_ = bar->addMenu(QStringLiteral("&Windows"));
   item(windowsMenu_, "&Cascade", [this] { cascade(); });

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "app/image_commands.h"
 #include "app/main_window.h"
 #include "app/toolbar_icons.h"
 
@@ -104,8 +105,8 @@ QToolBar* MainWindow::buildMainToolbar() {
   bar->addSeparator();
   button(bar, "rotate", "Rotate", "Rotate, flip and resize");
   button(bar, "tile", "Tile", "Duplication ");
-  button(bar, "invertcolors", "Invert", "Invert colors");
-  button(bar, "effects", "Effects", "Effects");
+  button(bar, "invertcolors", "Invert", "Invert colors", [this] { imageCommands_->negativeImage(); });
+  button(bar, "effects", "Effects", "Effects", [this] { imageCommands_->showEffects(); });
   button(bar, "text", "Text", "Text");
   bar->addSeparator();
   toggle(bar, "paint", "Paint", "Make visible Toolbar2", [this](bool on) { togglePaintToolbar(on); });

@@ -1,0 +1,56 @@
+// The "Choose Hue:" dialog: a strip of saturated hues from -1 to 5; a press
+// or a drag with the left button inside the strip picks the hue under the
+// pointer and shows it in the swatch. Modal; starts at hue 0 each time.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+namespace zefrin {
+
+// The strip: pixel column k (0..240) shows hue (k - 40) / 40.
+class HueStrip final : public QWidget {
+ public:
+  static constexpr int kWidth = 241;
+  static constexpr int kHeight = 32;
+  explicit HueStrip(QWidget* parent = nullptr);
+  // The saturated colour of a hue, as 0xRRGGBB.
+  static QColor colourOf(float hue);
+  static float hueAt(int column) { return static_cast<float>(column - 40) / 40.0f; }
+
+  std::function<void(float)> huePicked;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void pickAt(QPoint point);
+};
+
+class HueDialog final : public QDialog {
+ public:
+  explicit HueDialog(QWidget* parent = nullptr);
+
+  void reset();
+  bool cancelled() const { return cancelled_; }
+  float hue() const { return hue_; }
+  HueStrip* strip() const { return strip_; }
+  QLabel* swatch() const { return swatch_; }
+
+  void accept() override;
+
+ private:
+  void setHue(float hue);
+  HueStrip* strip_ = nullptr;
+  QLabel* swatch_ = nullptr;
+  bool cancelled_ = true;
+  float hue_ = 0.0f;
+};
+
+}  // namespace zefrin
