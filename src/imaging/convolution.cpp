@@ -30,7 +30,7 @@ struct Tap {
   float weight;  // the entry in single precision
 };
 
-ZEFRIN_VECTOR_CLONES void widenLine(float* out, const uint8_t* in, int32_t count) {
+ZEFRIN_VECTOR_CLONES void widenLine(float* __restrict out, const uint8_t* __restrict in, int32_t count) {
   for (int32_t i = 0; i < count; ++i) out[i] = in[i];
 }
 
@@ -70,7 +70,8 @@ ZEFRIN_VECTOR_CLONES void sumTaps(float* sums, const float* const* sources, cons
 
 // floor(sum / divisor) limited to 0..255. A negative quotient ends at 0
 // whether it is truncated or floored, so this is the truncating division too.
-ZEFRIN_VECTOR_CLONES void storeQuotients(uint8_t* out, const float* sums, float divisor, int32_t count) {
+ZEFRIN_VECTOR_CLONES void storeQuotients(uint8_t* __restrict out, const float* __restrict sums, float divisor,
+                                         int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
     float q = sums[i] / divisor;
     q = q < 0.0f ? 0.0f : q;
@@ -182,7 +183,8 @@ ZEFRIN_VECTOR_CLONES void widenLine16(uint16_t* out, const uint8_t* in, int32_t 
 ZEFRIN_VECTOR_CLONES void addLine16(uint16_t* sums, const uint8_t* in, int32_t count) {
   for (int32_t i = 0; i < count; ++i) sums[i] = static_cast<uint16_t>(sums[i] + in[i]);
 }
-ZEFRIN_VECTOR_CLONES void moveDown16(uint16_t* sums, const uint8_t* entering, const uint8_t* leaving, int32_t count) {
+ZEFRIN_VECTOR_CLONES void moveDown16(uint16_t* __restrict sums, const uint8_t* __restrict entering,
+                                     const uint8_t* __restrict leaving, int32_t count) {
   for (int32_t i = 0; i < count; ++i) sums[i] = static_cast<uint16_t>(sums[i] + entering[i] - leaving[i]);
 }
 // Each output byte: the column sums of its pixel and its neighbours, 3 bytes
@@ -198,7 +200,8 @@ ZEFRIN_VECTOR_CLONES void divideBox(uint8_t* out, const uint16_t* sums, uint16_t
 }
 // The usual sides in one pass each.
 #define ZEFRIN_BOX_ROW(name, ...)                                                                          \
-  ZEFRIN_VECTOR_CLONES void name(uint8_t* out, const uint16_t* c, uint16_t multiplier, int32_t shift,      \
+  ZEFRIN_VECTOR_CLONES void name(uint8_t* __restrict out, const uint16_t* __restrict c, uint16_t multiplier, \
+                                 int32_t shift,                                                            \
                                  int32_t count) {                                                          \
     for (int32_t i = 0; i < count; ++i) {                                                                  \
       const auto sum = static_cast<uint16_t>(__VA_ARGS__);                                                 \

@@ -123,41 +123,77 @@ void blackAndWhite(PixelBuffer& from, PixelBuffer& to, const SelectionMask& mask
   auto add = [&limited](uint8_t& value, int32_t share) { value = limited[static_cast<size_t>(value + share + kBelowZero)]; };
 
   const int32_t columns = rect.right - rect.left + 1;
-  for (int32_t x = rect.left; x <= rect.right; ++x) {
-    uint8_t* column = grey.data() + static_cast<size_t>(x - rect.left) * static_cast<size_t>(lines);
-    // The last column has no right neighbour in the plane; it never takes any.
-    uint8_t* next = x < rect.right ? column + lines : column;
+  auto columnAt = [&](int32_t x) {
+    return grey.data() + static_cast<size_t>(x - rect.left) * static_cast<size_t>(lines);
+  };
+  // The last column has no right neighbour in the plane; it never takes any.
+  auto nextOf = [&](int32_t x, uint8_t* column) { return x < rect.right ? column + lines : column; };
+  auto limit = [](int32_t value) { return std::min(std::max(value, 0), 255); };
+
+  // One column, pixel by pixel; with a selection, only its pixels.
+  auto decideColumn = [&](int32_t x) {
+    uint8_t* column = columnAt(x);
+    uint8_t* next = nextOf(x, column);
     const uint8_t* chosen = selected.empty() ? nullptr : selected.data() + (column - grey.data());
-    const bool toRight = x < R - 1;
-    const bool upHere = takesFromBelow(x);
-    const bool upRight = takesFromBelow(x + 1);
-    if (chosen) {
-      for (int32_t j = 0; j < height; ++j) {  // j = bottom - y
-        if (!chosen[j]) continue;
-        const Shares& shares = sharesOf[column[j]];
-        column[j] = shares.colour;
-        if (toRight) add(next[j], shares.right);
-        if (j + 1 < height) {
-          if (upHere) add(column[j + 1], shares.above);
-          if (upRight) add(next[j + 1], shares.aboveRight);
+    const bool toRight = x < R - 1, upHere = takesFromBelow(x), upRight = takesFromBelow(x + 1);
+    for (int32_t j = 0; j < height; ++j) {  // j = bottom - y
+      if (chosen && !chosen[j]) continue;
+      const Shares& shares = sharesOf[column[j]];
+      column[j] = shares.colour;
+      if (toRight) add(next[j], shares.right);
+      if (j + 1 < height) {
+        if (upHere) add(column[j + 1], shares.above);
+        if (upRight) add(next[j + 1], shares.aboveRight);
+      }
+    }
+  };
+
+  // Two whole columns side by side, the second one pixel behind the first:
+  // a pixel of the second column is decided once the first has given it
+  // both its shares, and before its own pixel below gives it one, so every
+  // pixel receives its shares in the order of the plain scan. Each column's
+  // grey moving up is kept in a register; the two chains run in parallel.
+  auto decidePair = [&](int32_t x) {
+    uint8_t* first = columnAt(x);
+    uint8_t* second = first + lines;
+    uint8_t* third = nextOf(x + 1, second);
+    const bool toRight1 = x < R - 1, up1 = takesFromBelow(x), upRight1 = takesFromBelow(x + 1);
+    const bool toRight2 = x + 1 < R - 1, up2 = takesFromBelow(x + 1), upRight2 = takesFromBelow(x + 2);
+    int32_t current1 = first[0];
+    int32_t current2 = 0;
+    for (int32_t s = 0; s <= height; ++s) {
+      if (s < height) {
+        const Shares& shares = sharesOf[static_cast<size_t>(current1)];
+        first[s] = shares.colour;
+        if (toRight1) add(second[s], shares.right);
+        if (s + 1 < height) {
+          current1 = limit(first[s + 1] + (up1 ? shares.above : 0));
+          if (upRight1) add(second[s + 1], shares.aboveRight);
         }
       }
-    } else {
-      // Every pixel is decided in turn: the grey that moves up the column is
-      // kept in a register instead of going through memory.
-      int32_t current = column[0];
-      for (int32_t j = 0; j < height; ++j) {
-        const Shares& shares = sharesOf[static_cast<size_t>(current)];
-        column[j] = shares.colour;
-        if (toRight) add(next[j], shares.right);
+      if (s >= 1) {
+        const int32_t j = s - 1;
+        if (j == 0) current2 = second[0];
+        const Shares& shares = sharesOf[static_cast<size_t>(current2)];
+        second[j] = shares.colour;
+        if (toRight2) add(third[j], shares.right);
         if (j + 1 < height) {
-          const int32_t above = column[j + 1] + (upHere ? shares.above : 0);
-          current = std::min(std::max(above, 0), 255);
-          if (upRight) add(next[j + 1], shares.aboveRight);
+          current2 = limit(second[j + 1] + (up2 ? shares.above : 0));
+          if (upRight2) add(third[j + 1], shares.aboveRight);
         }
       }
     }
-    meter.report(int64_t{x} - rect.left + 1, columns);
+  };
+
+  for (int32_t x = rect.left; x <= rect.right;) {
+    if (selected.empty() && x + 1 <= rect.right) {
+      decidePair(x);
+      x += 2;
+    } else {
+      decideColumn(x);
+      x += 1;
+    }
+    meter.report(int64_t{x} - rect.left, columns);
   }
   // The decisions go into both buffers; pixels outside the selection keep
   // their colours in both (the grey scale above spared them too). Bands of

@@ -86,9 +86,11 @@ struct ResamplePlan {
   std::vector<double> byteWeight, byteComplement;
 };
 
-ZEFRIN_VECTOR_CLONES void blendAcross(uint8_t* out, const double* values, const int32_t* left, const int32_t* right,
-                                      const double* complement, const double* weight, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
+ZEFRIN_VECTOR_CLONES void blendAcross(uint8_t* __restrict out, const double* __restrict values,
+                                      const int32_t* __restrict left, const int32_t* __restrict right,
+                                      const double* __restrict complement, const double* __restrict weight,
+                                      int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
     const double value = std::nearbyint(complement[i] * values[left[i]] + weight[i] * values[right[i]]);
     out[i] = static_cast<uint8_t>(static_cast<int32_t>(value < 0.0 ? 0.0 : (value > 255.0 ? 255.0 : value)));
   }
@@ -97,8 +99,8 @@ ZEFRIN_VECTOR_CLONES void blendAcross(uint8_t* out, const double* values, const 
 // The vertical blend of two whole rows. nearbyint rounds halves to even
 // (the default rounding mode), as roundHalfEvenNonNegative does, and lets
 // the loop vectorise.
-ZEFRIN_VECTOR_CLONES void blendLines(double* out, const uint8_t* lower, const uint8_t* upper, double gy, double fy,
-                                     size_t count) {
+ZEFRIN_VECTOR_CLONES void blendLines(double* __restrict out, const uint8_t* __restrict lower,
+                                     const uint8_t* __restrict upper, double gy, double fy, size_t count) {
   for (size_t i = 0; i < count; ++i) out[i] = std::nearbyint(gy * lower[i] + fy * upper[i]);
 }
 
@@ -166,7 +168,8 @@ void resampleRows(const ResamplePlan& plan, const PixelBuffer& source, PixelBuff
       }
     }
     blendAcross(destBits + static_cast<size_t>(r) * destStride, blended.data(), plan.byteLeft.data(),
-                plan.byteRight.data(), plan.byteComplement.data(), plan.byteWeight.data(), plan.byteLeft.size());
+                plan.byteRight.data(), plan.byteComplement.data(), plan.byteWeight.data(),
+                static_cast<int32_t>(plan.byteLeft.size()));
   }
 }
 

@@ -16,7 +16,9 @@ struct ProcessingContext {
   ProgressListener& progress;
   Clock& clock;
   // Called together with a progress report, never more often than every
-  // ~30 ms; nullptr lets nothing run in between.
+  // ~30 ms; nullptr lets nothing run in between. With a pump the user can
+  // reach the menus while an operation runs: the caller must keep other
+  // commands away from the document until it returns.
   EventPump* pump = nullptr;
   // Threads for work whose rows are independent: 0 = one per core, 1 = the
   // calling thread only. Results are identical for every count.
