@@ -3,6 +3,7 @@
 #pragma once
 
 #include "imaging/pixel_buffer.h"
+#include "imaging/processing_context.h"
 
 namespace zefrin {
 
@@ -20,5 +21,8 @@ void copyPixels(const PixelBuffer& source, PixelBuffer& destination);
 // column or row (one-pixel-wide or -high sources) reads the last one; its
 // weight is zero anyway. Does nothing when either buffer is empty.
 void resampleBilinear(const PixelBuffer& source, PixelBuffer& destination);
+// The same, rows spread over the context's threads, with progress (maximum:
+// the destination's height) and the time taken.
+void resampleBilinear(const PixelBuffer& source, PixelBuffer& destination, const ProcessingContext& context);
 
 }  // namespace zefrin
