@@ -30,6 +30,17 @@ const RasterImage& source4096() {
   return image;
 }
 
+// What the machine does to copy a 4096 x 4096 picture into a fresh one: the
+// floor under every transform (each makes a picture at least that large).
+void BM_PlainCopyForComparison(benchmark::State& state) {
+  for (auto _ : state) {
+    RasterImage copy(4096, 4096);
+    std::memcpy(copy.data(), source4096().data(), source4096().byteCount());
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_PlainCopyForComparison)->Unit(benchmark::kMillisecond);
+
 void BM_Rotate30Degrees(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rotate(source4096(), 30, 0xFFFFFFFFu).data());
 }

@@ -51,6 +51,10 @@ RotateWindow* MainWindow::showRotateWindow() {
     };
     links.chooseColour = [this](Colour c) { return chooseToolColour(c); };
     rotateWindow_ = new RotateWindow(this, std::move(links));
+    // At the right of the work area, clear of the new windows at (100..130, 100..130).
+    rotateWindow_->adjustSize();
+    const QRect area = mdi_->geometry();
+    rotateWindow_->move(mapToGlobal(QPoint(std::max(0, area.right() - rotateWindow_->width() - 10), area.top() + 10)));
   }
   rotateWindow_->show();
   rotateWindow_->raise();

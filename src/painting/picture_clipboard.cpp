@@ -112,4 +112,19 @@ void pasteAlphaBlended(ImageDocument& document, const RasterImage& pasted, int32
   document.picture().commit();
 }
 
+OperationResult pasteAndAdd(ImageDocument& document, const RasterImage& pasted, const CombineSettings& settings,
+                            const ProcessingContext& context) {
+  document.hideSelectionFrame();
+  ImageDocument clipboard(pasted.width(), pasted.height(), document.picture().background());
+  clipboard.picture().load(pasted);
+  clipboard.setSelection(0, 0, pasted.width(), pasted.height());
+  CombineOutcome combined = combineImages(document, clipboard, settings, context);
+  if (!combined.document) return {combined.error};
+  Picture& picture = document.picture();
+  picture.load(combined.document->picture().persistentRaster());
+  picture.commit();
+  document.markDirty();
+  return {};
+}
+
 }  // namespace zefrin

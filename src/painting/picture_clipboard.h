@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "document/image_document.h"
+#include "document/image_operations.h"
 #include "generator/application_state.h"
 
 namespace zefrin {
@@ -39,5 +40,12 @@ void pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t ki
 // The clipboard picture blended over the picture at the selection's top
 // left with constant opacity amount / 255 (amount 0..250); then committed.
 void pasteAlphaBlended(ImageDocument& document, const RasterImage& pasted, int32_t amount);
+
+// "Paste and Add": the selection combined pixel by pixel with the whole
+// clipboard picture as the combination of two images does (the selection
+// first), the result replacing the picture, committed and marked changed.
+// Changes nothing and returns the message when the combination cannot run.
+OperationResult pasteAndAdd(ImageDocument& document, const RasterImage& pasted, const CombineSettings& settings,
+                            const ProcessingContext& context);
 
 }  // namespace zefrin

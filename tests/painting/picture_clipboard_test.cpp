@@ -147,5 +147,27 @@ TEST_F(PictureClipboardTest, ShapedPasteChangesOnlyPixelsInsideTheOutline) {
   EXPECT_EQ(document.picture().base(), document.picture().persistentRaster());
 }
 
+TEST(PasteAndAddTest, CombinesTheSelectionWithTheWholeClipboardPicture) {
+  testing::TestServices services;
+  const ProcessingContext context{services.progress, services.clock, nullptr, 1};
+  ImageDocument document(10, 8, kWhite);
+  document.picture().fillRect(RectI{0, 0, 10, 8}, rgb(10, 20, 30));
+  document.setSelection(2, 3, 6, 7);
+  const RasterImage pasted(4, 4, pixelFromColour(rgb(1, 2, 250)));
+  ASSERT_TRUE(pasteAndAdd(document, pasted, CombineSettings{}, context).ok());
+  EXPECT_EQ(document.picture().getPixel(2, 3), rgb(11, 22, 255));  // limited to 255
+  EXPECT_EQ(document.picture().getPixel(5, 6), rgb(11, 22, 255));
+  EXPECT_EQ(document.picture().getPixel(1, 3), rgb(10, 20, 30));
+  EXPECT_EQ(document.picture().getPixel(6, 6), rgb(10, 20, 30));
+  EXPECT_TRUE(document.isDirty());
+  EXPECT_EQ(document.picture().base(), document.picture().persistentRaster());
+
+  CombineSettings darker;
+  darker.mode = CombineMode::Darkest;
+  ASSERT_TRUE(pasteAndAdd(document, RasterImage(4, 4, pixelFromColour(rgb(0, 0, 0))), darker, context).ok());
+  EXPECT_EQ(document.picture().getPixel(3, 4), rgb(0, 0, 0));
+  EXPECT_EQ(document.picture().getPixel(0, 0), rgb(10, 20, 30));
+}
+
 }  // namespace
 }  // namespace zefrin
