@@ -13,6 +13,7 @@ TransparentColourDialog::TransparentColourDialog(QWidget* parent,
   setObjectName(QStringLiteral("copyform"));
   setWindowTitle(QStringLiteral("Set transparent color"));
   setModal(true);
+  setMinimumWidth(340);
   auto* layout = new QVBoxLayout(this);
   auto* text =
       new QLabel(QStringLiteral("Set transparent color with help of button below or with help of eyedropper tool."));

@@ -205,15 +205,18 @@ RasterImage inclineVertical(const RasterImage& source, int32_t percent, Pixel ba
   const TransformSize size = inclineVerticalSize({w, h}, percent);
   RasterImage result(size.width, size.height, background);
   const int32_t s = inclineShift(h, percent);
-  std::vector<int32_t> shift(static_cast<size_t>(w));
-  for (int32_t x = 0; x < w; ++x) shift[static_cast<size_t>(x)] = roundHalfEven(s * fractionAlong(x, w));
+  // Where each column's top pixel goes; row y of the column lands y rows below.
+  std::vector<Pixel*> columnTop(static_cast<size_t>(w));
+  for (int32_t x = 0; x < w; ++x) columnTop[static_cast<size_t>(x)] = result.row(roundHalfEven(s * fractionAlong(x, w))) + x;
   // Columns in bands, so the rows each band writes stay in cache.
   constexpr int32_t kBand = 64;
+  const size_t stride = static_cast<size_t>(result.width());
   for (int32_t band = 0; band < w; band += kBand) {
     const int32_t bandEnd = std::min(band + kBand, w);
     for (int32_t y = 0; y < h; ++y) {
       const Pixel* in = source.row(y);
-      for (int32_t x = band; x < bandEnd; ++x) result.row(shift[static_cast<size_t>(x)] + y)[x] = in[x];
+      const size_t down = static_cast<size_t>(y) * stride;
+      for (int32_t x = band; x < bandEnd; ++x) columnTop[static_cast<size_t>(x)][down] = in[x];
     }
   }
   return result;
