@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/numbers.h"
@@ -106,16 +107,42 @@ void rotateFreely(const RasterImage& source, RasterImage& result, int32_t degree
   // cache and the address translation buffer (a result row alone crosses
   // thousands of source rows at a steep angle).
   constexpr int32_t kRotationTile = 64;
+  // Per row, the columns whose source may lie inside the source picture
+  // (with a pixel to spare); the rest keep the background untouched.
+  const auto reach = [&](int32_t y) {
+    const int32_t dj = y - cy;
+    double from = -1e18, to = 1e18;
+    const auto limit = [&](double slope, double offset, double low, double high) {
+      if (std::fabs(slope) < 1e-12) {
+        if (offset < low || offset > high) from = 1, to = 0;
+        return;
+      }
+      const double a = (low - offset) / slope, b = (high - offset) / slope;
+      from = std::max(from, std::min(a, b));
+      to = std::min(to, std::max(a, b));
+    };
+    limit(c, -dj * s, -sx - 1.5, source.width() - sx + 0.5);
+    limit(s, dj * c, -sy - 1.5, source.height() - sy + 0.5);
+    if (from > to) return std::pair<int32_t, int32_t>{0, 0};
+    const double left = std::max(0.0, std::floor(from) - 1 + cx);
+    const double right = std::min(static_cast<double>(result.width()), std::ceil(to) + 2 + cx);
+    if (left >= right) return std::pair<int32_t, int32_t>{0, 0};
+    return std::pair<int32_t, int32_t>{static_cast<int32_t>(left), static_cast<int32_t>(right)};
+  };
+  std::pair<int32_t, int32_t> rowReach[kRotationTile];
   EventPacer pacer(letEventsRun);
   for (int32_t bandTop = 0; bandTop < result.height(); bandTop += kRotationTile) {
     const int32_t bandBottom = std::min(bandTop + kRotationTile, result.height());
+    for (int32_t y = bandTop; y < bandBottom; ++y) rowReach[y - bandTop] = reach(y);
     for (int32_t tileLeft = 0; tileLeft < result.width(); tileLeft += kRotationTile) {
       const int32_t tileRight = std::min(tileLeft + kRotationTile, result.width());
       for (int32_t y = bandTop; y < bandBottom; ++y) {
         const int32_t dj = y - cy;
         const double rowX = -dj * s, rowY = dj * c;
         Pixel* out = result.row(y);
-        for (int32_t x = tileLeft; x < tileRight; ++x) {
+        const int32_t xFrom = std::max(tileLeft, rowReach[y - bandTop].first);
+        const int32_t xTo = std::min(tileRight, rowReach[y - bandTop].second);
+        for (int32_t x = xFrom; x < xTo; ++x) {
           const int32_t di = x - cx;
           const double vx = di * c + rowX;
           const double vy = di * s + rowY;

@@ -163,7 +163,7 @@ RasterImage rotateByTheLoop(const RasterImage& source, int32_t degrees) {
 }
 
 TEST(RotateTest, FastRotationPlacesEveryPixelAsTheRulesLoopDoes) {
-  const std::vector<TransformSize> sizes{{5, 3}, {7, 7}, {10, 6}, {1, 4}, {2, 1}, {31, 17}, {16, 40}};
+  const std::vector<TransformSize> sizes{{5, 3}, {7, 7}, {10, 6}, {1, 4}, {2, 1}, {31, 17}, {16, 40}, {100, 37}};
   // 60 and 300 give cosines of one half: values that sit on halves.
   const std::vector<int32_t> angles{1, 30, 45, 60, 89, 91, 120, 135, 200, 269, 271, 300, 359};
   for (const TransformSize& size : sizes)
