@@ -162,22 +162,24 @@ void rotateFreely(const RasterImage& source, RasterImage& result, int32_t degree
   }
 }
 
-// Quarter turns copy in square tiles, so reads down a column stay in cache.
-constexpr int32_t kTile = 32;
+// Quarter turns copy in square tiles of 16: a tile reads 16 source rows
+// (few enough for the address translation buffer) and uses each cache line
+// it reads whole. Result row y is a source column, read top down (step
+// +width) or bottom up (step -width).
+constexpr int32_t kTile = 16;
 
-// result(x, y) = source(sourceX(x, y), sourceY(x, y)) for a quarter turn.
-template <typename SourceOf>
-void turnByTiles(const RasterImage& source, RasterImage& result, SourceOf sourceOf) {
+void turnByTiles(const RasterImage& source, RasterImage& result, bool counterClockwise) {
+  const int32_t w = source.width(), h = source.height();
+  const ptrdiff_t step = counterClockwise ? w : -static_cast<ptrdiff_t>(w);
   for (int32_t ty = 0; ty < result.height(); ty += kTile) {
     const int32_t yEnd = std::min(ty + kTile, result.height());
     for (int32_t tx = 0; tx < result.width(); tx += kTile) {
       const int32_t xEnd = std::min(tx + kTile, result.width());
       for (int32_t y = ty; y < yEnd; ++y) {
+        // 90: result (x, y) = source (w - 1 - y, x); 270: source (y, h - 1 - x).
+        const Pixel* in = counterClockwise ? source.row(tx) + (w - 1 - y) : source.row(h - 1 - tx) + y;
         Pixel* out = result.row(y);
-        for (int32_t x = tx; x < xEnd; ++x) {
-          const PointI p = sourceOf(x, y);
-          out[x] = source.at(p.x, p.y);
-        }
+        for (int32_t x = tx; x < xEnd; ++x, in += step) out[x] = *in;
       }
     }
   }
@@ -290,12 +292,12 @@ RasterImage rotate(const RasterImage& source, int32_t degrees, Pixel background,
   }
   if (degrees == 90) {
     RasterImage result(size.width, size.height);
-    turnByTiles(source, result, [w](int32_t j, int32_t i) { return PointI{w - 1 - i, j}; });
+    turnByTiles(source, result, true);
     return result;
   }
   if (degrees == 270) {
     RasterImage result(size.width, size.height);
-    turnByTiles(source, result, [h](int32_t j, int32_t i) { return PointI{i, h - 1 - j}; });
+    turnByTiles(source, result, false);
     return result;
   }
   RasterImage result(size.width, size.height, background);
