@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "app/main_window.h"
+#include "app/transparent_colour_dialog.h"
 #include "shapes/dialogs/manual_connection_window.h"
 #include "app/status_bar.h"
 #include "painting/brush_maker.h"
@@ -35,6 +36,8 @@ PaintColours MainWindow::paintColours() const {
 
 void MainWindow::colourPicked(Colour colour) {
   paintColour = colour;
+  // The eyedropper also sets the transparent colour of the transparent paste.
+  if (transparentDialog_) transparentDialog_->setColour(colour);
   // Set directly: setStatus would add its trailing blank.
   status_->statusLabel()->setText(QString::fromStdString(pickedColourText(colour)));
 }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -19,6 +20,8 @@
 #include "app/view_scale.h"
 #include "app/zoom_dialog.h"
 #include "painting/brush_maker.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/seams/clipboard.h"
 #include "platform/seams/messenger.h"
 #include "platform/seams/settings_store.h"
 
@@ -76,6 +79,13 @@ MainWindow::MainWindow(AppSeams seams)
       collaborators_(std::make_unique<MainRunCollaborators>(selectionKind, complexFills_->fill, *this,
                                                             [this] { return paintToolbarShown(); })),
       printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
+  desktopClipboard_ = std::make_unique<QtClipboard>();
+  clipboard_ = desktopClipboard_.get();
+  chooseToolColour = [this](Colour initial) -> std::optional<Colour> {
+    const QColor chosen = QColorDialog::getColor(QColor(redOf(initial), greenOf(initial), blueOf(initial)), this);
+    if (!chosen.isValid()) return std::nullopt;
+    return rgb(chosen.red(), chosen.green(), chosen.blue());
+  };
   setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(QStringLiteral("Zefrin"));
   setWindowIcon(programIcon());

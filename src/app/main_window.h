@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,7 @@ class QToolBar;
 
 namespace zefrin {
 
+class CombinationDialog;
 class DialogProvider;
 class HelpWindow;
 class ImageCommands;
@@ -42,6 +46,10 @@ class SettingsStore;
 class ShapeDialog;
 class ColoursDialog;
 class ZoomDialog;
+class Clipboard;
+class TransparentColourDialog;
+class AlphaBlendDialog;
+class RotateWindow;
 
 // The address "Zefrin on the Web" opens.
 inline constexpr const char* kProductWebPage = "https://zefrin.example.org";
@@ -157,6 +165,32 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void setSmoothLines(bool on);
   bool smoothLines() const;
   void loadDrawingChoices();
+  // Copy and the eight pastes (clipboard_commands.cpp), through the desktop
+  // clipboard unless a test hands in its own.
+  void setClipboard(Clipboard& clipboard) { clipboard_ = &clipboard; }
+  void copySelection();
+  void pasteAsNewImage();
+  void pasteIntoRotateWindow();
+  void pasteAtOwnSize();
+  void pasteStretched();
+  void pasteWithTransparentColour();
+  void pasteIntoShape();
+  void pasteAlphaBlended();
+  // "Paste and Add": the combination dialog with the selection as the first
+  // source and the whole clipboard picture as the second; OK combines them
+  // into the picture, which becomes a new unnamed image.
+  void pasteAndAdd();
+  CombinationDialog* pasteAndAddDialog() const { return pasteAddDialog_; }
+  // The two dialogs of the pastes, once a paste has made them.
+  TransparentColourDialog* transparentColourDialog() const { return transparentDialog_; }
+  AlphaBlendDialog* alphaBlendDialog() const { return alphaDialog_; }
+  // Tools menu: the "Rotate" window, made on first use and hidden on OK.
+  RotateWindow* showRotateWindow();
+  RotateWindow* rotateWindow() const { return rotateWindow_; }
+  // A new image window "Image N" holding this picture, its top left at (x, y).
+  ImageWindow* openResultImage(const RasterImage& image, int32_t x, int32_t y);
+  // The colour dialog of the tool windows (tests answer it themselves).
+  std::function<std::optional<Colour>(Colour)> chooseToolColour;
   // Windows menu.
   void cascade();
   void tileHorizontally();
@@ -212,6 +246,12 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void refreshWindowList();
   ImageWindow* createImageWindow(int32_t width, int32_t height);
   void closeWindowsLeftFromRun();
+  // The active image when it is in its normal state (neither minimized nor
+  // maximized); otherwise says why and gives nullptr.
+  ImageWindow* activeNormalImage();
+  // The clipboard's picture; nullopt after telling the user why there is none.
+  std::optional<RasterImage> clipboardPicture();
+  TransparentColourDialog& transparentDialog();
   bool writeImage(ImageWindow& window, const std::string& path, const ImageCodec& encoder);
 
   Messenger& messenger_;
@@ -248,6 +288,14 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   PatternDialog* patternDialog_ = nullptr;
   SizesDialog* sizesDialog_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<Clipboard> desktopClipboard_;
+  Clipboard* clipboard_ = nullptr;
+  TransparentColourDialog* transparentDialog_ = nullptr;
+  AlphaBlendDialog* alphaDialog_ = nullptr;
+  CombinationDialog* pasteAddDialog_ = nullptr;
+  RasterImage pasteAddPicture_;               // the clipboard picture the dialog was opened for
+  QPointer<ImageWindow> pasteAddTarget_;      // and the image it combines into
+  RotateWindow* rotateWindow_ = nullptr;
 
   int32_t jpegQuality_ = SaveOptions{}.jpegQuality;  // the last one chosen, offered next time
   int32_t imageCounter_ = 0;

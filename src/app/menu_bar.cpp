@@ -68,11 +68,16 @@ void MainWindow::buildMenus() {
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   item(edit, "&Undo", [this] { undo(); }, standardKeys({"Ctrl+U", "Ctrl+Z"}, QKeySequence::Undo));
   item(edit, "&Start", [this] { startRun(); });
-  item(edit, "&Copy", {}, standardKeys({"Ctrl+C"}, QKeySequence::Copy));
+  item(edit, "&Copy", [this] { copySelection(); }, standardKeys({"Ctrl+C"}, QKeySequence::Copy));
   QMenu* paste = edit->addMenu(QStringLiteral("&Paste"));
-  disabledItems(paste, {"As new Image", "As new Image Flip, Rotate and Resize", "As new selection with fixed sizes ",
-                        "As new selection with free sizes", "As new selection with transparent color",
-                        "Shaped selection", "Paste and Add", "AlphaBlend"});
+  item(paste, "As new Image", [this] { pasteAsNewImage(); }, standardKeys({"Ctrl+V"}, QKeySequence::Paste));
+  item(paste, "As new Image Flip, Rotate and Resize", [this] { pasteIntoRotateWindow(); });
+  item(paste, "As new selection with fixed sizes ", [this] { pasteAtOwnSize(); });
+  item(paste, "As new selection with free sizes", [this] { pasteStretched(); });
+  item(paste, "As new selection with transparent color", [this] { pasteWithTransparentColour(); });
+  item(paste, "Shaped selection", [this] { pasteIntoShape(); });
+  item(paste, "Paste and Add", [this] { pasteAndAdd(); });
+  item(paste, "AlphaBlend", [this] { pasteAlphaBlended(); });
   item(edit, "&Clear", [this] { clearImage(); });
   item(edit, "Se&lection", [this] { showSelection(); });
   item(edit, "S&elect all", [this] { selectAll(); });
@@ -94,7 +99,7 @@ void MainWindow::buildMenus() {
   item(options, "&Function", [this] { showPatternDialog(); });
 
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
-  item(tools, "&Rotate and Resize");
+  item(tools, "&Rotate and Resize", [this] { showRotateWindow(); });
   item(tools, "&Duplicate", {}, keys("Ctrl+D"));
   item(tools, "&Effects", [this] { imageCommands_->showEffects(); });
   item(tools, "&Text", {}, keys("Ctrl+T"));

@@ -103,7 +103,7 @@ QToolBar* MainWindow::buildMainToolbar() {
   button(bar, "size", "Size", "Sizes and arrangements", [this] { showSizesDialog(); });
   button(bar, "pattern", "Pattern", "Pattern", [this] { showPatternDialog(); });
   bar->addSeparator();
-  button(bar, "rotate", "Rotate", "Rotate, flip and resize");
+  button(bar, "rotate", "Rotate", "Rotate, flip and resize", [this] { showRotateWindow(); });
   button(bar, "tile", "Tile", "Duplication ");
   button(bar, "invertcolors", "Invert", "Invert colors", [this] { imageCommands_->negativeImage(); });
   button(bar, "effects", "Effects", "Effects", [this] { imageCommands_->showEffects(); });

@@ -7,6 +7,7 @@
 
 #include "cli/option_error.h"
 #include "cli/text_values.h"
+#include "cli/transform_steps.h"
 #include "document/image_operations.h"
 #include "document/selection_kind.h"
 #include "platform/qt/image_files.h"
@@ -234,6 +235,11 @@ const ImageOperationEntry kEntries[] = {
      "sum is M1 x (O1 + this) + M2 x (O2 + OTHER),\n"
      "defaults 1:0:1:0. The result is wholly selected.",
      combineStep},
+    {"--incline-h", "PERCENT", "Incline Horizontal, 0..300, of the selection; the result replaces the picture",
+     inclineHorizontalStep},
+    {"--incline-v", "PERCENT", "Incline Vertical", inclineVerticalStep},
+    {"--rotate", "DEGREES", "0..360 whole degrees; 90, 180 and 270 are the exact quarter turns", rotateStep},
+    {"--scale", "WxH[:initial|flip-h|flip-v|flip-hv]", "width, height and orientation; default initial", scaleStep},
 };
 
 }  // namespace

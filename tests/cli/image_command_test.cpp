@@ -184,7 +184,8 @@ TEST(ImageCommandHelp, ListsEveryOperation) {
                              "--unsharp", "--emboss2", "--median", "--minimum", "--maximum", "--sharpen1",
                              "--sharpen-edges", "--sharpen-edges1", "--emboss", "--emboss1", "--contour", "--kernel",
                              "--grey", "--negative", "--darken", "--lighten", "--colourise", "--colour-channels",
-                             "--noise", "--bw", "--palette", "--resample", "--combine"})
+                             "--noise", "--bw", "--palette", "--resample", "--combine", "--incline-h",
+                             "--incline-v", "--rotate", "--scale"})
     EXPECT_NE(findImageOperation(option), nullptr) << option;
 }
 

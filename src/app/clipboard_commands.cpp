@@ -1,0 +1,168 @@
+// Edit menu: "&Copy" and the eight items of "&Paste". The pixels are the
+// engine's (painting/picture_clipboard); here the commands find their image,
+// read the clipboard and ask the two dialogs.
+#include <QColorDialog>
+#include <QComboBox>
+#include <QMdiArea>
+
+#include "app/alpha_blend_dialog.h"
+#include "app/main_window.h"
+#include "app/rotate_window.h"
+#include "app/transparent_colour_dialog.h"
+#include "imaging/dialogs/combination_dialog.h"
+#include "painting/picture_clipboard.h"
+#include "platform/seams/clipboard.h"
+#include "platform/seams/messenger.h"
+
+namespace zefrin {
+
+ImageWindow* MainWindow::activeNormalImage() {
+  ImageWindow* window = activeImage();
+  if (!window) return nullptr;
+  if (window->isMinimized() || window->isMaximized()) {
+    messenger_.information("Active window must be normal state for this action");
+    return nullptr;
+  }
+  return window;
+}
+
+std::optional<RasterImage> MainWindow::clipboardPicture() {
+  RasterImage picture;
+  std::string problem;
+  if (!clipboard_->readBitmap(picture, problem)) {
+    messenger_.information(problem);
+    return std::nullopt;
+  }
+  return picture;
+}
+
+TransparentColourDialog& MainWindow::transparentDialog() {
+  if (!transparentDialog_) {
+    transparentDialog_ = new TransparentColourDialog(this, [this](Colour c) { return chooseToolColour(c); });
+  }
+  return *transparentDialog_;
+}
+
+void MainWindow::copySelection() {
+  ImageWindow* window = activeImage();
+  if (!window) return;
+  window->hideSelectionFrame();
+  const std::optional<RasterImage> picture = pictureToCopy(window->document(), *state_, selectionKind);
+  window->syncView();
+  if (!picture) return;  // an empty selection copies nothing
+  if (!clipboard_->putBitmap(*picture)) messenger_.information("The picture could not be put on the clipboard.");
+}
+
+void MainWindow::pasteAsNewImage() {
+  const std::optional<RasterImage> picture = clipboardPicture();
+  if (!picture) return;
+  ImageWindow* window = openResultImage(*picture, 100, 100);
+  window->document().takeUndoSnapshot();  // a pasted picture counts as a change
+}
+
+void MainWindow::pasteIntoRotateWindow() {
+  if (!activeNormalImage()) return;
+  const std::optional<RasterImage> picture = clipboardPicture();
+  if (!picture) return;
+  showRotateWindow()->setSource(*picture);
+}
+
+void MainWindow::pasteAtOwnSize() {
+  ImageWindow* window = activeImage();
+  if (!window) return;
+  const std::optional<RasterImage> picture = clipboardPicture();
+  if (!picture) return;
+  window->hideSelectionFrame();
+  window->document().takeUndoSnapshot();
+  zefrin::pasteAtOwnSize(window->document(), *picture);
+  window->syncView();
+}
+
+void MainWindow::pasteStretched() {
+  ImageWindow* window = activeImage();
+  if (!window) return;
+  const std::optional<RasterImage> picture = clipboardPicture();
+  if (!picture) return;
+  window->hideSelectionFrame();
+  window->document().takeUndoSnapshot();
+  pasteStretchedToSelection(window->document(), *picture);
+  window->syncView();
+}
+
+void MainWindow::pasteWithTransparentColour() {
+  ImageWindow* window = activeNormalImage();
+  if (!window) return;
+  const std::optional<RasterImage> picture = clipboardPicture();
+  if (!picture) return;
+  window->hideSelectionFrame();
+  window->document().takeUndoSnapshot();
+  TransparentColourDialog& dialog = transparentDialog();
+  if (!dialog.ask()) return;
+  zefrin::pasteWithTransparentColour(window->document(), *picture, dialog.colour());
+  window->syncView();
+}
+
+void MainWindow::pasteIntoShape() {
+  ImageWindow* window = activeNormalImage();
+  if (!window) return;
+  const std::optional<RasterImage> picture = clipboardPicture();
+  if (!picture) return;
+  window->hideSelectionFrame();
+  window->document().takeUndoSnapshot();
+  zefrin::pasteIntoShape(window->document(), *state_, selectionKind, *picture);
+  window->syncView();
+}
+
+void MainWindow::pasteAlphaBlended() {
+  ImageWindow* window = activeNormalImage();
+  if (!window) return;
+  const std::optional<RasterImage> picture = clipboardPicture();
+  if (!picture) return;
+  window->hideSelectionFrame();
+  window->document().takeUndoSnapshot();
+  if (!alphaDialog_) alphaDialog_ = new AlphaBlendDialog(this);
+  if (!alphaDialog_->ask()) return;
+  zefrin::pasteAlphaBlended(window->document(), *picture, alphaDialog_->amount());
+  window->syncView();
+}
+
+void MainWindow::pasteAndAdd() {
+  ImageWindow* window = activeNormalImage();
+  if (!window) return;
+  std::optional<RasterImage> picture = clipboardPicture();
+  if (!picture) return;
+  window->hideSelectionFrame();
+  pasteAddPicture_ = std::move(*picture);
+  pasteAddTarget_ = window;
+  if (!pasteAddDialog_) {
+    pasteAddDialog_ = new CombinationDialog(messenger_, this);
+    connect(pasteAddDialog_, &QDialog::accepted, pasteAddDialog_, [this] {
+      ImageWindow* target = pasteAddTarget_;
+      if (!target || runLoop_->running()) return;  // the image was closed meanwhile
+      ImageDocument& doc = target->document();
+      doc.takeUndoSnapshot();
+      const OperationResult result = zefrin::pasteAndAdd(doc, pasteAddPicture_, pasteAddDialog_->settings(),
+                                                         ProcessingContext{progress_, clock_, &pump_, 0});
+      if (!result.ok()) {
+        messenger_.information(result.error);
+        return;
+      }
+      // The combination is a new picture: it no longer is the file it came from.
+      doc.setFileName("Image " + std::to_string(nextImageNumber()));
+      target->setWindowTitle(QString::fromStdString("Image: " + doc.title()));
+      doc.markDirty();
+      target->syncView();
+      if (mdi_->currentSubWindow() == target) onSubWindowActivated();
+    });
+  }
+  const ImageDocument& doc = window->document();
+  const int32_t w = pasteAddPicture_.width(), h = pasteAddPicture_.height();
+  pasteAddDialog_->setSources({{doc.title(), CombineSource{doc.width(), doc.height(), doc.selectionLeft(),
+                                                           doc.selectionTop(), doc.selectionWidth(),
+                                                           doc.selectionHeight()}},
+                               {"Clipboard", CombineSource{w, h, 0, 0, w, h}}});
+  pasteAddDialog_->sourceList(1)->setCurrentIndex(1);
+  pasteAddDialog_->open();
+}
+
+}  // namespace zefrin

@@ -1,0 +1,64 @@
+#include "app/transparent_colour_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zefrin {
+
+TransparentColourDialog::TransparentColourDialog(QWidget* parent,
+                                                 std::function<std::optional<Colour>(Colour)> chooseColour)
+    : QDialog(parent), chooseColour_(std::move(chooseColour)) {
+  setObjectName(QStringLiteral("copyform"));
+  setWindowTitle(QStringLiteral("Set transparent color"));
+  setModal(true);
+  setMinimumWidth(340);
+  auto* layout = new QVBoxLayout(this);
+  auto* text =
+      new QLabel(QStringLiteral("Set transparent color with help of button below or with help of eyedropper tool."));
+  text->setWordWrap(true);
+  layout->addWidget(text);
+  swatch_ = new QLabel;
+  swatch_->setObjectName(QStringLiteral("swatch"));
+  swatch_->setFixedSize(64, 32);
+  swatch_->setFrameShape(QFrame::Box);
+  swatch_->setAutoFillBackground(true);
+  layout->addWidget(swatch_, 0, Qt::AlignHCenter);
+  auto* choose = new QPushButton(QStringLiteral("Set transparent color"));
+  layout->addWidget(choose);
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton(QStringLiteral("OK"));
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+  ok->setDefault(true);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(choose, &QPushButton::clicked, this, [this] {
+    if (const std::optional<Colour> chosen = chooseColour_(colour_)) setColour(*chosen);
+  });
+  connect(ok, &QPushButton::clicked, this, [this] {
+    cancelled_ = false;
+    accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    cancelled_ = true;
+    reject();
+  });
+  setColour(colour_);
+}
+
+void TransparentColourDialog::setColour(Colour colour) {
+  colour_ = colour;
+  QPalette palette = swatch_->palette();
+  palette.setColor(QPalette::Window, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+  swatch_->setPalette(palette);
+}
+
+bool TransparentColourDialog::ask() {
+  cancelled_ = true;  // closing the window counts as Cancel
+  exec();
+  return !cancelled_;
+}
+
+}  // namespace zefrin

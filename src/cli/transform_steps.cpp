@@ -1,0 +1,97 @@
+#include "cli/transform_steps.h"
+
+#include <optional>
+
+#include "cli/option_error.h"
+#include "cli/text_values.h"
+#include "imaging/picture_transforms.h"
+#include "painting/picture_clipboard.h"
+
+namespace zefrin {
+
+namespace {
+
+int32_t numberIn(std::string_view text, const char* what, int32_t lo, int32_t hi) {
+  const std::optional<int32_t> value = parseInt32(text, lo, hi);
+  if (!value) {
+    throw OptionError(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+                      std::to_string(hi) + ", not " + quotedValue(text));
+  }
+  return *value;
+}
+
+using SizeOf = TransformSize (*)(TransformSize, int32_t);
+using Transform = RasterImage (*)(const RasterImage&, int32_t, Pixel);
+
+// The selection goes through the transform; the result becomes the picture.
+ImageStep replacingStep(int32_t amount, SizeOf sizeOf, Transform transform) {
+  return [amount, sizeOf, transform](ImageRun& run) -> std::string {
+    ImageDocument& document = *run.document;
+    const std::optional<RasterImage> source = selectedRectangle(document);
+    if (!source) return "the selection is empty";
+    const TransformSize size = sizeOf({source->width(), source->height()}, amount);
+    if (std::string problem = transformSizeProblem(size); !problem.empty()) return problem;
+    const Colour background = document.picture().background();
+    const RasterImage result = transform(*source, amount, pixelFromColour(background));
+    auto next = std::make_unique<ImageDocument>(result.width(), result.height(), background);
+    next->picture().load(result);
+    selectRectangle(*next, 0, 0, result.width(), result.height());
+    run.document = std::move(next);
+    return {};
+  };
+}
+
+RasterImage rotateQuietly(const RasterImage& source, int32_t degrees, Pixel background) {
+  return rotate(source, degrees, background);
+}
+
+}  // namespace
+
+ImageStep inclineHorizontalStep(std::string_view percent) {
+  return replacingStep(numberIn(percent, "--incline-h", 0, 300), inclineHorizontalSize, inclineHorizontal);
+}
+
+ImageStep inclineVerticalStep(std::string_view percent) {
+  return replacingStep(numberIn(percent, "--incline-v", 0, 300), inclineVerticalSize, inclineVertical);
+}
+
+ImageStep rotateStep(std::string_view degrees) {
+  return replacingStep(numberIn(degrees, "--rotate", 0, 360), rotatedSize, rotateQuietly);
+}
+
+ImageStep scaleStep(std::string_view text) {
+  const std::vector<std::string_view> parts = splitText(text, ':');
+  const std::string size = parts.empty() ? std::string() : lowerAscii(parts[0]);
+  const size_t x = size.find('x');
+  if (parts.size() > 2 || x == std::string::npos) {
+    throw OptionError("--scale takes WIDTHxHEIGHT[:initial|flip-h|flip-v|flip-hv], not " + quotedValue(text));
+  }
+  const int32_t width = numberIn(std::string_view(size).substr(0, x), "the width of --scale", 1, kMaxTransformSide);
+  const int32_t height = numberIn(std::string_view(size).substr(x + 1), "the height of --scale", 1, kMaxTransformSide);
+  if (std::string problem = transformSizeProblem({width, height}); !problem.empty()) throw OptionError(problem);
+  FlipOrientation orientation = FlipOrientation::Initial;
+  if (parts.size() == 2) {
+    const std::string name = lowerAscii(parts[1]);
+    if (name == "flip-h") {
+      orientation = FlipOrientation::FlipHorizontal;
+    } else if (name == "flip-v") {
+      orientation = FlipOrientation::FlipVertical;
+    } else if (name == "flip-hv") {
+      orientation = FlipOrientation::FlipBoth;
+    } else if (name != "initial") {
+      throw OptionError("--scale's orientation is initial, flip-h, flip-v or flip-hv, not " + quotedValue(parts[1]));
+    }
+  }
+  return [width, height, orientation](ImageRun& run) -> std::string {
+    const std::optional<RasterImage> source = selectedRectangle(*run.document);
+    if (!source) return "the selection is empty";
+    const RasterImage result = scaledAndFlipped(*source, width, height, orientation);
+    auto next = std::make_unique<ImageDocument>(width, height, run.document->picture().background());
+    next->picture().load(result);
+    selectRectangle(*next, 0, 0, width, height);
+    run.document = std::move(next);
+    return {};
+  };
+}
+
+}  // namespace zefrin
