@@ -15,6 +15,7 @@
 #include "app/program_icon.h"
 #include "app/recent_files_menu.h"
 #include "app/status_bar.h"
+#include "app/tool_windows.h"
 #include "app/view_scale.h"
 #include "app/zoom_dialog.h"
 #include "painting/brush_maker.h"

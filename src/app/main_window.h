@@ -41,6 +41,10 @@ class SettingsStore;
 class ShapeDialog;
 class ColoursDialog;
 class ZoomDialog;
+class DuplicateWindow;
+class TexturisingWindow;
+class TextWindow;
+class ToolWindows;
 
 // The address "Zefrin on the Web" opens.
 inline constexpr const char* kProductWebPage = "https://zefrin.example.org";
@@ -152,6 +156,12 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void showSizesDialog();
   PatternDialog* patternDialog();
   SizesDialog* sizesDialog();
+  // Tools and Image menus: the Duplicate, Texturising and Text windows,
+  // made on first use and hidden, not destroyed (tool_windows.cpp).
+  DuplicateWindow* showDuplicateWindow();
+  TexturisingWindow* showTexturisingWindow();
+  TextWindow* showTextWindow();
+  ToolWindows& toolWindows();
   // The manual connection window once Go in Manual mode has made it.
   ManualConnectionWindow* manualWindow() const;
 
@@ -218,6 +228,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ColoursDialog* coloursDialog_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
   friend class PatternSizesHost;
+  friend class ToolWindows;
+  std::unique_ptr<ToolWindows> toolWindows_;
   PatternSizesHost* patternSizesHost_ = nullptr;
   PatternDialog* patternDialog_ = nullptr;
   SizesDialog* sizesDialog_ = nullptr;

@@ -86,9 +86,9 @@ void MainWindow::buildMenus() {
 
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   item(tools, "&Rotate and Resize");
-  item(tools, "&Duplicate", {}, keys("Ctrl+D"));
+  item(tools, "&Duplicate", [this] { showDuplicateWindow(); }, keys("Ctrl+D"));
   item(tools, "&Effects");
-  item(tools, "&Text", {}, keys("Ctrl+T"));
+  item(tools, "&Text", [this] { showTextWindow(); }, keys("Ctrl+T"));
 
   QMenu* image = bar->addMenu(QStringLiteral("&Image"));
   disabledItems(image->addMenu(QStringLiteral("Softening Filters")), {"Soften", "Soften More", "Blur", "Blur More"});
@@ -97,7 +97,9 @@ void MainWindow::buildMenus() {
   disabledItems(image->addMenu(QStringLiteral("Special Filters")), {"&Emboss...", "&Emboss1...", "&Emboss2..."});
   disabledItems(image, {"Add &Noise...", "Mi&nimum Rank Filter...", "Me&dian Rank Filter...",
                         "Ma&ximum Rank Filter...", "Contour", "&Custom Defined Filters...", "&Resample...",
-                        "Co&mbine...", "Te&xturising", "Colour channels"});
+                        "Co&mbine..."});
+  item(image, "Te&xturising", [this] { showTexturisingWindow(); });
+  disabledItems(image, {"Colour channels"});
 
   QMenu* colours = bar->addMenu(QStringLiteral("&Colours"));
   disabledItems(colours, {"&Darken...", "&Lighten...", "&Colourise...", "&Negative Image...", "&Gray Scale...",

@@ -103,10 +103,10 @@ QToolBar* MainWindow::buildMainToolbar() {
   button(bar, "pattern", "Pattern", "Pattern", [this] { showPatternDialog(); });
   bar->addSeparator();
   button(bar, "rotate", "Rotate", "Rotate, flip and resize");
-  button(bar, "tile", "Tile", "Duplication ");
+  button(bar, "tile", "Tile", "Duplication ", [this] { showDuplicateWindow(); });
   button(bar, "invertcolors", "Invert", "Invert colors");
   button(bar, "effects", "Effects", "Effects");
-  button(bar, "text", "Text", "Text");
+  button(bar, "text", "Text", "Text", [this] { showTextWindow(); });
   bar->addSeparator();
   toggle(bar, "paint", "Paint", "Make visible Toolbar2", [this](bool on) { togglePaintToolbar(on); });
   button(bar, "help", "Help", "Help", [this] { showHelpContent(); });
