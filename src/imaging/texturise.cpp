@@ -6,6 +6,14 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight lanes where the compiler can build them for x86-64 and the processor
+// says it has AVX2 when the program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZEFRIN_TEXTURISE_AVX2 1
+#include <immintrin.h>
+#else
+#define ZEFRIN_TEXTURISE_AVX2 0
+#endif
 
 #include "imaging/throttled_progress.h"
 #include "imaging/typed_number.h"
@@ -122,7 +130,8 @@ inline void texturiseFour(__m128 r, __m128 g, __m128 b, __m128 lightFactors, flo
   const __m128 half = _mm_set1_ps(0.5f);
   const __m128 largestIn = _mm_max_ps(_mm_max_ps(r, g), b);
   const __m128 smallestIn = _mm_min_ps(_mm_min_ps(r, g), b);
-  const __m128 lIn = _mm_div_ps(_mm_add_ps(largestIn, smallestIn), two);
+  // Halving by a multiplication is exact, as the division is.
+  const __m128 lIn = _mm_mul_ps(_mm_add_ps(largestIn, smallestIn), half);
   const __m128 grey = _mm_cmpeq_ps(largestIn, smallestIn);
   const __m128 spreadIn = _mm_sub_ps(largestIn, smallestIn);
   const __m128 darkIn = _mm_cmple_ps(lIn, half);
@@ -173,16 +182,217 @@ inline void texturiseFour(__m128 r, __m128 g, __m128 b, __m128 lightFactors, flo
 }
 #endif
 
+// One line of the rectangle: the picture's line, where it goes, the
+// texture line that meets it and the per-texture-byte lightness factors.
+struct TextureLine {
+  const uint8_t* in;
+  uint8_t* out;
+  const uint8_t* textureRow;
+  int32_t textureWidth;
+  int32_t left;
+  int32_t right;
+  const float* lightFactor;
+  const float* fraction;
+  float saturationFactor;
+};
+
+// From column x on, one pixel at a time; returns nothing, x ends at right.
+void texturiseOneByOne(const TextureLine& line, int32_t x, int32_t textureColumn) {
+  const std::array<float, 256>& fraction = byteFractions();
+  for (; x < line.right; ++x) {
+    const uint8_t textureBlue = line.textureRow[3 * static_cast<size_t>(textureColumn)];
+    texturisePixel(line.in + 3 * static_cast<size_t>(x), line.out + 3 * static_cast<size_t>(x),
+                   line.lightFactor[textureBlue], line.saturationFactor, fraction);
+    if (++textureColumn == line.textureWidth) textureColumn = 0;
+  }
+}
+
+#if defined(__SSE2__)
+void texturiseByFours(const TextureLine& line) {
+  int32_t x = line.left;
+  int32_t textureColumn = 0;
+  alignas(16) int32_t redOut[4], greenOut[4], blueOut[4];
+  const float* fraction = line.fraction;
+  for (; x + 4 <= line.right; x += 4) {
+    // Built in registers: four scalar stores read back as one vector
+    // would stall the loads.
+    const uint8_t* p = line.in + 3 * static_cast<size_t>(x);
+    float factors[4];
+    for (int32_t i = 0; i < 4; ++i) {
+      factors[i] = line.lightFactor[line.textureRow[3 * static_cast<size_t>(textureColumn)]];
+      if (++textureColumn == line.textureWidth) textureColumn = 0;
+    }
+    const __m128 blue = _mm_setr_ps(fraction[p[0]], fraction[p[3]], fraction[p[6]], fraction[p[9]]);
+    const __m128 green = _mm_setr_ps(fraction[p[1]], fraction[p[4]], fraction[p[7]], fraction[p[10]]);
+    const __m128 red = _mm_setr_ps(fraction[p[2]], fraction[p[5]], fraction[p[8]], fraction[p[11]]);
+    const __m128 lights = _mm_setr_ps(factors[0], factors[1], factors[2], factors[3]);
+    texturiseFour(red, green, blue, lights, line.saturationFactor, redOut, greenOut, blueOut);
+    for (int32_t i = 0; i < 4; ++i) {
+      uint8_t* o = line.out + 3 * static_cast<size_t>(x + i);
+      o[0] = static_cast<uint8_t>(std::clamp(blueOut[i], 0, 255));
+      o[1] = static_cast<uint8_t>(std::clamp(greenOut[i], 0, 255));
+      o[2] = static_cast<uint8_t>(std::clamp(redOut[i], 0, 255));
+    }
+  }
+  texturiseOneByOne(line, x, textureColumn);
+}
+#endif
+
+#if ZEFRIN_TEXTURISE_AVX2
+// texturiseFour eight lanes wide, for processors that have AVX2 (the
+// operations are the same, so are the bytes). FMA is not enabled here:
+// fused multiply-adds would round differently.
+__attribute__((target("avx2"))) inline __m256 pick8(__m256 mask, __m256 whenTrue, __m256 whenFalse) {
+  return _mm256_blendv_ps(whenFalse, whenTrue, mask);
+}
+
+__attribute__((target("avx2"))) inline void texturiseEight(__m256 r, __m256 g, __m256 b, __m256 lightFactors,
+                                                            float saturationFactor, int32_t* redOut,
+                                                            int32_t* greenOut, int32_t* blueOut) {
+  const __m256 zero = _mm256_setzero_ps();
+  const __m256 one = _mm256_set1_ps(1.0f);
+  const __m256 two = _mm256_set1_ps(2.0f);
+  const __m256 half = _mm256_set1_ps(0.5f);
+  const __m256 largestIn = _mm256_max_ps(_mm256_max_ps(r, g), b);
+  const __m256 smallestIn = _mm256_min_ps(_mm256_min_ps(r, g), b);
+  const __m256 lIn = _mm256_mul_ps(_mm256_add_ps(largestIn, smallestIn), half);
+  const __m256 grey = _mm256_cmp_ps(largestIn, smallestIn, _CMP_EQ_OQ);
+  const __m256 spreadIn = _mm256_sub_ps(largestIn, smallestIn);
+  const __m256 darkIn = _mm256_cmp_ps(lIn, half, _CMP_LE_OQ);
+  const __m256 denominator = pick8(darkIn, _mm256_add_ps(largestIn, smallestIn),
+                                   _mm256_sub_ps(_mm256_sub_ps(two, largestIn), smallestIn));
+  const __m256 sIn = _mm256_andnot_ps(grey, _mm256_div_ps(spreadIn, denominator));
+  const __m256 redLargest = _mm256_cmp_ps(r, largestIn, _CMP_EQ_OQ);
+  const __m256 greenLargest = _mm256_andnot_ps(redLargest, _mm256_cmp_ps(g, largestIn, _CMP_EQ_OQ));
+  const __m256 numerator = pick8(redLargest, _mm256_sub_ps(g, b),
+                                 pick8(greenLargest, _mm256_sub_ps(b, r), _mm256_sub_ps(r, g)));
+  const __m256 offset = pick8(redLargest, zero, pick8(greenLargest, two, _mm256_set1_ps(4.0f)));
+  const __m256 fraction = _mm256_div_ps(numerator, spreadIn);
+  const __m256 h = _mm256_andnot_ps(grey, pick8(redLargest, fraction, _mm256_add_ps(offset, fraction)));
+
+  const __m256 l = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(lightFactors, lIn), zero), one);
+  const __m256 s = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(_mm256_set1_ps(saturationFactor), sIn), zero), one);
+  const __m256 dark = _mm256_cmp_ps(l, half, _CMP_LE_OQ);
+  const __m256 smallest = pick8(dark, _mm256_mul_ps(l, _mm256_sub_ps(one, s)),
+                                _mm256_sub_ps(l, _mm256_mul_ps(s, _mm256_sub_ps(one, l))));
+  const __m256 largest = _mm256_sub_ps(_mm256_mul_ps(two, l), smallest);
+  const __m256 spread = _mm256_sub_ps(largest, smallest);
+  const __m256 belowOne = _mm256_cmp_ps(h, one, _CMP_LT_OQ);
+  const __m256 belowThree = _mm256_cmp_ps(h, _mm256_set1_ps(3.0f), _CMP_LT_OQ);
+  const __m256 hueOffset =
+      pick8(belowOne, h, pick8(belowThree, _mm256_sub_ps(h, two), _mm256_sub_ps(h, _mm256_set1_ps(4.0f))));
+  const __m256 lower = _mm256_cmp_ps(hueOffset, zero, _CMP_LT_OQ);
+  const __m256 magnitude = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), hueOffset);
+  const __m256 middle = _mm256_add_ps(smallest, _mm256_mul_ps(magnitude, spread));
+  const __m256 sector0 = belowOne;
+  const __m256 sector1 = _mm256_andnot_ps(belowOne, belowThree);
+  __m256 outRed =
+      pick8(sector0, largest, pick8(sector1, pick8(lower, middle, smallest), pick8(lower, smallest, middle)));
+  __m256 outGreen =
+      pick8(sector0, pick8(lower, smallest, middle), pick8(sector1, largest, pick8(lower, middle, smallest)));
+  __m256 outBlue =
+      pick8(sector0, pick8(lower, middle, smallest), pick8(sector1, pick8(lower, smallest, middle), largest));
+  const __m256 plain = _mm256_cmp_ps(s, zero, _CMP_EQ_OQ);
+  outRed = pick8(plain, l, outRed);
+  outGreen = pick8(plain, l, outGreen);
+  outBlue = pick8(plain, l, outBlue);
+
+  const __m256 scale = _mm256_set1_ps(255.0f);
+  const __m256 shift = _mm256_set1_ps(12582912.0f);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(redOut),
+                      _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(outRed, scale), shift), shift)));
+  _mm256_storeu_si256(
+      reinterpret_cast<__m256i*>(greenOut),
+      _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(outGreen, scale), shift), shift)));
+  _mm256_storeu_si256(
+      reinterpret_cast<__m256i*>(blueOut),
+      _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(outBlue, scale), shift), shift)));
+}
+
+__attribute__((target("avx2"))) void texturiseByEights(const TextureLine& line) {
+  int32_t x = line.left;
+  int32_t textureColumn = 0;
+  alignas(32) int32_t redOut[8], greenOut[8], blueOut[8];
+  const float* f = line.fraction;
+  for (; x + 8 <= line.right; x += 8) {
+    const uint8_t* p = line.in + 3 * static_cast<size_t>(x);
+    float factors[8];
+    for (int32_t i = 0; i < 8; ++i) {
+      factors[i] = line.lightFactor[line.textureRow[3 * static_cast<size_t>(textureColumn)]];
+      if (++textureColumn == line.textureWidth) textureColumn = 0;
+    }
+    const __m256 blue = _mm256_setr_ps(f[p[0]], f[p[3]], f[p[6]], f[p[9]], f[p[12]], f[p[15]], f[p[18]], f[p[21]]);
+    const __m256 green =
+        _mm256_setr_ps(f[p[1]], f[p[4]], f[p[7]], f[p[10]], f[p[13]], f[p[16]], f[p[19]], f[p[22]]);
+    const __m256 red = _mm256_setr_ps(f[p[2]], f[p[5]], f[p[8]], f[p[11]], f[p[14]], f[p[17]], f[p[20]], f[p[23]]);
+    const __m256 lights = _mm256_setr_ps(factors[0], factors[1], factors[2], factors[3], factors[4], factors[5],
+                                         factors[6], factors[7]);
+    texturiseEight(red, green, blue, lights, line.saturationFactor, redOut, greenOut, blueOut);
+    for (int32_t i = 0; i < 8; ++i) {
+      uint8_t* o = line.out + 3 * static_cast<size_t>(x + i);
+      o[0] = static_cast<uint8_t>(std::clamp(blueOut[i], 0, 255));
+      o[1] = static_cast<uint8_t>(std::clamp(greenOut[i], 0, 255));
+      o[2] = static_cast<uint8_t>(std::clamp(redOut[i], 0, 255));
+    }
+  }
+  texturiseOneByOne(line, x, textureColumn);
+}
+#endif
+
+TextureLanes widestLanes() {
+#if ZEFRIN_TEXTURISE_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return TextureLanes::Eight;
+#endif
+#if defined(__SSE2__)
+  return TextureLanes::Four;
+#else
+  return TextureLanes::One;
+#endif
+}
+
+void texturiseLine(const TextureLine& line, TextureLanes lanes) {
+  switch (lanes) {
+#if ZEFRIN_TEXTURISE_AVX2
+    case TextureLanes::Eight:
+      texturiseByEights(line);
+      return;
+#endif
+#if defined(__SSE2__)
+    case TextureLanes::Four:
+      texturiseByFours(line);
+      return;
+#endif
+    default:
+      texturiseOneByOne(line, line.left, 0);
+  }
+}
+
 }  // namespace
 
+bool textureLanesAvailable(TextureLanes lanes) {
+  switch (lanes) {
+    case TextureLanes::Widest:
+    case TextureLanes::One:
+      return true;
+    case TextureLanes::Four:
+      return widestLanes() != TextureLanes::One;
+    case TextureLanes::Eight:
+      return widestLanes() == TextureLanes::Eight;
+  }
+  return false;
+}
+
 void applyTexture(const PixelBuffer& source, PixelBuffer& destination, const PixelBuffer& texture,
-                  const TextureStrength& strength, const RectI& area, ProgressListener& progress, Clock& clock) {
+                  const TextureStrength& strength, const RectI& area, ProgressListener& progress, Clock& clock,
+                  TextureLanes lanes) {
   if (!source.hasRaster() || !destination.hasRaster() || !texture.hasRaster()) return;
   const int32_t left = std::max(area.left, 0);
   const int32_t top = std::max(area.top, 0);
   const int32_t right = std::min({area.right, source.width(), destination.width()});
   const int32_t bottom = std::min({area.bottom, source.height(), destination.height()});
   if (right <= left || bottom <= top) return;
+  if (lanes == TextureLanes::Widest || !textureLanesAvailable(lanes)) lanes = widestLanes();
 
   const float middle = static_cast<float>(strength.midValue) / 255.0f;
   const float intensity = static_cast<float>(strength.intensity) / 100.0f;
@@ -193,8 +403,6 @@ void applyTexture(const PixelBuffer& source, PixelBuffer& destination, const Pix
     lightFactor[static_cast<size_t>(b)] = intensity * (static_cast<float>(b) / 255.0f - middle) + 1.0f;
   }
 
-  const std::array<float, 256>& fraction = byteFractions();
-  const int32_t textureWidth = texture.width();
   const int32_t textureHeight = texture.height();
   ThrottledProgress report(progress, clock, bottom - 1 - top);
   // Buffer rows count upwards, so picture line B is row height - 1 - B and
@@ -202,41 +410,17 @@ void applyTexture(const PixelBuffer& source, PixelBuffer& destination, const Pix
   const int32_t firstRow = source.height() - bottom;
   const int32_t firstDestinationRow = destination.height() - bottom;
   for (int32_t line = 0; line < bottom - top; ++line) {
-    const uint8_t* in = source.bits() + static_cast<size_t>(firstRow + line) * source.rowStride();
-    uint8_t* out = destination.bits() + static_cast<size_t>(firstDestinationRow + line) * destination.rowStride();
-    const uint8_t* textureRow = texture.bits() + static_cast<size_t>(line % textureHeight) * texture.rowStride();
-    int32_t textureColumn = 0;
-    int32_t x = left;
-#if defined(__SSE2__)
-    alignas(16) int32_t redOut[4], greenOut[4], blueOut[4];
-    for (; x + 4 <= right; x += 4) {
-      // Built in registers: four scalar stores read back as one vector
-      // would stall the loads.
-      const uint8_t* p = in + 3 * static_cast<size_t>(x);
-      float factors[4];
-      for (int32_t i = 0; i < 4; ++i) {
-        factors[i] = lightFactor[textureRow[3 * static_cast<size_t>(textureColumn)]];
-        if (++textureColumn == textureWidth) textureColumn = 0;
-      }
-      const __m128 blue = _mm_setr_ps(fraction[p[0]], fraction[p[3]], fraction[p[6]], fraction[p[9]]);
-      const __m128 green = _mm_setr_ps(fraction[p[1]], fraction[p[4]], fraction[p[7]], fraction[p[10]]);
-      const __m128 red = _mm_setr_ps(fraction[p[2]], fraction[p[5]], fraction[p[8]], fraction[p[11]]);
-      const __m128 lights = _mm_setr_ps(factors[0], factors[1], factors[2], factors[3]);
-      texturiseFour(red, green, blue, lights, saturationFactor, redOut, greenOut, blueOut);
-      for (int32_t i = 0; i < 4; ++i) {
-        uint8_t* o = out + 3 * static_cast<size_t>(x + i);
-        o[0] = static_cast<uint8_t>(std::clamp(blueOut[i], 0, 255));
-        o[1] = static_cast<uint8_t>(std::clamp(greenOut[i], 0, 255));
-        o[2] = static_cast<uint8_t>(std::clamp(redOut[i], 0, 255));
-      }
-    }
-#endif
-    for (; x < right; ++x) {
-      const uint8_t textureBlue = textureRow[3 * static_cast<size_t>(textureColumn)];
-      texturisePixel(in + 3 * static_cast<size_t>(x), out + 3 * static_cast<size_t>(x), lightFactor[textureBlue],
-                     saturationFactor, fraction);
-      if (++textureColumn == textureWidth) textureColumn = 0;
-    }
+    const TextureLine job{
+        source.bits() + static_cast<size_t>(firstRow + line) * source.rowStride(),
+        destination.bits() + static_cast<size_t>(firstDestinationRow + line) * destination.rowStride(),
+        texture.bits() + static_cast<size_t>(line % textureHeight) * texture.rowStride(),
+        texture.width(),
+        left,
+        right,
+        lightFactor.data(),
+        byteFractions().data(),
+        saturationFactor};
+    texturiseLine(job, lanes);
     report.advance(line);
   }
   report.finish();

@@ -32,8 +32,14 @@ struct TextureStrength {
 // rectangle are not written. Progress: start(height - 1), then lines done
 // less one (lines run bottom up), then complete with the milliseconds taken.
 // Does nothing when a buffer is empty.
+// `lanes` picks how many pixels are computed at once; every choice gives
+// the same bytes. Widest takes the most the processor offers; the others
+// exist so tests can compare the paths.
+enum class TextureLanes { Widest, One, Four, Eight };
+bool textureLanesAvailable(TextureLanes lanes);
 void applyTexture(const PixelBuffer& source, PixelBuffer& destination, const PixelBuffer& texture,
-                  const TextureStrength& strength, const RectI& area, ProgressListener& progress, Clock& clock);
+                  const TextureStrength& strength, const RectI& area, ProgressListener& progress, Clock& clock,
+                  TextureLanes lanes = TextureLanes::Widest);
 
 // The three boxes' texts as whole numbers: intensity and saturation any whole
 // number (a typed 2000 is used as typed), the mid value 0..255. nullopt, with

@@ -46,10 +46,11 @@ std::vector<uint8_t> bytes(const PixelBuffer& b) { return {b.bits(), b.bits() + 
 
 struct Texturising {
   // The destination starts as a copy of the source, as "GO" makes it.
-  PixelBuffer run(const PixelBuffer& source, const PixelBuffer& texture, TextureStrength strength, RectI area) {
+  PixelBuffer run(const PixelBuffer& source, const PixelBuffer& texture, TextureStrength strength, RectI area,
+                  TextureLanes lanes = TextureLanes::Widest) {
     PixelBuffer destination = filled(source.width(), source.height(), 0, 0, 0);
     std::copy(source.bits(), source.bits() + source.header().imageSize, destination.bits());
-    applyTexture(source, destination, texture, strength, area, progress, clock);
+    applyTexture(source, destination, texture, strength, area, progress, clock, lanes);
     return destination;
   }
   testing::RecordingProgress progress;
@@ -81,15 +82,21 @@ PixelBuffer referenceTexturise(const PixelBuffer& source, const PixelBuffer& tex
   return out;
 }
 
+// Each way of computing (one pixel, four or eight at a time) against the plain
+// steps; 97 columns leave a remainder after every vector width.
 TEST(Texturise, AgreesWithThePlainColourConversionByteForByte) {
   const PixelBuffer source = noise(97, 61, 11);
   const PixelBuffer texture = noise(13, 7, 12);
-  for (const TextureStrength strength : {TextureStrength{}, TextureStrength{2000, 0, 500},
-                                         TextureStrength{-150, 255, 37}, TextureStrength{100, 64, 0}}) {
-    Texturising t;
-    const PixelBuffer result = t.run(source, texture, strength, RectI{0, 0, 97, 61});
-    EXPECT_EQ(bytes(result), bytes(referenceTexturise(source, texture, strength)))
-        << strength.intensity << " " << strength.midValue << " " << strength.saturation;
+  for (const TextureLanes lanes : {TextureLanes::One, TextureLanes::Four, TextureLanes::Eight}) {
+    if (!textureLanesAvailable(lanes)) continue;
+    for (const TextureStrength strength : {TextureStrength{}, TextureStrength{2000, 0, 500},
+                                           TextureStrength{-150, 255, 37}, TextureStrength{100, 64, 0}}) {
+      Texturising t;
+      const PixelBuffer result = t.run(source, texture, strength, RectI{0, 0, 97, 61}, lanes);
+      EXPECT_EQ(bytes(result), bytes(referenceTexturise(source, texture, strength)))
+          << "lanes " << static_cast<int>(lanes) << ": " << strength.intensity << " " << strength.midValue << " "
+          << strength.saturation;
+    }
   }
 }
 
