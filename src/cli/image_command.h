@@ -1,0 +1,44 @@
+// zefrin-image's whole command: read the options, open the picture, run the
+// operations in order, write the result. Kept apart from main() so it can
+// run in-process.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/image_operation_table.h"
+#include "cli/render_command.h"  // the exit codes
+
+namespace zefrin {
+
+struct ImageOptions {
+  enum class Action { Run, Help, Version } action = Action::Run;
+  std::string input;
+  std::string output;
+  bool hasSelection = false;
+  int32_t selectionLeft = 0, selectionTop = 0, selectionWidth = 0, selectionHeight = 0;
+  Colour background = rgb(255, 255, 255);
+  bool seeded = false;
+  uint64_t seed = 0;
+  struct Operation {
+    std::string option;
+    ImageStep step;
+  };
+  std::vector<Operation> operations;
+};
+
+// Throws OptionError with a one-line message on any bad input, files
+// included (the input picture is read later, by the command).
+ImageOptions parseImageOptions(std::span<const std::string_view> args);
+std::string imageUsageText();
+
+// args: the arguments after the program name. Help and version go to out;
+// progress and errors to err ("zefrin-image: ..."). Exit status as
+// zefrin-render's: 0 done, 1 the output could not be written, 2 bad input
+// (nothing written).
+int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err);
+
+}  // namespace zefrin

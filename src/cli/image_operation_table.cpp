@@ -1,0 +1,255 @@
+#include "cli/image_operation_table.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "cli/option_error.h"
+#include "cli/text_values.h"
+#include "document/image_operations.h"
+#include "document/selection_kind.h"
+#include "platform/qt/image_files.h"
+#include "platform/qt/palette_file.h"
+
+namespace zefrin {
+
+namespace {
+
+ImageStep bufferFilter(FilterType type) {
+  return [type](ImageRun& run) {
+    processImage(*run.document, type, run.context);
+    return std::string();
+  };
+}
+
+ImageStep effect(ImageEffect which) {
+  return [which](ImageRun& run) {
+    applyEffect(*run.document, which, run.context);
+    return std::string();
+  };
+}
+
+template <FilterType kType>
+ImageStep filterStep(std::string_view) { return bufferFilter(kType); }
+template <ImageEffect kEffect>
+ImageStep effectStep(std::string_view) { return effect(kEffect); }
+
+int32_t wholeNumber(std::string_view text, const char* what, int64_t lo = INT32_MIN, int64_t hi = INT32_MAX) {
+  const std::optional<int32_t> value = parseInt32(text, lo, hi);
+  if (!value) {
+    throw OptionError(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+                      std::to_string(hi) + ", not " + quotedValue(text));
+  }
+  return *value;
+}
+
+// 'ROW;ROW;.../WEIGHT': rows of comma-separated numbers, centred in the
+// custom filter dialog's 7 x 7 grid, then the dialog's OK rules.
+ImageStep kernelStep(std::string_view text) {
+  const size_t slash = text.rfind('/');
+  if (slash == std::string_view::npos) throw OptionError("--kernel needs 'ROW;ROW;.../WEIGHT', got " + quotedValue(text));
+  const int32_t weight = wholeNumber(text.substr(slash + 1), "the kernel's weight");
+  const std::vector<std::string_view> rows = splitText(text.substr(0, slash), ';');
+  if (rows.size() > 7 || rows.size() % 2 == 0)
+    throw OptionError("a kernel has 1, 3, 5 or 7 rows, not " + std::to_string(rows.size()));
+  KernelGrid grid{};
+  size_t columns = 0;
+  const size_t firstRow = (7 - rows.size()) / 2;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<std::string_view> values = splitText(rows[r], ',');
+    if (r == 0) columns = values.size();
+    if (values.size() != columns || columns > 7 || columns % 2 == 0)
+      throw OptionError("every kernel row holds the same odd number of values, at most 7: " + quotedValue(rows[r]));
+    const size_t firstColumn = (7 - columns) / 2;
+    for (size_t c = 0; c < columns; ++c)
+      grid[firstRow + r][firstColumn + c] = wholeNumber(values[c], "a kernel value", -999, 999);
+  }
+  if (const auto problem = customKernelProblem(grid)) throw OptionError(*problem);
+  const FilterKernel kernel = kernelFromGrid(grid, weight);
+  return [kernel](ImageRun& run) { return applyCustomKernel(*run.document, kernel, run.context).error; };
+}
+
+ImageStep colouriseStep(std::string_view text) {
+  const std::optional<float> hue = parseFloat(text);
+  if (!hue || !(*hue >= -1.0f && *hue <= 5.0f))
+    throw OptionError("--colourise takes a hue from -1 to 5 (0 red, 2 green, 4 blue), not " + quotedValue(text));
+  return [h = *hue](ImageRun& run) {
+    colourise(*run.document, h, run.context);
+    return std::string();
+  };
+}
+
+ImageStep channelsStep(std::string_view text) {
+  const std::vector<std::string_view> parts = splitText(text, ',');
+  if (parts.size() != 3) throw OptionError("--colour-channels takes R,G,B percentages, not " + quotedValue(text));
+  std::array<int32_t, 3> percent{};
+  for (size_t i = 0; i < 3; ++i) percent[i] = wholeNumber(parts[i], "a colour channel percentage", 0, 200);
+  return [percent](ImageRun& run) {
+    return stripColours(*run.document, percent[0], percent[1], percent[2], run.context).error;
+  };
+}
+
+ImageStep noiseStep(std::string_view text) {
+  const std::vector<std::string_view> parts = splitText(text, ',');
+  if (parts.size() > 2) throw OptionError("--noise takes PERCENT or PERCENT,random, not " + quotedValue(text));
+  const int32_t percent = wholeNumber(parts[0], "the noise percentage", 1, 100);
+  bool random = false;
+  if (parts.size() == 2) {
+    const std::string how = lowerAscii(parts[1]);
+    if (how != "random" && how != "uniform")
+      throw OptionError("--noise's second part is 'random' or 'uniform', not " + quotedValue(parts[1]));
+    random = how == "random";
+  }
+  return [percent, random](ImageRun& run) {
+    return addNoise(*run.document, random, percent, run.random, run.context).error;
+  };
+}
+
+ImageStep paletteStep(std::string_view path) {
+  PaletteReading reading = readPaletteFile(std::string(path));
+  if (!reading.ok()) throw OptionError("palette file " + quotedValue(path) + ": " + reading.error);
+  return [palette = std::move(reading.palette)](ImageRun& run) {
+    return applyPalette(*run.document, palette, run.context).error;
+  };
+}
+
+ImageStep resampleStep(std::string_view text) {
+  const size_t x = lowerAscii(text).find('x');
+  if (x == std::string_view::npos) throw OptionError("--resample takes WIDTHxHEIGHT, not " + quotedValue(text));
+  const int32_t width = wholeNumber(text.substr(0, x), "the new width");
+  const int32_t height = wholeNumber(text.substr(x + 1), "the new height");
+  if (const auto problem = newSizeProblem(width, height)) throw OptionError(*problem);
+  return [width, height](ImageRun& run) {
+    std::string error = resampleImage(*run.document, width, height, run.settings, run.context).error;
+    // The new picture is wholly selected for the operations after it.
+    selectRectangle(*run.document, 0, 0, width, height);
+    return error;
+  };
+}
+
+std::optional<CombineMode> combineModeNamed(std::string_view name) {
+  const std::string lower = lowerAscii(name);
+  if (lower == "sum") return CombineMode::Add;
+  if (lower == "darker") return CombineMode::Darkest;
+  if (lower == "lighter") return CombineMode::Lightest;
+  return std::nullopt;
+}
+
+std::string joined(std::span<const std::string_view> parts) {
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += ':';
+    text += parts[i];
+  }
+  return text;
+}
+
+// OTHER:MODE[:M1:O1:M2:O2]; OTHER may itself hold colons, so the parts are
+// read from the right.
+ImageStep combineStep(std::string_view text) {
+  const std::vector<std::string_view> parts = splitText(text, ':');
+  CombineSettings settings;
+  std::string path;
+  const size_t n = parts.size();
+  if (n >= 6 && combineModeNamed(parts[n - 5]) && parseInt32(parts[n - 1])) {
+    settings.mode = *combineModeNamed(parts[n - 5]);
+    settings.firstMultiplier = wholeNumber(parts[n - 4], "the first multiplier");
+    settings.firstOffset = wholeNumber(parts[n - 3], "the first offset");
+    settings.secondMultiplier = wholeNumber(parts[n - 2], "the second multiplier");
+    settings.secondOffset = wholeNumber(parts[n - 1], "the second offset");
+    path = joined(std::span(parts).first(n - 5));
+  } else if (n >= 2 && combineModeNamed(parts[n - 1])) {
+    settings.mode = *combineModeNamed(parts[n - 1]);
+    path = joined(std::span(parts).first(n - 1));
+  } else {
+    throw OptionError("--combine takes OTHER:sum|darker|lighter[:M1:O1:M2:O2], not " + quotedValue(text));
+  }
+  ImageLoadResult loaded = loadImageFile(path);
+  if (!loaded.ok) throw OptionError("cannot read " + quotedValue(path) + ": " + loaded.error);
+  auto other = std::make_shared<RasterImage>(std::move(loaded.image));
+  return [other, settings](ImageRun& run) {
+    // The other picture comes in as a freshly opened window: wholly selected.
+    ImageDocument second(other->width(), other->height(), run.document->picture().background());
+    second.picture().load(*other);
+    selectRectangle(second, 0, 0, other->width(), other->height());
+    CombineOutcome outcome = combineImages(*run.document, second, settings, run.context);
+    if (!outcome.document) return outcome.error;
+    run.document = std::move(outcome.document);
+    selectRectangle(*run.document, 0, 0, run.document->width(), run.document->height());
+    return std::string();
+  };
+}
+
+ImageStep negativeStep(std::string_view) {
+  return [](ImageRun& run) {
+    negativeImage(*run.document, selection_kind::kRectangular, run.context);
+    return std::string();
+  };
+}
+
+ImageStep blackAndWhiteStep(std::string_view) {
+  return [](ImageRun& run) {
+    blackAndWhite(*run.document, run.context);
+    return std::string();
+  };
+}
+
+const ImageOperationEntry kEntries[] = {
+    {"--soften", "", "Soften: 3x3, centre 4", filterStep<FilterType::Soften>},
+    {"--soften-more", "", "Soften More: 5x5", filterStep<FilterType::SoftenMore>},
+    {"--blur", "", "Blur: 3x3 mean", filterStep<FilterType::Blur>},
+    {"--blur-more", "", "Blur More: 5x5 mean", filterStep<FilterType::BlurMore>},
+    {"--sharpen", "", "Sharpen: 3x3, centre 15, others -1", filterStep<FilterType::Sharpen>},
+    {"--sharpen-more", "", "Sharpen More: 3x3, centre 5, edge neighbours -1", filterStep<FilterType::SharpenMore>},
+    {"--unsharp", "", "Unsharp: twice the picture less its blur", filterStep<FilterType::Unsharp>},
+    {"--emboss2", "", "Emboss2: a diagonal difference over mid grey", filterStep<FilterType::Emboss2>},
+    {"--median", "", "Median Rank Filter (the 3x3 mean)", filterStep<FilterType::Median>},
+    {"--minimum", "", "Minimum Rank Filter (3x3)", filterStep<FilterType::Minimum>},
+    {"--maximum", "", "Maximum Rank Filter (3x3)", filterStep<FilterType::Maximum>},
+    {"--sharpen1", "", "Sharpen1 (the gallery's Sharpen)", effectStep<ImageEffect::Sharpen1>},
+    {"--sharpen-edges", "", "Sharpen Edges", effectStep<ImageEffect::SharpenEdges>},
+    {"--sharpen-edges1", "", "Sharpen Edges1", effectStep<ImageEffect::SharpenEdges1>},
+    {"--emboss", "", "Emboss", effectStep<ImageEffect::Emboss>},
+    {"--emboss1", "", "Emboss1", effectStep<ImageEffect::Emboss1>},
+    {"--contour", "", "Contour", effectStep<ImageEffect::Contour>},
+    {"--kernel", "'ROW;ROW;.../WEIGHT'",
+     "a custom kernel as typed into the Custom Filter\n"
+     "grid: 1, 3, 5 or 7 rows of as many comma-separated\n"
+     "numbers (1, 3, 5 or 7), centred in the grid; grid\n"
+     "row r weights the pixel r - 3 columns to the right",
+     kernelStep},
+    {"--grey", "", "Gray Scale", effectStep<ImageEffect::GreyScale>},
+    {"--negative", "", "Negative Image", negativeStep},
+    {"--darken", "", "Darken (each channel x 220 / 255)", effectStep<ImageEffect::Darken>},
+    {"--lighten", "", "Lighten (lightness x 1.2)", effectStep<ImageEffect::Lighten>},
+    {"--colourise", "HUE", "Colourise: HUE -1..5 (0 red, 2 green, 4 blue)", colouriseStep},
+    {"--colour-channels", "R,G,B", "Colour channels: percentages 0..200 each", channelsStep},
+    {"--noise", "PERCENT[,random]", "Add Noise, PERCENT 1..100; random: some pixels", noiseStep},
+    {"--bw", "", "B/W (Floyd-Steinberg)", blackAndWhiteStep},
+    {"--palette", "FILE", "Apply Palette: map onto the colours of a .pal file", paletteStep},
+    {"--resample", "WxH", "Resample the whole picture to W x H", resampleStep},
+    {"--combine", "OTHER:sum|darker|lighter[:M1:O1:M2:O2]",
+     "Combine with the picture OTHER, wholly selected;\n"
+     "sum is M1 x (O1 + this) + M2 x (O2 + OTHER),\n"
+     "defaults 1:0:1:0. The result is wholly selected.",
+     combineStep},
+};
+
+}  // namespace
+
+std::span<const ImageOperationEntry> imageOperationEntries() { return kEntries; }
+
+const ImageOperationEntry* findImageOperation(std::string_view option) {
+  for (const ImageOperationEntry& entry : kEntries)
+    if (entry.option == option) return &entry;
+  return nullptr;
+}
+
+void selectRectangle(ImageDocument& document, int32_t left, int32_t top, int32_t width, int32_t height) {
+  const int32_t right = left + width, bottom = top + height;
+  document.setSelection(left, top, right, bottom);
+  document.selectionOutline = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+}
+
+}  // namespace zefrin

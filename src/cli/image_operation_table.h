@@ -1,0 +1,49 @@
+// The operations zefrin-image knows, one entry each: the option, the name of
+// its argument (if any), a line of help, and how the argument becomes a step.
+// Reading the argument checks everything a step needs (numbers, kernels,
+// files) before any step runs, so bad input never leaves half a job behind.
+// A new operation is one more entry in the table.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "document/image_document.h"
+#include "imaging/processing_context.h"
+#include "platform/seams/random_source.h"
+#include "settings/generation_settings.h"
+
+namespace zefrin {
+
+// What the steps work on: the current picture (an operation that makes a new
+// picture replaces it), the settings that follow its size, the random source
+// (--seed), the progress context.
+struct ImageRun {
+  std::unique_ptr<ImageDocument> document;
+  GenSet settings;
+  RandomSource& random;
+  const ProcessingContext& context;
+};
+
+// Runs one operation; returns an error text, empty when it ran.
+using ImageStep = std::function<std::string(ImageRun&)>;
+
+struct ImageOperationEntry {
+  std::string_view option;    // "--soften"
+  std::string_view argument;  // "" when it takes none, else its name for the help ("HUE")
+  std::string_view help;
+  // Reads the argument into a step; throws OptionError on bad input.
+  ImageStep (*prepare)(std::string_view argument);
+};
+
+std::span<const ImageOperationEntry> imageOperationEntries();
+const ImageOperationEntry* findImageOperation(std::string_view option);
+
+// The rectangular selection of --selection on a document: the rectangle as
+// its outline too.
+void selectRectangle(ImageDocument& document, int32_t left, int32_t top, int32_t width, int32_t height);
+
+}  // namespace zefrin

@@ -1,0 +1,95 @@
+#include "imaging/rank_filter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "imaging/buffer_access.h"
+#include "imaging/parallel_rows.h"
+#include "imaging/vector_clones.h"
+
+namespace zefrin {
+
+namespace {
+
+// Each line is done in two passes over its bytes: the three lines combined
+// column by column, then three neighbouring columns (3 bytes apart).
+ZEFRIN_VECTOR_CLONES void columnMinimum(uint8_t* out, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) out[i] = std::min(std::min(a[i], b[i]), c[i]);
+}
+ZEFRIN_VECTOR_CLONES void columnMaximum(uint8_t* out, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) out[i] = std::max(std::max(a[i], b[i]), c[i]);
+}
+ZEFRIN_VECTOR_CLONES void columnSum(uint16_t* out, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) out[i] = static_cast<uint16_t>(a[i] + b[i] + c[i]);
+}
+// out[i] from column values at i - 3, i and i + 3.
+ZEFRIN_VECTOR_CLONES void rowMinimum(uint8_t* out, const uint8_t* v, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) out[i] = std::min(std::min(v[i], v[i + 3]), v[i + 6]);
+}
+ZEFRIN_VECTOR_CLONES void rowMaximum(uint8_t* out, const uint8_t* v, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) out[i] = std::max(std::max(v[i], v[i + 3]), v[i + 6]);
+}
+// sum / 9 for sums up to 9 * 255: (sum * 7282) >> 16 is exact there.
+ZEFRIN_VECTOR_CLONES void rowMean(uint8_t* out, const uint16_t* v, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) {
+    const uint32_t sum = uint32_t{v[i]} + v[i + 3] + v[i + 6];
+    out[i] = static_cast<uint8_t>((sum * 7282u) >> 16);
+  }
+}
+
+}  // namespace
+
+void rankFilter(const PixelBuffer& source, PixelBuffer& destination, RankKind kind, const SelectionMask& mask,
+                const ProcessingContext& context) {
+  const ProcessingRect rect = clippedTo(source, mask.rect());
+  const int64_t maximum = 3 * (int64_t{rect.right} - 1) - 3 * (int64_t{rect.left} + 1);
+  ProgressMeter meter(context, static_cast<int32_t>(std::clamp<int64_t>(maximum, INT32_MIN, INT32_MAX)));
+  const int32_t left = rect.left + 1, right = rect.right - 1;
+  const int32_t top = rect.top + 1, bottom = rect.bottom - 1;
+  if (left > right || top > bottom || source.width() != destination.width() ||
+      source.height() != destination.height() || !destination.hasRaster()) {
+    meter.finish();
+    return;
+  }
+  // Column values span one pixel more on each side than the output.
+  const int32_t outBytes = 3 * (right - left + 1);
+  const int32_t spanBytes = outBytes + 6;
+  const size_t spanStart = 3 * static_cast<size_t>(left - 1);
+
+  forEachBlock(top, bottom + 1, 4 * int64_t{spanBytes}, context, meter, [&](int32_t first, int32_t last) {
+    std::vector<uint8_t> columns(static_cast<size_t>(spanBytes));
+    std::vector<uint16_t> sums(kind == RankKind::Mean ? static_cast<size_t>(spanBytes) : 0);
+    std::vector<uint8_t> results(static_cast<size_t>(outBytes));
+    for (int32_t y = first; y < last; ++y) {
+      const auto runs = mask.runs(y);
+      if (runs.empty()) continue;
+      const uint8_t* above = lineOf(source, y - 1) + spanStart;
+      const uint8_t* here = lineOf(source, y) + spanStart;
+      const uint8_t* below = lineOf(source, y + 1) + spanStart;
+      switch (kind) {
+        case RankKind::Minimum:
+          columnMinimum(columns.data(), above, here, below, spanBytes);
+          rowMinimum(results.data(), columns.data(), outBytes);
+          break;
+        case RankKind::Maximum:
+          columnMaximum(columns.data(), above, here, below, spanBytes);
+          rowMaximum(results.data(), columns.data(), outBytes);
+          break;
+        case RankKind::Mean:
+          columnSum(sums.data(), above, here, below, spanBytes);
+          rowMean(results.data(), sums.data(), outBytes);
+          break;
+      }
+      uint8_t* out = lineOf(destination, y);
+      for (const Region::Run& run : runs) {
+        const int32_t start = std::max(run.start, left);
+        const int32_t end = std::min(run.end, right + 1);
+        if (start < end)
+          std::copy_n(results.data() + 3 * (start - left), 3 * (end - start), out + 3 * static_cast<size_t>(start));
+      }
+    }
+  });
+  meter.finish();
+}
+
+}  // namespace zefrin
