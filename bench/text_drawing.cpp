@@ -2,7 +2,6 @@
 // (goal: 5 ms or less), plain and as outlines.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include "platform/qt/qt_text_painter.h"
 
@@ -10,18 +9,9 @@ namespace {
 
 using namespace zefrin;
 
-void ensureApplication() {
-  if (QGuiApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "text_drawing_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
-}
 
 void BM_Draw72PointLine(benchmark::State& state) {
-  ensureApplication();
+  ensureFontEngine();
   QtTextPainter painter;
   RasterImage picture(1600, 200, 0xFF000000u);
   const TextFont font{"Arial", 72};
@@ -33,7 +23,7 @@ void BM_Draw72PointLine(benchmark::State& state) {
 BENCHMARK(BM_Draw72PointLine)->Unit(benchmark::kMillisecond);
 
 void BM_Outline72PointLine(benchmark::State& state) {
-  ensureApplication();
+  ensureFontEngine();
   QtTextPainter painter;
   RasterImage picture(1600, 200, 0xFF000000u);
   const TextFont font{"Arial", 72};

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -28,6 +30,34 @@ constexpr const char* kNoTextureMessage = "Please select an texture.";
 constexpr const char* kArrangementTips[] = {
     "Every cell as it is", "Every second cell of a row mirrored left to right",
     "Every second row of cells mirrored top to bottom", "Both: cells and rows of cells mirrored"};
+
+// A picture of an arrangement: a 2 x 2 matrix of "F"s, mirrored as it mirrors them.
+QIcon arrangementIcon(int32_t configuration) {
+  constexpr int kCell = 20;
+  QPixmap pixmap(2 * kCell, 2 * kCell);
+  pixmap.fill(Qt::white);
+  QPainter painter(&pixmap);
+  QFont font = painter.font();
+  font.setPixelSize(kCell - 4);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(QPen(Qt::gray, 1));
+  painter.drawRect(0, 0, 2 * kCell - 1, 2 * kCell - 1);
+  painter.drawLine(kCell, 0, kCell, 2 * kCell);
+  painter.drawLine(0, kCell, 2 * kCell, kCell);
+  painter.setPen(Qt::black);
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 2; ++column) {
+      const bool flipX = (configuration == 2 || configuration == 4) && column == 1;
+      const bool flipY = (configuration == 3 || configuration == 4) && row == 1;
+      painter.save();
+      painter.translate(column * kCell + kCell / 2.0, row * kCell + kCell / 2.0);
+      painter.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+      painter.drawText(QRectF(-kCell / 2.0, -kCell / 2.0, kCell, kCell), Qt::AlignCenter, QStringLiteral("F"));
+      painter.restore();
+    }
+  return QIcon(pixmap);
+}
 
 NumberBox* numberBox(int32_t value, int32_t minimum, int32_t maximum, const char* name, QWidget* parent) {
   auto* box = new NumberBox(minimum, maximum, parent);
@@ -70,6 +100,8 @@ DuplicateWindow::DuplicateWindow(ToolWindows& host, QWidget* parent) : QDialog(p
     configurations_[static_cast<size_t>(i)] = new QRadioButton(QString::number(i + 1), arrangement);
     configurations_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("configuration%1").arg(i + 1));
     configurations_[static_cast<size_t>(i)]->setToolTip(QString::fromUtf8(kArrangementTips[i]));
+    configurations_[static_cast<size_t>(i)]->setIcon(arrangementIcon(i + 1));
+    configurations_[static_cast<size_t>(i)]->setIconSize(QSize(40, 40));
     arrangementGroup->addButton(configurations_[static_cast<size_t>(i)]);
     arrangementLayout->addWidget(configurations_[static_cast<size_t>(i)]);
   }

@@ -7,6 +7,7 @@
 
 #include "cli/option_error.h"
 #include "cli/text_values.h"
+#include "cli/tool_operations.h"
 #include "document/image_operations.h"
 #include "document/selection_kind.h"
 #include "platform/qt/image_files.h"
@@ -234,6 +235,23 @@ const ImageOperationEntry kEntries[] = {
      "sum is M1 x (O1 + this) + M2 x (O2 + OTHER),\n"
      "defaults 1:0:1:0. The result is wholly selected.",
      combineStep},
+    {"--tile", "COLSxROWS:CONFIG[:free|WxH]",
+     "Duplicate into a new image with the picture (or its\n"
+     "selection) as the texture; CONFIG 1..4: 1 as is,\n"
+     "2 every second column, 3 every second row, 4 both\n"
+     "mirrored; free sizes (at most 600 x 400) or W x H.\n"
+     "The result is wholly selected.",
+     tileStep},
+    {"--tile-into-selection", "COLSxROWS:CONFIG:TEXTURE_FILE", "Duplicate the texture file into the selection",
+     tileIntoSelectionStep},
+    {"--texturise", "TEXTURE_FILE[:INTENSITY[:MIDVALUE[:SATURATION]]]",
+     "Texturising: the texture's lightness over the\n"
+     "selection; defaults 100, 64 (0..255) and 100",
+     texturiseStep},
+    {"--text", "'TEXT'", "Text in the selection (centred unless --text-at)", textStep},
+    {"--font", "FAMILY,SIZE[,bold][,italic]", "the font of the --text before it (Arial, 8)", fontStep},
+    {"--text-colour", "'#RRGGBB'", "the colour of the --text before it", textColourStep},
+    {"--text-at", "H,V", "where the --text before it goes: percent 0..100", textPlacementStep},
 };
 
 }  // namespace

@@ -10,16 +10,22 @@ namespace zefrin {
 
 void stretchIntoSelection(ImageDocument& document, ApplicationState& state, int32_t selectionKind,
                           const RasterImage& image) {
+  const SelectionArea area = document.selection();
+  const RectI box{area.left, area.top, area.left + area.width, area.top + area.height};
+  stretchIntoSelection(document,
+                       selectionKind == selection_kind::kRectangular
+                           ? Region::rectangle(box)
+                           : Region::polygon(buildShapeOutline(state, selectionKind, area.width, area.height,
+                                                               area.left, area.top, area.width)),
+                       image);
+}
+
+void stretchIntoSelection(ImageDocument& document, const Region& shape, const RasterImage& image) {
   document.takeUndoSnapshot();
   document.hideSelectionFrame();
   const SelectionArea area = document.selection();
   if (image.empty() || area.width < 1 || area.height < 1) return;
   const RectI box{area.left, area.top, area.left + area.width, area.top + area.height};
-  const Region shape =
-      selectionKind == selection_kind::kRectangular
-          ? Region::rectangle(box)
-          : Region::polygon(buildShapeOutline(state, selectionKind, area.width, area.height, area.left, area.top,
-                                              area.width));
 
   Picture& picture = document.picture();
   RasterImage& raster = picture.persistentRaster();

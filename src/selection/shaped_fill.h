@@ -9,6 +9,7 @@
 #include "document/image_document.h"
 #include "generator/application_state.h"
 #include "raster/raster_image.h"
+#include "raster/region.h"
 
 namespace zefrin {
 
@@ -16,5 +17,7 @@ namespace zefrin {
 // beyond the snapshot when the image or the selection is empty.
 void stretchIntoSelection(ImageDocument& document, ApplicationState& state, int32_t selectionKind,
                           const RasterImage& image);
+// The same within a given shape (a region of picture pixels).
+void stretchIntoSelection(ImageDocument& document, const Region& shape, const RasterImage& image);
 
 }  // namespace zefrin

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_text_painter.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -53,6 +54,17 @@ void prepare(QPainter& painter) {
 }
 
 }  // namespace
+
+void ensureFontEngine() {
+  if (QGuiApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "zefrin";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Lives as long as the process: fonts and images made with it may outlive any scope.
+  static QGuiApplication* application = new QGuiApplication(argc, argv);
+  (void)application;
+}
 
 QFont qtFont(const TextFont& font) {
   QFont result(QString::fromStdString(font.family));

@@ -13,6 +13,11 @@ namespace zefrin {
 // metric-compatible substitute fontconfig offers), else the sans-serif face.
 QFont qtFont(const TextFont& font);
 
+// Fonts need a Qt application object. Programs without a window
+// (zefrin-image, benchmarks) call this first: it makes one on the offscreen
+// platform unless the process has one already.
+void ensureFontEngine();
+
 class QtTextPainter final : public TextPainter {
  public:
   TextSize measure(const TextFont& font, std::string_view text) override;

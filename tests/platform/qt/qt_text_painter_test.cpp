@@ -4,27 +4,18 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <set>
 
 namespace zefrin {
 namespace {
 
 // Fonts need an application object; one lives for the rest of the tests.
-void ensureApplication() {
-  if (QGuiApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "qt_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
-}
 
 constexpr Pixel kPaper = 0xFF000000u;
 
 class QtTextPainterTest : public ::testing::Test {
  protected:
-  void SetUp() override { ensureApplication(); }
+  void SetUp() override { ensureFontEngine(); }
   QtTextPainter painter;
   RasterImage raster{300, 150, kPaper};
 };
