@@ -29,9 +29,9 @@ TexturisingWindow::TexturisingWindow(ToolWindows& host, QWidget* parent) : QDial
   auto* layout = new QVBoxLayout(this);
   auto* strengths = new QGridLayout;
   layout->addLayout(strengths);
-  intensity_ = addStrength("Intensity (%)", "intensity", 1000, true);
-  midValue_ = addStrength("Mid Value", "midValue", 255, false);
-  saturation_ = addStrength("Saturation (%)", "saturation", 500, true);
+  intensity_ = addStrength("intensity", 1000, true);
+  midValue_ = addStrength("midValue", 255, false);
+  saturation_ = addStrength("saturation", 500, true);
   int row = 0;
   for (const auto& [caption, strength] : {std::pair{"Intensity (%)", intensity_}, {"Mid Value", midValue_},
                                           {"Saturation (%)", saturation_}}) {
@@ -64,8 +64,7 @@ TexturisingWindow::TexturisingWindow(ToolWindows& host, QWidget* parent) : QDial
   setDefaults();
 }
 
-TexturisingWindow::Strength TexturisingWindow::addStrength(const char*, const char* name, int32_t maximum,
-                                                           bool allowMinus) {
+TexturisingWindow::Strength TexturisingWindow::addStrength(const char* name, int32_t maximum, bool allowMinus) {
   Strength strength;
   strength.bar = new QScrollBar(Qt::Horizontal, this);
   strength.bar->setRange(0, maximum);

@@ -35,7 +35,8 @@ class TexturisingWindow final : public QDialog {
     QScrollBar* bar = nullptr;
     QLineEdit* box = nullptr;
   };
-  Strength addStrength(const char* caption, const char* name, int32_t maximum, bool allowMinus);
+  // A scroll bar 0..maximum and its box, named for tests.
+  Strength addStrength(const char* name, int32_t maximum, bool allowMinus);
 
   ToolWindows& host_;
   Strength intensity_;

@@ -57,7 +57,6 @@ void ToolWindows::pictureChanged(ImageWindow& window) {
   main_.syncViews();
 }
 
-QWidget* ToolWindows::owner() { return &main_; }
 Messenger& ToolWindows::messenger() { return main_.messenger_; }
 DialogProvider& ToolWindows::dialogs() { return main_.dialogs_; }
 ApplicationState& ToolWindows::state() { return *main_.state_; }

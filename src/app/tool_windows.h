@@ -5,12 +5,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "generator/run_loop.h"
 #include "raster/text_painter.h"
-
-class QWidget;
 
 namespace zefrin {
 
@@ -41,7 +38,6 @@ class ToolWindows {
   // The window's picture changed: repaint it.
   void pictureChanged(ImageWindow& window);
 
-  QWidget* owner();
   Messenger& messenger();
   DialogProvider& dialogs();
   ApplicationState& state();
