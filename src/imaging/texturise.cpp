@@ -194,6 +194,8 @@ struct TextureLine {
   const float* lightFactor;
   const float* fraction;
   float saturationFactor;
+  float intensity;  // lightFactor[b] = intensity * (b / 255 - middle) + 1
+  float middle;
 };
 
 // From column x on, one pixel at a time; returns nothing, x ends at right.
@@ -247,8 +249,8 @@ __attribute__((target("avx2"))) inline __m256 pick8(__m256 mask, __m256 whenTrue
 }
 
 __attribute__((target("avx2"))) inline void texturiseEight(__m256 r, __m256 g, __m256 b, __m256 lightFactors,
-                                                            float saturationFactor, int32_t* redOut,
-                                                            int32_t* greenOut, int32_t* blueOut) {
+                                                            float saturationFactor, __m256i& redOut,
+                                                            __m256i& greenOut, __m256i& blueOut) {
   const __m256 zero = _mm256_setzero_ps();
   const __m256 one = _mm256_set1_ps(1.0f);
   const __m256 two = _mm256_set1_ps(2.0f);
@@ -299,41 +301,114 @@ __attribute__((target("avx2"))) inline void texturiseEight(__m256 r, __m256 g, _
 
   const __m256 scale = _mm256_set1_ps(255.0f);
   const __m256 shift = _mm256_set1_ps(12582912.0f);
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(redOut),
-                      _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(outRed, scale), shift), shift)));
-  _mm256_storeu_si256(
-      reinterpret_cast<__m256i*>(greenOut),
-      _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(outGreen, scale), shift), shift)));
-  _mm256_storeu_si256(
-      reinterpret_cast<__m256i*>(blueOut),
-      _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(outBlue, scale), shift), shift)));
+  redOut = _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(outRed, scale), shift), shift));
+  greenOut = _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(outGreen, scale), shift), shift));
+  blueOut = _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(outBlue, scale), shift), shift));
+}
+
+// Byte shuffles that take the blue, green and red bytes of eight pixels
+// (24 bytes: 16 in `low`, 8 in `high`) apart, and put them back together.
+struct PixelShuffles {
+  __m128i blueLow, blueHigh, greenLow, greenHigh, redLow, redHigh;
+  __m128i outLowFromBlueGreen, outLowFromRed, outHighFromBlueGreen, outHighFromRed;
+};
+
+__attribute__((target("avx2"))) PixelShuffles makePixelShuffles() {
+  PixelShuffles m;
+  alignas(16) int8_t table[10][16];
+  for (auto& row : table)
+    for (int8_t& v : row) v = -128;  // a set high bit writes a zero
+  for (int pixel = 0; pixel < 8; ++pixel)
+    for (int channel = 0; channel < 3; ++channel) {
+      const int byte = 3 * pixel + channel;
+      // Taking apart: channel `channel` of pixel `pixel` to position `pixel`.
+      if (byte < 16) {
+        table[2 * channel][pixel] = static_cast<int8_t>(byte);
+      } else {
+        table[2 * channel + 1][pixel] = static_cast<int8_t>(byte - 16);
+      }
+      // Putting together: blue at 0..7 and green at 8..15 of one register, red at 0..7 of another.
+      const int source = channel == 0 ? pixel : channel == 1 ? 8 + pixel : pixel;
+      const int fromRed = channel == 2 ? 1 : 0;
+      if (byte < 16) {
+        table[6 + fromRed][byte] = static_cast<int8_t>(source);
+      } else {
+        table[8 + fromRed][byte - 16] = static_cast<int8_t>(source);
+      }
+    }
+  const auto load = [&](int i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(table[i])); };
+  m.blueLow = load(0);
+  m.blueHigh = load(1);
+  m.greenLow = load(2);
+  m.greenHigh = load(3);
+  m.redLow = load(4);
+  m.redHigh = load(5);
+  m.outLowFromBlueGreen = load(6);
+  m.outLowFromRed = load(7);
+  m.outHighFromBlueGreen = load(8);
+  m.outHighFromRed = load(9);
+  return m;
+}
+
+// Eight bytes (the low half of `bytes`) as floats byte / 255, computed as
+// the table of byteFractions is.
+__attribute__((target("avx2"))) inline __m256 fractionsOf(__m128i bytes) {
+  return _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes)), _mm256_set1_ps(255.0f));
+}
+
+// Eight results 0..255 as bytes in the low half (the packs saturate, which
+// is the clamp to 0..255).
+__attribute__((target("avx2"))) inline __m128i bytesOf(__m256i values) {
+  const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1));
+  return _mm_packus_epi16(words, words);
 }
 
 __attribute__((target("avx2"))) void texturiseByEights(const TextureLine& line) {
+  static const PixelShuffles shuffles = makePixelShuffles();
+  const PixelShuffles& m = shuffles;
   int32_t x = line.left;
   int32_t textureColumn = 0;
-  alignas(32) int32_t redOut[8], greenOut[8], blueOut[8];
-  const float* f = line.fraction;
+  const __m256 intensity = _mm256_set1_ps(line.intensity);
+  const __m256 middle = _mm256_set1_ps(line.middle);
+  const __m256 one = _mm256_set1_ps(1.0f);
   for (; x + 8 <= line.right; x += 8) {
+    // 24 bytes, read as 16 and 8 so nothing past the eighth pixel is touched.
     const uint8_t* p = line.in + 3 * static_cast<size_t>(x);
-    float factors[8];
-    for (int32_t i = 0; i < 8; ++i) {
-      factors[i] = line.lightFactor[line.textureRow[3 * static_cast<size_t>(textureColumn)]];
-      if (++textureColumn == line.textureWidth) textureColumn = 0;
-    }
-    const __m256 blue = _mm256_setr_ps(f[p[0]], f[p[3]], f[p[6]], f[p[9]], f[p[12]], f[p[15]], f[p[18]], f[p[21]]);
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i high = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 16));
+    const __m256 blue = fractionsOf(_mm_or_si128(_mm_shuffle_epi8(low, m.blueLow), _mm_shuffle_epi8(high, m.blueHigh)));
     const __m256 green =
-        _mm256_setr_ps(f[p[1]], f[p[4]], f[p[7]], f[p[10]], f[p[13]], f[p[16]], f[p[19]], f[p[22]]);
-    const __m256 red = _mm256_setr_ps(f[p[2]], f[p[5]], f[p[8]], f[p[11]], f[p[14]], f[p[17]], f[p[20]], f[p[23]]);
-    const __m256 lights = _mm256_setr_ps(factors[0], factors[1], factors[2], factors[3], factors[4], factors[5],
-                                         factors[6], factors[7]);
-    texturiseEight(red, green, blue, lights, line.saturationFactor, redOut, greenOut, blueOut);
-    for (int32_t i = 0; i < 8; ++i) {
-      uint8_t* o = line.out + 3 * static_cast<size_t>(x + i);
-      o[0] = static_cast<uint8_t>(std::clamp(blueOut[i], 0, 255));
-      o[1] = static_cast<uint8_t>(std::clamp(greenOut[i], 0, 255));
-      o[2] = static_cast<uint8_t>(std::clamp(redOut[i], 0, 255));
+        fractionsOf(_mm_or_si128(_mm_shuffle_epi8(low, m.greenLow), _mm_shuffle_epi8(high, m.greenHigh)));
+    const __m256 red = fractionsOf(_mm_or_si128(_mm_shuffle_epi8(low, m.redLow), _mm_shuffle_epi8(high, m.redHigh)));
+    __m256 lights;
+    if (textureColumn + 8 <= line.textureWidth) {
+      // Eight texture pixels side by side: their factors computed as the table's are.
+      const uint8_t* t = line.textureRow + 3 * static_cast<size_t>(textureColumn);
+      const __m128i textureLow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+      const __m128i textureHigh = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + 16));
+      const __m256 textureBlue = fractionsOf(
+          _mm_or_si128(_mm_shuffle_epi8(textureLow, m.blueLow), _mm_shuffle_epi8(textureHigh, m.blueHigh)));
+      lights = _mm256_add_ps(_mm256_mul_ps(intensity, _mm256_sub_ps(textureBlue, middle)), one);
+      textureColumn += 8;
+      if (textureColumn == line.textureWidth) textureColumn = 0;
+    } else {
+      alignas(32) float factors[8];
+      for (float& factor : factors) {
+        factor = line.lightFactor[line.textureRow[3 * static_cast<size_t>(textureColumn)]];
+        if (++textureColumn == line.textureWidth) textureColumn = 0;
+      }
+      lights = _mm256_load_ps(factors);
     }
+    __m256i redOut, greenOut, blueOut;
+    texturiseEight(red, green, blue, lights, line.saturationFactor, redOut, greenOut, blueOut);
+    const __m128i blueGreen = _mm_unpacklo_epi64(bytesOf(blueOut), bytesOf(greenOut));
+    const __m128i redBytes = bytesOf(redOut);
+    uint8_t* o = line.out + 3 * static_cast<size_t>(x);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_or_si128(_mm_shuffle_epi8(blueGreen, m.outLowFromBlueGreen),
+                                                                 _mm_shuffle_epi8(redBytes, m.outLowFromRed)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 16),
+                     _mm_or_si128(_mm_shuffle_epi8(blueGreen, m.outHighFromBlueGreen),
+                                  _mm_shuffle_epi8(redBytes, m.outHighFromRed)));
   }
   texturiseOneByOne(line, x, textureColumn);
 }
@@ -419,7 +494,9 @@ void applyTexture(const PixelBuffer& source, PixelBuffer& destination, const Pix
         right,
         lightFactor.data(),
         byteFractions().data(),
-        saturationFactor};
+        saturationFactor,
+        intensity,
+        middle};
     texturiseLine(job, lanes);
     report.advance(line);
   }
