@@ -17,6 +17,7 @@
 #include "app/program_icon.h"
 #include "app/recent_files_menu.h"
 #include "app/status_bar.h"
+#include "app/tool_windows.h"
 #include "app/view_scale.h"
 #include "app/zoom_dialog.h"
 #include "painting/brush_maker.h"
@@ -102,6 +103,8 @@ MainWindow::MainWindow(AppSeams seams)
   progress_.setStatusBar(status_);
   imageCommands_ = std::make_unique<ImageCommands>(
       *this, ImageCommands::Seams{messenger_, dialogs_, settingsStore_, progress_, clock_, random_});
+  // The gallery's "Texturize" opens the Texturising window.
+  imageCommands_->setTexturising([this] { showTexturisingWindow(); });
 
   buildMenus();
   buildToolbars();

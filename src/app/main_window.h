@@ -50,6 +50,10 @@ class Clipboard;
 class TransparentColourDialog;
 class AlphaBlendDialog;
 class RotateWindow;
+class DuplicateWindow;
+class TexturisingWindow;
+class TextWindow;
+class ToolWindows;
 
 // The address "Zefrin on the Web" opens.
 inline constexpr const char* kProductWebPage = "https://zefrin.example.org";
@@ -209,6 +213,12 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void showSizesDialog();
   PatternDialog* patternDialog();
   SizesDialog* sizesDialog();
+  // Tools and Image menus: the Duplicate, Texturising and Text windows,
+  // made on first use and hidden, not destroyed (tool_windows.cpp).
+  DuplicateWindow* showDuplicateWindow();
+  TexturisingWindow* showTexturisingWindow();
+  TextWindow* showTextWindow();
+  ToolWindows& toolWindows();
   // The manual connection window once Go in Manual mode has made it.
   ManualConnectionWindow* manualWindow() const;
 
@@ -284,6 +294,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   friend class PatternSizesHost;
   friend class ImageCommands;
   std::unique_ptr<ImageCommands> imageCommands_;
+  friend class ToolWindows;
+  std::unique_ptr<ToolWindows> toolWindows_;
   PatternSizesHost* patternSizesHost_ = nullptr;
   PatternDialog* patternDialog_ = nullptr;
   SizesDialog* sizesDialog_ = nullptr;

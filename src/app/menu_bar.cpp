@@ -1,5 +1,5 @@
-// The menu bar. Items whose commands come with later work (tools, clipboard)
-// are present and disabled.
+// The menu bar. Every item has its command; those that need an open image
+// say so when there is none.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,10 +37,6 @@ QList<QKeySequence> standardKeys(std::initializer_list<const char*> own, QKeySeq
     if (!list.contains(key)) list << key;
   }
   return list;
-}
-
-void disabledItems(QMenu* menu, std::initializer_list<const char*> captions) {
-  for (const char* caption : captions) item(menu, caption);
 }
 
 }  // namespace
@@ -100,9 +96,9 @@ void MainWindow::buildMenus() {
 
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   item(tools, "&Rotate and Resize", [this] { showRotateWindow(); });
-  item(tools, "&Duplicate", {}, keys("Ctrl+D"));
+  item(tools, "&Duplicate", [this] { showDuplicateWindow(); }, keys("Ctrl+D"));
   item(tools, "&Effects", [this] { imageCommands_->showEffects(); });
-  item(tools, "&Text", {}, keys("Ctrl+T"));
+  item(tools, "&Text", [this] { showTextWindow(); }, keys("Ctrl+T"));
 
   QMenu* image = bar->addMenu(QStringLiteral("&Image"));
   ImageCommands* commands = imageCommands_.get();
@@ -132,7 +128,7 @@ void MainWindow::buildMenus() {
   item(image, "&Custom Defined Filters...", [commands] { commands->customFilter(); });
   item(image, "&Resample...", [commands] { commands->resample(); });
   item(image, "Co&mbine...", [commands] { commands->combine(); });
-  disabledItems(image, {"Te&xturising"});
+  item(image, "Te&xturising", [this] { showTexturisingWindow(); });
   item(image, "Colour channels", [commands] { commands->colourChannels(); });
 
   QMenu* colours = bar->addMenu(QStringLiteral("&Colours"));

@@ -104,10 +104,10 @@ QToolBar* MainWindow::buildMainToolbar() {
   button(bar, "pattern", "Pattern", "Pattern", [this] { showPatternDialog(); });
   bar->addSeparator();
   button(bar, "rotate", "Rotate", "Rotate, flip and resize", [this] { showRotateWindow(); });
-  button(bar, "tile", "Tile", "Duplication ");
+  button(bar, "tile", "Tile", "Duplication ", [this] { showDuplicateWindow(); });
   button(bar, "invertcolors", "Invert", "Invert colors", [this] { imageCommands_->negativeImage(); });
   button(bar, "effects", "Effects", "Effects", [this] { imageCommands_->showEffects(); });
-  button(bar, "text", "Text", "Text");
+  button(bar, "text", "Text", "Text", [this] { showTextWindow(); });
   bar->addSeparator();
   toggle(bar, "paint", "Paint", "Make visible Toolbar2", [this](bool on) { togglePaintToolbar(on); });
   button(bar, "help", "Help", "Help", [this] { showHelpContent(); });

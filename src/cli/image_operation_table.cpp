@@ -8,6 +8,7 @@
 #include "cli/option_error.h"
 #include "cli/text_values.h"
 #include "cli/transform_steps.h"
+#include "cli/tool_operations.h"
 #include "document/image_operations.h"
 #include "document/selection_kind.h"
 #include "platform/qt/image_files.h"
@@ -240,6 +241,23 @@ const ImageOperationEntry kEntries[] = {
     {"--incline-v", "PERCENT", "Incline Vertical", inclineVerticalStep},
     {"--rotate", "DEGREES", "0..360 whole degrees; 90, 180 and 270 are the exact quarter turns", rotateStep},
     {"--scale", "WxH[:initial|flip-h|flip-v|flip-hv]", "width, height and orientation; default initial", scaleStep},
+    {"--tile", "COLSxROWS:CONFIG[:free|WxH]",
+     "Duplicate into a new image with the picture (or its\n"
+     "selection) as the texture; CONFIG 1..4: 1 as is,\n"
+     "2 every second column, 3 every second row, 4 both\n"
+     "mirrored; free sizes (at most 600 x 400) or W x H.\n"
+     "The result is wholly selected.",
+     tileStep},
+    {"--tile-into-selection", "COLSxROWS:CONFIG:TEXTURE_FILE", "Duplicate the texture file into the selection",
+     tileIntoSelectionStep},
+    {"--texturise", "TEXTURE_FILE[:INTENSITY[:MIDVALUE[:SATURATION]]]",
+     "Texturising: the texture's lightness over the\n"
+     "selection; defaults 100, 64 (0..255) and 100",
+     texturiseStep},
+    {"--text", "'TEXT'", "Text in the selection (centred unless --text-at)", textStep},
+    {"--font", "FAMILY,SIZE[,bold][,italic]", "the font of the --text before it (Arial, 8)", fontStep},
+    {"--text-colour", "'#RRGGBB'", "the colour of the --text before it", textColourStep},
+    {"--text-at", "H,V", "where the --text before it goes: percent 0..100", textPlacementStep},
 };
 
 }  // namespace

@@ -69,6 +69,7 @@ void RunLoop::requestBreak(bool anyImageWindow) {
   if (!anyImageWindow) return;
   state_.settings.segpause = 0;
   state_.settings.breakrun = 1;
+  ++breakCount_;
 }
 
 bool RunLoop::run(ImageDocument& document, std::string_view manualText) {

@@ -53,6 +53,10 @@ class RunLoop {
   StartResult start(ImageDocument* document);
   // Break: only acts while at least one image window exists.
   void requestBreak(bool anyImageWindow);
+  // How many Breaks have acted so far. A run puts the settings (breakrun
+  // included) back when it ends, so work made of several runs compares this
+  // count to learn that Break was pressed.
+  uint64_t breakCount() const { return breakCount_; }
   bool running() const { return running_; }
 
   // The run itself. Returns false when it was refused because another run is
@@ -79,6 +83,7 @@ class RunLoop {
   std::vector<LinePoint> drawBuffer_;
   std::string borderText_;
   bool running_ = false;
+  uint64_t breakCount_ = 0;
 };
 
 }  // namespace zefrin

@@ -12,6 +12,7 @@
 
 #include "app/image_commands.h"
 #include "app/status_bar.h"
+#include "app/texturising_window.h"
 #include "app_fixture.h"
 #include "imaging/dialogs/add_noise_dialog.h"
 #include "imaging/dialogs/combination_dialog.h"
@@ -388,7 +389,7 @@ TEST_F(ImageCommandsTest, EffectsGalleryShowsComputedSamplesAndRunsTheChoice) {
   ASSERT_NE(gallery, nullptr);
   EXPECT_TRUE(gallery->isVisible());
   EXPECT_FALSE(gallery->isModal());
-  EXPECT_FALSE(gallery->option(GalleryEffect::Texturize)->isEnabled());
+  EXPECT_TRUE(gallery->option(GalleryEffect::Texturize)->isEnabled());
   // Each sample is its effect's own output on the original sample.
   const QImage grey = gallery->samplePicture(GalleryEffect::GrayScale)->pixmap().toImage();
   const QColor corner = grey.pixelColor(5, 5);
@@ -409,7 +410,18 @@ TEST_F(ImageCommandsTest, EffectsGalleryShowsComputedSamplesAndRunsTheChoice) {
   // The gallery keeps its choice.
   trigger("&Tools", "&Effects");
   EXPECT_TRUE(gallery->option(GalleryEffect::GrayScale)->isChecked());
-  gallery->reject();
+  // "Texturize" hands over to the Texturising window.
+  const auto texturisingWindow = [this]() -> QWidget* {
+    for (QObject* child : window->children()) {
+      if (auto* found = dynamic_cast<TexturisingWindow*>(child)) return found;
+    }
+    return nullptr;
+  };
+  ASSERT_EQ(texturisingWindow(), nullptr);
+  gallery->option(GalleryEffect::Texturize)->setChecked(true);
+  gallery->accept();
+  ASSERT_NE(texturisingWindow(), nullptr);
+  EXPECT_TRUE(texturisingWindow()->isVisible());
 }
 
 }  // namespace
