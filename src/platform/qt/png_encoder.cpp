@@ -10,7 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <system_error>
+#include <exception>
 #include <thread>
 
 namespace zefrin {
@@ -189,7 +189,7 @@ std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, Png
     for (int i = 1; i < count; ++i) {
       try {
         helpers.emplace_back([&image, &band = parts[i]] { compressBand(image, band); });
-      } catch (const std::system_error&) {
+      } catch (const std::exception&) {  // no thread, or no memory for its handle
         compressBand(image, parts[i]);
       }
     }
