@@ -229,6 +229,10 @@ std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, Png
   header[8] = 8;  // bits per channel
   header[9] = 2;  // colour type: RGB
   putChunk(bytes, "IHDR", header.data(), header.size());
+  // The resolution our files have always declared: 3937 pixels a metre
+  // (100 per inch) both ways.
+  const std::array<unsigned char, 9> resolution = {0, 0, 0x0F, 0x61, 0, 0, 0x0F, 0x61, 1};
+  putChunk(bytes, "pHYs", resolution.data(), resolution.size());
   for (size_t at = 0; at < stream.size(); at += kMaxChunkData) {
     putChunk(bytes, "IDAT", stream.data() + at, std::min(kMaxChunkData, stream.size() - at));
   }

@@ -68,6 +68,19 @@ TEST(OwnPng, BandsCostAlmostNothingInSize) {
   EXPECT_LT(four.size(), one.size() + one.size() / 50);
 }
 
+// Qt assumes this resolution when a file declares none, other programs do
+// not: the file itself must say it.
+TEST(OwnPng, DeclaresTheResolutionEarlierFilesHad) {
+  std::vector<char> bytes;
+  PngDataRecord record;
+  ASSERT_EQ(encodeOwnPng(mixedPicture(3, 2, 1), bytes, record), "");
+  const std::string file(bytes.begin(), bytes.end());
+  const size_t at = file.find("pHYs");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_LT(at, file.find("IDAT"));
+  EXPECT_EQ(file.substr(at - 4, 17), std::string("\0\0\0\x09pHYs\0\0\x0F\x61\0\0\x0F\x61\x01", 17));
+}
+
 TEST(OwnPng, RefusesAnEmptyPicture) {
   std::vector<char> bytes;
   PngDataRecord record;
