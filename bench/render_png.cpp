@@ -106,7 +106,7 @@ void BM_StepBuildLines(benchmark::State& st) {
 }
 
 // The drawing alone: the lines of the run drawn again, segment by segment
-// into the picture, with the run's pen (width 1) or a pen of the width given.
+// into the picture, with the run's pen (argument 0) or a pen of the width given.
 void BM_StepDrawLines(benchmark::State& st) {
   const RenderOptions options = randomRunOptions();
   NoProgress progress;
@@ -183,7 +183,7 @@ BENCHMARK(BM_StepCheckOwnPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunLoopOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepBuildLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepDrawLines)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepDrawLines)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepEncodePng)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
