@@ -1,9 +1,13 @@
 // zefrin-render's whole work for a 10,000-line "Random" run into a
 // 4000 x 3000 PNG, in-process: the run loop (layout, line building, drawing)
-// and the PNG encoding. The steps are also timed one by one to show where
-// the time goes.
+// and the checked save of the PNG file. The steps are also timed one by one
+// to show where the time goes. The PNG is compressed on every core, so its
+// figures are wall-clock times.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <string>
 #include <vector>
 
 #include "cli/render_job.h"
@@ -11,6 +15,8 @@
 #include "generator/line_export.h"
 #include "generator/start_generation.h"
 #include "platform/qt/image_encoder.h"
+#include "platform/qt/image_files.h"
+#include "platform/qt/png_encoder.h"
 
 namespace {
 
@@ -39,17 +45,31 @@ GenSet fittedSettings(const RenderOptions& options) {
   return settings;
 }
 
+// Where the benchmarks save: memory-backed when the system has it, so the
+// disk's speed does not enter the figures.
+std::string outputPath() {
+  const std::string folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  return folder + "/zefrin-bench-" + std::to_string(::getpid()) + ".png";
+}
+
+ImageCodec pngCodec() {
+  for (const ImageCodec& codec : imageEncoders()) {
+    if (codec.format == "png") return codec;
+  }
+  return {};
+}
+
 void BM_WholeRenderToPng(benchmark::State& st) {
   const RenderOptions options = randomRunOptions();
-  std::vector<char> png;
+  const std::string path = outputPath();
+  const ImageCodec png = pngCodec();
   for (auto _ : st) {
     NoProgress progress;
     RenderJob job(options, progress);
     job.run();
-    encodeImage(job.document().picture().persistentRaster(), ImageFormat::Png, png);
-    benchmark::DoNotOptimize(png.data());
+    if (!saveImageFile(job.document().picture().persistentRaster(), path, png).ok) st.SkipWithError("save failed");
   }
-  st.counters["png_bytes"] = static_cast<double>(png.size());
+  ::unlink(path.c_str());
 }
 
 void BM_RunLoopOnly(benchmark::State& st) {
@@ -86,7 +106,7 @@ void BM_StepBuildLines(benchmark::State& st) {
 }
 
 // The drawing alone: the lines of the run drawn again, segment by segment
-// with the run's pen, into the picture.
+// into the picture, with the run's pen (argument 0) or a pen of the width given.
 void BM_StepDrawLines(benchmark::State& st) {
   const RenderOptions options = randomRunOptions();
   NoProgress progress;
@@ -94,9 +114,10 @@ void BM_StepDrawLines(benchmark::State& st) {
   LineCollector collector;
   job.run(&collector);
   Picture& picture = job.document().picture();
+  const auto width = static_cast<int32_t>(st.range(0));
   for (auto _ : st) {
     for (const DrawnLine& line : collector.lines()) {
-      picture.state().penWidth = line.width;
+      picture.state().penWidth = width > 0 ? width : line.width;
       picture.moveTo(line.points[0].x, line.points[0].y);
       for (size_t i = 0; i + 1 < line.points.size(); ++i) {
         const LinePoint& next = line.points[i + 1];
@@ -126,11 +147,43 @@ void BM_StepEncodePng(benchmark::State& st) {
   st.counters["png_bytes"] = static_cast<double>(png.size());
 }
 
-BENCHMARK(BM_WholeRenderToPng)->Unit(benchmark::kMillisecond);
+// The checked save of the result: encoding, the check and the file.
+void BM_SavePngChecked(benchmark::State& st) {
+  const RenderOptions options = randomRunOptions();
+  NoProgress progress;
+  RenderJob job(options, progress);
+  job.run();
+  const std::string path = outputPath();
+  const ImageCodec png = pngCodec();
+  for (auto _ : st) {
+    if (!saveImageFile(job.document().picture().persistentRaster(), path, png).ok) st.SkipWithError("save failed");
+  }
+  std::vector<char> bytes;
+  encodeImage(job.document().picture().persistentRaster(), ImageFormat::Png, bytes);
+  st.counters["png_bytes"] = static_cast<double>(bytes.size());
+  ::unlink(path.c_str());
+}
+
+void BM_StepCheckOwnPng(benchmark::State& st) {
+  const RenderOptions options = randomRunOptions();
+  NoProgress progress;
+  RenderJob job(options, progress);
+  job.run();
+  std::vector<char> png;
+  PngDataRecord record;
+  encodeOwnPng(job.document().picture().persistentRaster(), png, record);
+  for (auto _ : st) {
+    if (!checkOwnPng(png, record).empty()) st.SkipWithError("check failed");
+  }
+}
+
+BENCHMARK(BM_WholeRenderToPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SavePngChecked)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_StepCheckOwnPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunLoopOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepBuildLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepDrawLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepEncodePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepDrawLines)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepEncodePng)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -5,9 +5,58 @@
 #include <chrono>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zefrin {
 
 namespace {
+
+// Bit b of the result says whether pixels[b] == value, for 64 pixels.
+uint64_t matchBits64(const Pixel* pixels, Pixel value) {
+#if defined(__SSE2__)
+  // Four pixels compared at once, their four results gathered by movemask.
+  const __m128i wanted = _mm_set1_epi32(static_cast<int>(value));
+  uint64_t word = 0;
+  for (int k = 0; k < 16; ++k) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4 * k));
+    const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wanted)));
+    word |= static_cast<uint64_t>(equal) << (4 * k);
+  }
+  return word;
+#else
+  uint64_t word = 0;
+  for (int b = 0; b < 64; ++b) word |= uint64_t{pixels[b] == value} << b;
+  return word;
+#endif
+}
+
+// Sets pixels[b] to value wherever bit b of `bits` is set, for 64 pixels.
+void writeBits64(Pixel* pixels, uint64_t bits, Pixel value) {
+#if defined(__SSE2__)
+  // Four pixels at a time, blended through a mask made from four bits.
+  const __m128i fill = _mm_set1_epi32(static_cast<int>(value));
+  const __m128i lanes = _mm_set_epi32(8, 4, 2, 1);
+  for (int k = 0; k < 16; ++k, bits >>= 4) {
+    const int four = static_cast<int>(bits & 15);
+    if (four == 0) continue;
+    auto* at = reinterpret_cast<__m128i*>(pixels + 4 * k);
+    if (four == 15) {
+      _mm_storeu_si128(at, fill);
+      continue;
+    }
+    const __m128i mask = _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(four), lanes), lanes);
+    const __m128i old = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(mask, fill), _mm_andnot_si128(mask, old)));
+  }
+#else
+  while (bits) {
+    pixels[std::countr_zero(bits)] = value;
+    bits &= bits - 1;
+  }
+#endif
+}
 
 // A run of pixels [left, right] on row `y` filled already (or the seed);
 // the row y + dy still has to be searched beside it.
@@ -44,12 +93,10 @@ class AreaBits {
       const Pixel* pixels = raster_.row(y);
       for (int32_t i = 0; i < words_; ++i) {
         const int32_t base = i * 64, count = std::min(64, width_ - base);
-        // Whole blocks of the old colour (a plain area) go the quick way.
-        Pixel differ = 0;
-        for (int32_t b = 0; b < count; ++b) differ |= pixels[base + b] ^ old_;
-        uint64_t word = ~uint64_t{0};
-        if (differ != 0 || count < 64) {
-          word = 0;
+        uint64_t word = 0;
+        if (count == 64) {
+          word = matchBits64(pixels + base, old_);
+        } else {
           for (int32_t b = 0; b < count; ++b) word |= uint64_t{pixels[base + b] == old_} << b;
         }
         bits[i] = word;
@@ -186,11 +233,13 @@ RectI floodFill(RasterImage& raster, PointI seed, Pixel fill, const std::functio
       uint64_t word = filled[i];
       if (word == ~uint64_t{0}) {
         std::fill_n(row + i * 64, 64, fill);
-        continue;
-      }
-      while (word) {
-        row[i * 64 + std::countr_zero(word)] = fill;
-        word &= word - 1;
+      } else if (i * 64 + 64 <= raster.width()) {
+        writeBits64(row + i * 64, word, fill);
+      } else {
+        while (word) {
+          row[i * 64 + std::countr_zero(word)] = fill;
+          word &= word - 1;
+        }
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "raster/region.h"
+#include "raster/span_writer.h"
 #include "raster/wide_int.h"
 
 namespace zefrin {
@@ -99,8 +100,49 @@ std::optional<ThinLineWalk> walkThinLine(PointI from, PointI to, const RectI& ar
   return walk;
 }
 
+namespace {
+
+// A solid line whose major axis is x, a row's run at a time. The run on a
+// row ends at the first step whose error reaches the limit, found by one
+// division instead of a test per pixel.
+void drawShallowLineInRuns(RasterImage& target, const ThinLineWalk& walk, RasterOp op, const Region* clip) {
+  int32_t x = walk.first.x;
+  int32_t y = walk.first.y;
+  int64_t error = walk.error;
+  int64_t left = walk.stepCount;
+  while (left > 0) {
+    // Steps j = 1, 2, ... move along the row until error + j * step >= limit.
+    int64_t run = left;
+    if (walk.errorStep > 0) {
+      run = std::min(left, (walk.errorLimit - error + walk.errorStep - 1) / walk.errorStep);
+    }
+    const int32_t count = static_cast<int32_t>(run);
+    const int32_t from = walk.majorX > 0 ? x : x - count + 1;
+    forEachClippedSpan(clip, y, from, from + count,
+                       [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
+    left -= run;
+    if (left == 0) break;
+    // The step that leaves the row also makes the minor move.
+    x += walk.majorX * count;
+    y += walk.minorY;
+    error += run * walk.errorStep - walk.errorLimit;
+  }
+}
+
+}  // namespace
+
 void drawThinLine(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
                   const DashPattern* pattern, int64_t phase, const Region* clip) {
+  // Runs pay for their division when they average two pixels or more.
+  if (pattern == nullptr && walk.majorX != 0 && walk.errorStep * 2 <= walk.errorLimit) {
+    drawShallowLineInRuns(target, walk, op, clip);
+    return;
+  }
+  drawThinLinePixelByPixel(target, walk, op, pattern, phase, clip);
+}
+
+void drawThinLinePixelByPixel(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
+                              const DashPattern* pattern, int64_t phase, const Region* clip) {
   const ptrdiff_t stride = target.width();
   const ptrdiff_t majorOffset = walk.majorX + walk.majorY * stride;
   const ptrdiff_t minorOffset = walk.minorX + walk.minorY * stride;

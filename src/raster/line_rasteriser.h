@@ -41,7 +41,14 @@ std::optional<ThinLineWalk> walkThinLine(PointI from, PointI to, const RectI& ar
 // when the pattern is on at `phase + k`, where k counts from the line's start
 // point (so cut-off parts keep the pattern in place). With a clip region
 // only its pixels are written.
+// Solid lines closer to horizontal than to 45 degrees are written a row's run
+// of pixels at a time (wide stores); every other line pixel by pixel.
 void drawThinLine(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
                   const DashPattern* pattern, int64_t phase, const Region* clip);
+
+// The plain form of drawThinLine, one pixel per step for every line: the
+// reference its quick forms must match pixel for pixel.
+void drawThinLinePixelByPixel(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
+                              const DashPattern* pattern, int64_t phase, const Region* clip);
 
 }  // namespace zefrin

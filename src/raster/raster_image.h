@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/colour.h"
+#include "raster/huge_page_allocator.h"
 
 namespace zefrin {
 
@@ -73,7 +74,7 @@ class RasterImage {
  private:
   int32_t width_ = 0;
   int32_t height_ = 0;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, HugePageAllocator<Pixel>> pixels_;
 };
 
 }  // namespace zefrin

@@ -59,6 +59,57 @@ TEST(FloodFill, FillsTheSamePixelsAsAPixelByPixelFillOnRandomPictures) {
   }
 }
 
+// A maze cut by a random depth-first walk, with some of its walls knocked
+// out so corridors also meet in loops; a third colour marks some floor, so a
+// fill must leave pixels of other colours inside its rows as they were.
+RasterImage randomMaze(int32_t width, int32_t height, std::mt19937& rng) {
+  RasterImage image(width, height, kWall);
+  const int32_t cellsX = (width - 1) / 2, cellsY = (height - 1) / 2;
+  std::vector<uint8_t> seen(static_cast<size_t>(cellsX) * cellsY, 0);
+  std::vector<PointI> stack{{0, 0}};
+  seen[0] = 1;
+  image.set(1, 1, kOld);
+  while (!stack.empty()) {
+    const PointI c = stack.back();
+    PointI options[4];
+    int count = 0;
+    for (const PointI d : {PointI{1, 0}, PointI{-1, 0}, PointI{0, 1}, PointI{0, -1}}) {
+      const PointI n{c.x + d.x, c.y + d.y};
+      if (n.x >= 0 && n.y >= 0 && n.x < cellsX && n.y < cellsY && !seen[static_cast<size_t>(n.y) * cellsX + n.x]) {
+        options[count++] = n;
+      }
+    }
+    if (count == 0) {
+      stack.pop_back();
+      continue;
+    }
+    const PointI n = options[rng() % static_cast<unsigned>(count)];
+    seen[static_cast<size_t>(n.y) * cellsX + n.x] = 1;
+    image.set(c.x + n.x + 1, c.y + n.y + 1, kOld);
+    image.set(2 * n.x + 1, 2 * n.y + 1, kOld);
+    stack.push_back(n);
+  }
+  for (int i = 0; i < width * height / 40; ++i) {
+    image.set(static_cast<int32_t>(rng() % width), static_cast<int32_t>(rng() % height),
+              i % 3 == 0 ? 0xFF123456u : kOld);
+  }
+  return image;
+}
+
+TEST(FloodFill, FillsTheSamePixelsAsAPixelByPixelFillInMazes) {
+  std::mt19937 rng(5);
+  for (int round = 0; round < 12; ++round) {
+    // Widths up to and past several 64-pixel words, with and without a part word.
+    const int32_t w = 60 + static_cast<int32_t>(rng() % 250), h = 20 + static_cast<int32_t>(rng() % 120);
+    RasterImage image = randomMaze(w, h, rng);
+    PointI seed{1, 1};
+    while (image.at(seed.x, seed.y) != kOld) seed = {static_cast<int32_t>(rng() % w), static_cast<int32_t>(rng() % h)};
+    const RasterImage expected = referenceFill(image, seed, kNew);
+    floodFill(image, seed, kNew);
+    ASSERT_EQ(image, expected) << "round " << round << ", " << w << " x " << h;
+  }
+}
+
 TEST(FloodFill, CombOfOnePixelTeethFillsWithoutDeepRecursion) {
   // 500 x 500: a spine along the bottom and a tooth up every other column,
   // the shape that drives a fill recursing per span to thousands of levels.

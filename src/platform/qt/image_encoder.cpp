@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/qt/png_encoder.h"
 
 namespace zefrin {
 
@@ -45,6 +46,10 @@ std::string encodeImage(const RasterImage& image, ImageFormat format, std::vecto
                         int jpegQuality) {
   bytes.clear();
   if (image.empty()) return "cannot encode an empty picture";
+  if (format == ImageFormat::Png) {
+    PngDataRecord record;
+    return encodeOwnPng(image, bytes, record);
+  }
   // The const constructor wraps the pixels read-only: no copy is made.
   const QImage view(reinterpret_cast<const uchar*>(image.data()), image.width(), image.height(),
                     static_cast<qsizetype>(image.width()) * 4, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #include "platform/qt/image_files.h"
 
 #include "platform/qt/file_output.h"
+#include "platform/qt/png_encoder.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -373,8 +374,9 @@ ImageLoadResult loadImageFile(const std::string& path) {
   return result;
 }
 
-// Nothing reaches the disk until the encoded picture has been read back
-// whole; the old file is replaced only after every byte of the new one is
+// Nothing reaches the disk until the encoded picture has been checked: our
+// own PNG against what its encoder compressed, other formats by decoding
+// them whole; the old file is replaced only after every byte of the new one is
 // known to be written.
 ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path, const ImageCodec& encoder,
                               const SaveOptions& options) {
@@ -394,33 +396,52 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
     return result;
   }
 
-  QImage picture = wrap(image);
-  QBuffer encoded;
-  encoded.open(QIODevice::WriteOnly);
-  QImageWriter writer(&encoded, format);
-  if (encoder.mimeType == "image/jpeg") {
-    writer.setQuality(std::clamp(options.jpegQuality, 0, 100));
-  } else if (encoder.mimeType == "image/tiff") {
-    writer.setCompression(qtTiffCompression(options.tiffCompression));
-    picture = picture.convertToFormat(QImage::Format_RGB888);  // 24 bits a pixel
-  }
-  if (picture.isNull()) {
-    result.error = "There is not enough memory to save the picture.";
-    return result;
-  }
-  if (encoder.mimeType == "image/png" && !options.recipe.empty()) {
-    picture.setText(QString::fromLatin1(kRecipeChunkKeyword), QString::fromStdString(options.recipe));
-  }
-  const bool wrote = writer.write(picture);
-  encoded.close();
-  const QByteArray bytes = encoded.data();
-  if (!wrote || bytes.isEmpty()) {
-    result.error = "The " + name + " encoder failed: " + text(writer.errorString());
-    return result;
-  }
-  if (!readsBack(bytes, format, picture.size())) {
-    result.error = "The " + name + " encoder made a file that cannot be read back; nothing was written.";
-    return result;
+  QByteArray bytes;
+  if (format == "png") {
+    // Our own encoder, checked against what it compressed.
+    std::vector<char> png;
+    PngDataRecord record;
+    std::vector<PngText> texts;
+    if (!options.recipe.empty()) texts.push_back({kRecipeChunkKeyword, options.recipe});
+    const std::string failure = encodeOwnPng(image, png, record, 0, texts);
+    if (!failure.empty()) {
+      result.error = "The " + name + " encoder failed: " + failure;
+      return result;
+    }
+    const std::string damage = checkOwnPng(png, record);
+    if (!damage.empty()) {
+      result.error = "The " + name + " encoder made a file that cannot be read back (" + damage +
+                     "); nothing was written.";
+      return result;
+    }
+    bytes = QByteArray(png.data(), static_cast<qsizetype>(png.size()));
+  } else {
+    // Qt's encoders: the file is decoded whole to check it.
+    QImage picture = wrap(image);
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, format);
+    if (encoder.mimeType == "image/jpeg") {
+      writer.setQuality(std::clamp(options.jpegQuality, 0, 100));
+    } else if (encoder.mimeType == "image/tiff") {
+      writer.setCompression(qtTiffCompression(options.tiffCompression));
+      picture = picture.convertToFormat(QImage::Format_RGB888);  // 24 bits a pixel
+    }
+    if (picture.isNull()) {
+      result.error = "There is not enough memory to save the picture.";
+      return result;
+    }
+    const bool wrote = writer.write(picture);
+    encoded.close();
+    bytes = encoded.data();
+    if (!wrote || bytes.isEmpty()) {
+      result.error = "The " + name + " encoder failed: " + text(writer.errorString());
+      return result;
+    }
+    if (!readsBack(bytes, format, picture.size())) {
+      result.error = "The " + name + " encoder made a file that cannot be read back; nothing was written.";
+      return result;
+    }
   }
 
   const SaveTarget target = resolveSaveTarget(path);

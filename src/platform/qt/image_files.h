@@ -3,7 +3,8 @@
 //   refuses pictures whose declared size is too large before decoding them,
 //   turns every failure into a reason text, and opens a file that ends too
 //   soon with a warning;
-// - saving encodes into memory, checks that the result decodes, then writes
+// - saving encodes into memory (PNG with our own encoder, png_encoder.h),
+//   checks that the result decodes to the picture, then writes
 //   it in one go through a temporary file that replaces the old one only
 //   when everything succeeded. A failed save leaves the old file as it was,
 //   and only a regular file (or a new name) is ever replaced (file_output.h).

@@ -1,0 +1,342 @@
+#include "platform/qt/png_encoder.h"
+
+#include "raster/huge_page_allocator.h"
+
+#include <libdeflate.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <exception>
+#include <thread>
+
+namespace zefrin {
+
+namespace {
+
+constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr unsigned char kUpFilter = 2;
+constexpr int kLevel = 6;
+// Rows filtered at a time before they go to the compressor: small enough to
+// stay in the cache, large enough that the compressor is called rarely.
+constexpr int32_t kRowsPerFeed = 16;
+// Fewer rows than this per band, and splitting costs more than it gains.
+constexpr int32_t kMinRowsPerBand = 128;
+constexpr int kMaxBands = 4;
+// The data stream goes into IDAT chunks of at most this many bytes.
+constexpr size_t kMaxChunkData = size_t{1} << 20;
+
+uint64_t filteredRowLength(int32_t width) { return 1 + uint64_t{3} * static_cast<uint64_t>(width); }
+
+// One row as PNG stores it: the filter byte, then red, green, blue of every
+// pixel, each minus the same byte of the row above (zero above the first).
+void filterRowUp(const Pixel* row, const Pixel* above, int32_t width, unsigned char* out) {
+  *out++ = kUpFilter;
+  if (above == nullptr) {
+    for (int32_t x = 0; x < width; ++x) {
+      const Pixel p = row[x];
+      out[0] = static_cast<unsigned char>(p >> 16);
+      out[1] = static_cast<unsigned char>(p >> 8);
+      out[2] = static_cast<unsigned char>(p);
+      out += 3;
+    }
+    return;
+  }
+  for (int32_t x = 0; x < width; ++x) {
+    const Pixel p = row[x];
+    const Pixel q = above[x];
+    out[0] = static_cast<unsigned char>((p >> 16) - (q >> 16));
+    out[1] = static_cast<unsigned char>((p >> 8) - (q >> 8));
+    out[2] = static_cast<unsigned char>(p - q);
+    out += 3;
+  }
+}
+
+// A band of rows deflated on its own: a raw deflate stream that ends on a
+// byte boundary (sync flush) unless it is the last band, which ends the
+// stream. It never refers back into an earlier band, so the bands joined
+// are one valid stream.
+struct Band {
+  int32_t firstRow = 0;
+  int32_t endRow = 0;
+  bool last = false;
+  std::vector<unsigned char> deflated;
+  uint32_t adler = 1;
+  uint32_t crc = 0;
+  uint64_t length = 0;
+  std::string error;
+};
+
+class Deflater {
+ public:
+  Deflater() {
+    ok_ = deflateInit2(&stream_, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+  }
+  ~Deflater() {
+    if (ok_) deflateEnd(&stream_);
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+  bool ok() const { return ok_; }
+
+  // Compresses `input` into `out` (grown as needed). With Z_FINISH the
+  // stream ends; with Z_SYNC_FLUSH it stops on a byte boundary.
+  bool feed(const unsigned char* input, size_t size, int flush, std::vector<unsigned char>& out) {
+    stream_.next_in = const_cast<unsigned char*>(input);
+    stream_.avail_in = static_cast<uInt>(size);
+    for (;;) {
+      const size_t used = static_cast<size_t>(stream_.total_out);
+      if (out.size() - used < 4096) out.resize(std::max<size_t>(out.size() * 2, 65536));
+      stream_.next_out = out.data() + used;
+      stream_.avail_out = static_cast<uInt>(std::min<size_t>(out.size() - used, 1u << 30));
+      const int result = deflate(&stream_, flush);
+      if (result == Z_STREAM_ERROR) return false;
+      if (flush == Z_FINISH ? result == Z_STREAM_END : stream_.avail_in == 0 && stream_.avail_out != 0) break;
+    }
+    if (flush != Z_NO_FLUSH) out.resize(static_cast<size_t>(stream_.total_out));
+    return true;
+  }
+
+ private:
+  z_stream stream_{};
+  bool ok_ = false;
+};
+
+void compressBand(const RasterImage& image, Band& band) noexcept {
+  try {
+    Deflater deflater;
+    if (!deflater.ok()) {
+      band.error = "the compressor could not be started";
+      return;
+    }
+    const int32_t width = image.width();
+    const size_t rowLength = static_cast<size_t>(filteredRowLength(width));
+    // Very wide rows go to the compressor fewer at a time.
+    const auto rowsPerFeed =
+        static_cast<int32_t>(std::clamp<size_t>((size_t{1} << 26) / rowLength, 1, kRowsPerFeed));
+    std::vector<unsigned char> filtered(rowLength * static_cast<size_t>(rowsPerFeed));
+    for (int32_t y = band.firstRow; y < band.endRow; y += rowsPerFeed) {
+      const int32_t rows = std::min(rowsPerFeed, band.endRow - y);
+      for (int32_t i = 0; i < rows; ++i) {
+        filterRowUp(image.row(y + i), y + i > 0 ? image.row(y + i - 1) : nullptr, width,
+                    filtered.data() + static_cast<size_t>(i) * rowLength);
+      }
+      const size_t size = rowLength * static_cast<size_t>(rows);
+      band.adler = libdeflate_adler32(band.adler, filtered.data(), size);
+      band.crc = libdeflate_crc32(band.crc, filtered.data(), size);
+      band.length += size;
+      const bool end = y + rows == band.endRow;
+      const int flush = !end ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
+      if (!deflater.feed(filtered.data(), size, flush, band.deflated)) {
+        band.error = "the compressor failed";
+        return;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    band.error = "there is not enough memory";
+  }
+}
+
+void putBigEndian(std::vector<char>& out, uint32_t value) {
+  out.push_back(static_cast<char>(value >> 24));
+  out.push_back(static_cast<char>(value >> 16));
+  out.push_back(static_cast<char>(value >> 8));
+  out.push_back(static_cast<char>(value));
+}
+
+uint32_t readBigEndian(const unsigned char* p) {
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+
+void putChunk(std::vector<char>& out, const char* type, const unsigned char* data, size_t size) {
+  putBigEndian(out, static_cast<uint32_t>(size));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (size > 0) out.insert(out.end(), data, data + size);
+  const auto* crcFrom = reinterpret_cast<const unsigned char*>(out.data() + start);
+  putBigEndian(out, libdeflate_crc32(0, crcFrom, size + 4));
+}
+
+int bandCountFor(int32_t height, int requested) {
+  int bands = requested;
+  if (bands <= 0) bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned{kMaxBands}));
+  return std::clamp(height / kMinRowsPerBand, 1, bands);
+}
+
+}  // namespace
+
+// keyword, 0, compressed, method 0, no language, 0, no translated keyword,
+// 0, then the text as a zlib stream.
+std::string putText(std::vector<char>& out, const PngText& text) {
+  if (text.keyword.empty() || text.keyword.size() > 79) return "a text keyword must have 1 to 79 characters";
+  std::vector<unsigned char> body(text.keyword.begin(), text.keyword.end());
+  body.insert(body.end(), {0, 1, 0, 0, 0});
+  uLongf packedSize = compressBound(static_cast<uLong>(text.text.size()));
+  const size_t start = body.size();
+  body.resize(start + packedSize);
+  if (compress2(body.data() + start, &packedSize, reinterpret_cast<const Bytef*>(text.text.data()),
+                static_cast<uLong>(text.text.size()), 6) != Z_OK) {
+    return "the text could not be compressed";
+  }
+  body.resize(start + packedSize);
+  putChunk(out, "iTXt", body.data(), body.size());
+  return {};
+}
+
+std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, PngDataRecord& record, int bands,
+                         std::span<const PngText> texts) {
+  bytes.clear();
+  record = {};
+  if (image.empty()) return "cannot encode an empty picture";
+  // PNG's limit on a side; the row length must fit the compressor's counters.
+  if (uint64_t{static_cast<uint32_t>(image.width())} > 0x7FFFFFFFu / 3) return "the picture is too wide for PNG";
+
+  const int count = bandCountFor(image.height(), bands);
+  std::vector<Band> parts(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    parts[i].firstRow = static_cast<int32_t>(int64_t{image.height()} * i / count);
+    parts[i].endRow = static_cast<int32_t>(int64_t{image.height()} * (i + 1) / count);
+    parts[i].last = i == count - 1;
+  }
+  {
+    // The first band is compressed here, the others on threads of their own
+    // (or here too, when no thread can be had).
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < count; ++i) {
+      try {
+        helpers.emplace_back([&image, &band = parts[i]] { compressBand(image, band); });
+      } catch (const std::exception&) {  // no thread, or no memory for its handle
+        compressBand(image, parts[i]);
+      }
+    }
+    compressBand(image, parts[0]);
+  }
+
+  uint32_t adler = 1;
+  uint32_t crc = 0;
+  uint64_t length = 0;
+  size_t deflatedSize = 0;
+  for (const Band& band : parts) {
+    if (!band.error.empty()) return band.error;
+    adler = static_cast<uint32_t>(adler32_combine64(adler, band.adler, static_cast<z_off64_t>(band.length)));
+    crc = static_cast<uint32_t>(crc32_combine64(crc, band.crc, static_cast<z_off64_t>(band.length)));
+    length += band.length;
+    deflatedSize += band.deflated.size();
+  }
+
+  // The zlib stream: its header (deflate, 32 KB window, default level), the
+  // bands, and the Adler-32 of everything they hold.
+  std::vector<unsigned char> stream;
+  stream.reserve(2 + deflatedSize + 4);
+  stream.push_back(0x78);
+  stream.push_back(0x9C);
+  for (const Band& band : parts) stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
+  for (int shift = 24; shift >= 0; shift -= 8) stream.push_back(static_cast<unsigned char>(adler >> shift));
+
+  bytes.reserve(kSignature.size() + 25 + stream.size() + 12 * (stream.size() / kMaxChunkData + 1) + 12);
+  bytes.insert(bytes.end(), kSignature.begin(), kSignature.end());
+  std::array<unsigned char, 13> header{};
+  const auto width = static_cast<uint32_t>(image.width());
+  const auto height = static_cast<uint32_t>(image.height());
+  for (int i = 0; i < 4; ++i) {
+    header[i] = static_cast<unsigned char>(width >> (24 - 8 * i));
+    header[4 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+  }
+  header[8] = 8;  // bits per channel
+  header[9] = 2;  // colour type: RGB
+  putChunk(bytes, "IHDR", header.data(), header.size());
+  // The resolution our files have always declared: 3937 pixels a metre
+  // (100 per inch) both ways.
+  const std::array<unsigned char, 9> resolution = {0, 0, 0x0F, 0x61, 0, 0, 0x0F, 0x61, 1};
+  putChunk(bytes, "pHYs", resolution.data(), resolution.size());
+  for (const PngText& text : texts) {
+    if (std::string failure = putText(bytes, text); !failure.empty()) return failure;
+  }
+  for (size_t at = 0; at < stream.size(); at += kMaxChunkData) {
+    putChunk(bytes, "IDAT", stream.data() + at, std::min(kMaxChunkData, stream.size() - at));
+  }
+  putChunk(bytes, "IEND", nullptr, 0);
+
+  record.width = image.width();
+  record.height = image.height();
+  record.dataLength = length;
+  record.dataCrc = crc;
+  return {};
+}
+
+std::string checkOwnPng(std::span<const char> bytes, const PngDataRecord& record) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t size = bytes.size();
+  if (size < kSignature.size() || std::memcmp(data, kSignature.data(), kSignature.size()) != 0) {
+    return "the PNG signature is missing";
+  }
+  std::vector<unsigned char> stream;
+  bool headerSeen = false;
+  bool dataSeen = false;
+  bool dataEnded = false;
+  bool endSeen = false;
+  for (size_t at = kSignature.size(); at < size;) {
+    if (endSeen) return "there are bytes after the end chunk";
+    if (size - at < 12) return "a chunk is cut short";
+    const uint32_t length = readBigEndian(data + at);
+    if (length > 0x7FFFFFFFu || length > size - at - 12) return "a chunk is cut short";
+    const unsigned char* type = data + at + 4;
+    const uint32_t storedCrc = readBigEndian(type + 4 + length);
+    if (libdeflate_crc32(0, type, length + 4) != storedCrc) return "a chunk's CRC is wrong";
+    const unsigned char* body = type + 4;
+    if (std::memcmp(type, "IHDR", 4) == 0) {
+      if (headerSeen || at != kSignature.size() || length != 13) return "the header chunk is misplaced";
+      headerSeen = true;
+      if (readBigEndian(body) != static_cast<uint32_t>(record.width) ||
+          readBigEndian(body + 4) != static_cast<uint32_t>(record.height) || body[8] != 8 || body[9] != 2 ||
+          body[10] != 0 || body[11] != 0 || body[12] != 0) {
+        return "the header does not describe the picture";
+      }
+    } else if (std::memcmp(type, "IDAT", 4) == 0) {
+      if (!headerSeen || dataEnded) return "the data chunks are not together";
+      dataSeen = true;
+      stream.insert(stream.end(), body, body + length);
+    } else {
+      if (!headerSeen) return "the header chunk is misplaced";
+      if (dataSeen) dataEnded = true;
+      if (std::memcmp(type, "IEND", 4) == 0) endSeen = true;
+    }
+    at += size_t{length} + 12;
+  }
+  if (!headerSeen || !dataSeen || !endSeen) return "a required chunk is missing";
+  if (record.dataLength != filteredRowLength(record.width) * static_cast<uint64_t>(record.height)) {
+    return "the record does not fit the picture";
+  }
+
+  // Picture-sized, so in huge pages: filling small ones would cost more
+  // page faults than the inflating itself.
+  struct Release {
+    void operator()(unsigned char* memory) const noexcept { freePictureMemory(memory); }
+  };
+  std::unique_ptr<unsigned char[], Release> pixels;
+  try {
+    pixels.reset(static_cast<unsigned char*>(allocatePictureMemory(static_cast<size_t>(record.dataLength))));
+  } catch (const std::bad_alloc&) {
+    return "there is not enough memory to check the file";
+  }
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  if (inflater == nullptr) return "there is not enough memory to check the file";
+  size_t consumed = 0;
+  size_t produced = 0;
+  // The Adler-32 at the stream's end is checked here too.
+  const libdeflate_result result =
+      libdeflate_zlib_decompress_ex(inflater, stream.data(), stream.size(), pixels.get(),
+                                    static_cast<size_t>(record.dataLength), &consumed, &produced);
+  libdeflate_free_decompressor(inflater);
+  if (result == LIBDEFLATE_INSUFFICIENT_SPACE) return "the pixel data is longer than the picture";
+  if (result != LIBDEFLATE_SUCCESS) return "the pixel data is damaged";
+  if (consumed != stream.size()) return "there are bytes after the pixel data";
+  if (produced != record.dataLength) return "the pixel data is shorter than the picture";
+  if (libdeflate_crc32(0, pixels.get(), produced) != record.dataCrc) return "the pixel data differs from the picture";
+  return {};
+}
+
+}  // namespace zefrin
