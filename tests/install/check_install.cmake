@@ -11,12 +11,14 @@ endif()
 foreach(expected
     bin/zefrin
     bin/zefrin-render
+    bin/zefrin-image
     share/applications/org.zefrin.Zefrin.desktop
     share/metainfo/org.zefrin.Zefrin.metainfo.xml
     share/icons/hicolor/scalable/apps/org.zefrin.Zefrin.svg
     share/icons/hicolor/16x16/apps/org.zefrin.Zefrin.png
     share/icons/hicolor/256x256/apps/org.zefrin.Zefrin.png
     share/man/man1/zefrin-render.1
+    share/man/man1/zefrin-image.1
     share/zefrin/help/index.html
     share/zefrin/textures/brick.bmp)
   if(NOT EXISTS "${PREFIX}/${expected}")
@@ -24,11 +26,13 @@ foreach(expected
   endif()
 endforeach()
 
-execute_process(COMMAND "${PREFIX}/bin/zefrin-render" --version
-                RESULT_VARIABLE status OUTPUT_VARIABLE version ERROR_VARIABLE errors)
-if(NOT status EQUAL 0 OR NOT version MATCHES "^zefrin-render [0-9]+\\.[0-9]+\\.[0-9]+")
-  message(FATAL_ERROR "installed zefrin-render --version: status ${status}, output '${version}' ${errors}")
-endif()
+foreach(program zefrin-render zefrin-image)
+  execute_process(COMMAND "${PREFIX}/bin/${program}" --version
+                  RESULT_VARIABLE status OUTPUT_VARIABLE version ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0 OR NOT version MATCHES "^${program} [0-9]+\\.[0-9]+\\.[0-9]+")
+    message(FATAL_ERROR "installed ${program} --version: status ${status}, output '${version}' ${errors}")
+  endif()
+endforeach()
 
 # The manual page is a real one: its name line and the options of --help.
 file(READ "${PREFIX}/share/man/man1/zefrin-render.1" page)
