@@ -47,44 +47,57 @@ RectI drawSmoothSegment(RasterImage& target, PointI from, PointI to, Pixel colou
     last = std::min<int64_t>(last, static_cast<int64_t>(majorStart) + 1);
   }
   if (first >= last) return {};
+  // The walk in fixed point: the band's centre with 32 fractional bits
+  // (exact enough over any picture's width), its ends in 1/256 pixel, which
+  // is also the unit of coverage. A start this far off never reaches the
+  // picture within the steps a picture has.
+  const double startCentre = minorStart + slope * static_cast<double>(first);
+  if (std::fabs(startCentre) > 1e9) return {};
+  constexpr double kWalkUnit = 4294967296.0;  // 2^32
+  int64_t centreFixed = static_cast<int64_t>(std::llround(startCentre * kWalkUnit));
+  const int64_t slopeFixed = static_cast<int64_t>(std::llround(slope * kWalkUnit));
+  const int64_t half = static_cast<int64_t>(std::llround(halfSpan * 256.0));
+  const int64_t minorLimit = int64_t{minorSize} * 256;
+  const Pixel solid = colour | 0xFF000000u;
   int32_t lowest = minorSize, highest = -1;
-  for (int64_t i = first; i < last; ++i) {
+  for (int64_t i = first; i < last; ++i, centreFixed += slopeFixed) {
     const int32_t major = static_cast<int32_t>(majorStart + direction * i);
-    const double centre = minorStart + slope * static_cast<double>(i);
-    if (centre + halfSpan < -0.5 || centre - halfSpan > minorSize - 0.5) continue;
-    // Beyond a pixel outside the picture the band's ends do not matter, and
-    // far-off ends must not overflow the pixel numbers.
-    const double low = std::max(centre - halfSpan, -1.0);
-    const double high = std::min(centre + halfSpan, minorSize + 1.0);
+    const int64_t centre = centreFixed >> 24;  // 1/256 pixel
+    // Beyond a pixel outside the picture the band's ends do not matter.
+    const int64_t low = std::max(centre - half, int64_t{-256});
+    const int64_t high = std::min(centre + half, minorLimit + 256);
+    if (high < -128 || low > minorLimit - 128) continue;
     // Pixel j spans [j - 0.5, j + 0.5): these are the ones the band
     // overlaps. Only the two at its ends are partly covered.
-    // (low - 0.5 >= -1.5 and high + 0.5 >= 0: truncating shifted values is
-    // floor and ceil without a library call per step.)
-    const int32_t begin = static_cast<int32_t>(low + 1.5) - 1;
-    const double highEdge = high + 0.5;
-    const int32_t truncated = static_cast<int32_t>(highEdge);
-    const int32_t end = truncated - (highEdge > truncated ? 0 : 1);
+    const int32_t begin = static_cast<int32_t>((low - 128) >> 8) + 1;
+    const int32_t end = static_cast<int32_t>(-((-(high + 128)) >> 8)) - 1;
     const int32_t firstPixel = std::max(begin, 0), lastPixel = std::min(end, minorSize - 1);
     if (firstPixel > lastPixel) continue;
+    const auto alphaOfFixed = [](int64_t share) {
+      return static_cast<uint32_t>(std::clamp<int64_t>(share, 0, 256));
+    };
     uint32_t beginAlpha, endAlpha;
     if (begin == end) {
-      beginAlpha = endAlpha = alphaOf(high - low);
+      beginAlpha = endAlpha = alphaOfFixed(high - low);
     } else {
-      beginAlpha = alphaOf(begin + 0.5 - low);
-      endAlpha = alphaOf(high - (end - 0.5));
+      beginAlpha = alphaOfFixed(int64_t{begin} * 256 + 128 - low);
+      endAlpha = alphaOfFixed(high - (int64_t{end} * 256 - 128));
     }
     lowest = std::min(lowest, firstPixel);
     highest = std::max(highest, lastPixel);
-    const Pixel solid = colour | 0xFF000000u;
-    auto put = [&](Pixel& pixel, int32_t j) {
+    // Across the band: one pixel apart in a row, or a row apart in a column.
+    Pixel* pixel = xMajor ? target.row(firstPixel) + major : target.row(major) + firstPixel;
+    const ptrdiff_t across = xMajor ? target.width() : 1;
+    if (end == begin + 1 && firstPixel == begin && lastPixel == end) {
+      // A thin band's usual case: two partly covered pixels.
+      *pixel = blendPixel(*pixel, colour, beginAlpha);
+      pixel[across] = blendPixel(pixel[across], colour, endAlpha);
+      continue;
+    }
+    for (int32_t j = firstPixel; j <= lastPixel; ++j, pixel += across) {
       const uint32_t alpha = j == begin ? beginAlpha : j == end ? endAlpha : 256;
-      pixel = alpha == 256 ? solid : blendPixel(pixel, colour, alpha);
-    };
-    if (xMajor) {
-      for (int32_t j = firstPixel; j <= lastPixel; ++j) put(target.row(j)[major], j);
-    } else {
-      Pixel* row = target.row(major);
-      for (int32_t j = firstPixel; j <= lastPixel; ++j) put(row[j], j);
+      if (alpha == 0) continue;
+      *pixel = alpha == 256 ? solid : blendPixel(*pixel, colour, alpha);
     }
   }
   if (highest < lowest) return {};
