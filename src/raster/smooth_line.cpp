@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "raster/rect_ops.h"
 
@@ -14,6 +15,61 @@ uint32_t alphaOf(double coverage) {
   if (coverage <= 0.0) return 0;
   if (coverage >= 1.0) return 256;
   return static_cast<uint32_t>(coverage * 256.0 + 0.5);
+}
+
+// One walk along the major axis: where it starts, how it steps, and the
+// band's half length across it.
+struct BandWalk {
+  int64_t centreFixed = 0;  // the band's centre across, 32 fractional bits
+  int64_t slopeFixed = 0;   // its change per step
+  int64_t half = 0;         // half the band's length across, 1/256 pixel
+  int32_t minorSize = 0;    // pixels across the picture
+  Pixel colour = 0;
+  Pixel* origin = nullptr;  // the pixel across 0 of the first step
+  ptrdiff_t along = 0;      // from one step to the next
+  ptrdiff_t across = 0;     // from one pixel across to the next
+};
+
+// Blends the band over `steps` steps; returns the lowest and highest pixel
+// across that it wrote (highest < lowest when none).
+std::pair<int32_t, int32_t> walkBand(const BandWalk& walk, int64_t steps) {
+  const int64_t minorLimit = int64_t{walk.minorSize} * 256;
+  const Pixel colour = walk.colour, solid = colour | 0xFF000000u;
+  const ptrdiff_t across = walk.across;
+  int64_t centreFixed = walk.centreFixed;
+  Pixel* line = walk.origin;
+  int32_t lowest = walk.minorSize, highest = -1;
+  for (int64_t i = 0; i < steps; ++i, centreFixed += walk.slopeFixed, line += walk.along) {
+    const int64_t centre = centreFixed >> 24;  // 1/256 pixel
+    // Beyond a pixel outside the picture the band's ends do not matter.
+    const int64_t low = std::max(centre - walk.half, int64_t{-256});
+    const int64_t high = std::min(centre + walk.half, minorLimit + 256);
+    if (high < -128 || low > minorLimit - 128) continue;
+    // Pixel j spans [j - 0.5, j + 0.5): these are the ones the band
+    // overlaps. Only the two at its ends are partly covered.
+    const int32_t begin = static_cast<int32_t>((low - 128) >> 8) + 1;
+    const int32_t end = static_cast<int32_t>(-((-(high + 128)) >> 8)) - 1;
+    const int32_t firstPixel = std::max(begin, 0), lastPixel = std::min(end, walk.minorSize - 1);
+    if (firstPixel > lastPixel) continue;
+    const auto share = [](int64_t part) { return static_cast<uint32_t>(std::clamp<int64_t>(part, 0, 256)); };
+    const uint32_t beginAlpha = begin == end ? share(high - low) : share(int64_t{begin} * 256 + 128 - low);
+    const uint32_t endAlpha = begin == end ? beginAlpha : share(high - (int64_t{end} * 256 - 128));
+    lowest = std::min(lowest, firstPixel);
+    highest = std::max(highest, lastPixel);
+    Pixel* pixel = line + firstPixel * across;
+    if (end == begin + 1 && firstPixel == begin && lastPixel == end) {
+      // A thin band's usual case: two partly covered pixels.
+      *pixel = blendPixel(*pixel, colour, beginAlpha);
+      pixel[across] = blendPixel(pixel[across], colour, endAlpha);
+      continue;
+    }
+    for (int32_t j = firstPixel; j <= lastPixel; ++j, pixel += across) {
+      const uint32_t alpha = j == begin ? beginAlpha : j == end ? endAlpha : 256;
+      if (alpha == 0) continue;
+      *pixel = alpha == 256 ? solid : blendPixel(*pixel, colour, alpha);
+    }
+  }
+  return {lowest, highest};
 }
 
 }  // namespace
@@ -54,54 +110,20 @@ RectI drawSmoothSegment(RasterImage& target, PointI from, PointI to, Pixel colou
   const double startCentre = minorStart + slope * static_cast<double>(first);
   if (std::fabs(startCentre) > 1e9) return {};
   constexpr double kWalkUnit = 4294967296.0;  // 2^32
-  int64_t centreFixed = static_cast<int64_t>(std::llround(startCentre * kWalkUnit));
-  const int64_t slopeFixed = static_cast<int64_t>(std::llround(slope * kWalkUnit));
-  const int64_t half = static_cast<int64_t>(std::llround(halfSpan * 256.0));
-  const int64_t minorLimit = int64_t{minorSize} * 256;
-  const Pixel solid = colour | 0xFF000000u;
-  int32_t lowest = minorSize, highest = -1;
-  for (int64_t i = first; i < last; ++i, centreFixed += slopeFixed) {
-    const int32_t major = static_cast<int32_t>(majorStart + direction * i);
-    const int64_t centre = centreFixed >> 24;  // 1/256 pixel
-    // Beyond a pixel outside the picture the band's ends do not matter.
-    const int64_t low = std::max(centre - half, int64_t{-256});
-    const int64_t high = std::min(centre + half, minorLimit + 256);
-    if (high < -128 || low > minorLimit - 128) continue;
-    // Pixel j spans [j - 0.5, j + 0.5): these are the ones the band
-    // overlaps. Only the two at its ends are partly covered.
-    const int32_t begin = static_cast<int32_t>((low - 128) >> 8) + 1;
-    const int32_t end = static_cast<int32_t>(-((-(high + 128)) >> 8)) - 1;
-    const int32_t firstPixel = std::max(begin, 0), lastPixel = std::min(end, minorSize - 1);
-    if (firstPixel > lastPixel) continue;
-    const auto alphaOfFixed = [](int64_t share) {
-      return static_cast<uint32_t>(std::clamp<int64_t>(share, 0, 256));
-    };
-    uint32_t beginAlpha, endAlpha;
-    if (begin == end) {
-      beginAlpha = endAlpha = alphaOfFixed(high - low);
-    } else {
-      beginAlpha = alphaOfFixed(int64_t{begin} * 256 + 128 - low);
-      endAlpha = alphaOfFixed(high - (int64_t{end} * 256 - 128));
-    }
-    lowest = std::min(lowest, firstPixel);
-    highest = std::max(highest, lastPixel);
-    // Across the band: one pixel apart in a row, or a row apart in a column.
-    Pixel* pixel = xMajor ? target.row(firstPixel) + major : target.row(major) + firstPixel;
-    const ptrdiff_t across = xMajor ? target.width() : 1;
-    if (end == begin + 1 && firstPixel == begin && lastPixel == end) {
-      // A thin band's usual case: two partly covered pixels.
-      *pixel = blendPixel(*pixel, colour, beginAlpha);
-      pixel[across] = blendPixel(pixel[across], colour, endAlpha);
-      continue;
-    }
-    for (int32_t j = firstPixel; j <= lastPixel; ++j, pixel += across) {
-      const uint32_t alpha = j == begin ? beginAlpha : j == end ? endAlpha : 256;
-      if (alpha == 0) continue;
-      *pixel = alpha == 256 ? solid : blendPixel(*pixel, colour, alpha);
-    }
-  }
-  if (highest < lowest) return {};
+  BandWalk walk;
+  walk.centreFixed = static_cast<int64_t>(std::llround(startCentre * kWalkUnit));
+  walk.slopeFixed = static_cast<int64_t>(std::llround(slope * kWalkUnit));
+  walk.half = static_cast<int64_t>(std::llround(halfSpan * 256.0));
+  walk.minorSize = minorSize;
+  walk.colour = colour;
+  // Pixels one step along the walk and one across the band apart.
+  const ptrdiff_t rowLength = target.width();
+  walk.along = (xMajor ? 1 : rowLength) * direction;
+  walk.across = xMajor ? rowLength : 1;
   const int32_t majorFirst = static_cast<int32_t>(majorStart + direction * first);
+  walk.origin = target.data() + (xMajor ? majorFirst : majorFirst * rowLength);
+  const auto [lowest, highest] = walkBand(walk, last - first);
+  if (highest < lowest) return {};
   const int32_t majorLast = static_cast<int32_t>(majorStart + direction * (last - 1));
   const int32_t majorLow = std::min(majorFirst, majorLast), majorHigh = std::max(majorFirst, majorLast) + 1;
   return xMajor ? RectI{majorLow, lowest, majorHigh, highest + 1} : RectI{lowest, majorLow, highest + 1, majorHigh};
