@@ -9,7 +9,7 @@
 namespace zefrin {
 
 AlphaBlendDialog::AlphaBlendDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Blendform"));
+  setObjectName(QStringLiteral("alphaBlendDialog"));
   setWindowTitle(QStringLiteral("Alfa Blend"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
@@ -35,23 +35,15 @@ AlphaBlendDialog::AlphaBlendDialog(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   connect(bar_, &QScrollBar::valueChanged, this,
           [this](int value) { value_->setText(QString::number(value) + QStringLiteral(" %")); });
-  connect(ok, &QPushButton::clicked, this, [this] {
-    cancelled_ = false;
-    accept();
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] {
-    cancelled_ = true;
-    reject();
-  });
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   bar_->setValue(50);
 }
 
 int32_t AlphaBlendDialog::amount() const { return bar_->value(); }
 
 bool AlphaBlendDialog::ask() {
-  cancelled_ = true;  // closing the window counts as Cancel
-  exec();
-  return !cancelled_;
+  return exec() == QDialog::Accepted;  // closing the window counts as Cancel
 }
 
 }  // namespace zefrin

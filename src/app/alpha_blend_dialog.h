@@ -23,7 +23,6 @@ class AlphaBlendDialog final : public QDialog {
  private:
   QScrollBar* bar_ = nullptr;
   QLabel* value_ = nullptr;
-  bool cancelled_ = true;
 };
 
 }  // namespace zefrin

@@ -67,63 +67,55 @@ void MainWindow::pasteIntoRotateWindow() {
   showRotateWindow()->setSource(*picture);
 }
 
-void MainWindow::pasteAtOwnSize() {
-  ImageWindow* window = activeImage();
+void MainWindow::pasteIntoActiveImage(bool needsNormalWindow,
+                                      const std::function<bool(ImageDocument&, const RasterImage&)>& paste) {
+  ImageWindow* window = needsNormalWindow ? activeNormalImage() : activeImage();
   if (!window) return;
   const std::optional<RasterImage> picture = clipboardPicture();
   if (!picture) return;
   window->hideSelectionFrame();
   window->document().takeUndoSnapshot();
-  zefrin::pasteAtOwnSize(window->document(), *picture);
+  if (!paste(window->document(), *picture)) return;
   window->syncView();
+}
+
+void MainWindow::pasteAtOwnSize() {
+  pasteIntoActiveImage(false, [](ImageDocument& doc, const RasterImage& picture) {
+    zefrin::pasteAtOwnSize(doc, picture);
+    return true;
+  });
 }
 
 void MainWindow::pasteStretched() {
-  ImageWindow* window = activeImage();
-  if (!window) return;
-  const std::optional<RasterImage> picture = clipboardPicture();
-  if (!picture) return;
-  window->hideSelectionFrame();
-  window->document().takeUndoSnapshot();
-  pasteStretchedToSelection(window->document(), *picture);
-  window->syncView();
+  pasteIntoActiveImage(false, [](ImageDocument& doc, const RasterImage& picture) {
+    pasteStretchedToSelection(doc, picture);
+    return true;
+  });
 }
 
 void MainWindow::pasteWithTransparentColour() {
-  ImageWindow* window = activeNormalImage();
-  if (!window) return;
-  const std::optional<RasterImage> picture = clipboardPicture();
-  if (!picture) return;
-  window->hideSelectionFrame();
-  window->document().takeUndoSnapshot();
-  TransparentColourDialog& dialog = transparentDialog();
-  if (!dialog.ask()) return;
-  zefrin::pasteWithTransparentColour(window->document(), *picture, dialog.colour());
-  window->syncView();
+  pasteIntoActiveImage(true, [this](ImageDocument& doc, const RasterImage& picture) {
+    TransparentColourDialog& dialog = transparentDialog();
+    if (!dialog.ask()) return false;
+    zefrin::pasteWithTransparentColour(doc, picture, dialog.colour());
+    return true;
+  });
 }
 
 void MainWindow::pasteIntoShape() {
-  ImageWindow* window = activeNormalImage();
-  if (!window) return;
-  const std::optional<RasterImage> picture = clipboardPicture();
-  if (!picture) return;
-  window->hideSelectionFrame();
-  window->document().takeUndoSnapshot();
-  zefrin::pasteIntoShape(window->document(), *state_, selectionKind, *picture);
-  window->syncView();
+  pasteIntoActiveImage(true, [this](ImageDocument& doc, const RasterImage& picture) {
+    zefrin::pasteIntoShape(doc, *state_, selectionKind, picture);
+    return true;
+  });
 }
 
 void MainWindow::pasteAlphaBlended() {
-  ImageWindow* window = activeNormalImage();
-  if (!window) return;
-  const std::optional<RasterImage> picture = clipboardPicture();
-  if (!picture) return;
-  window->hideSelectionFrame();
-  window->document().takeUndoSnapshot();
-  if (!alphaDialog_) alphaDialog_ = new AlphaBlendDialog(this);
-  if (!alphaDialog_->ask()) return;
-  zefrin::pasteAlphaBlended(window->document(), *picture, alphaDialog_->amount());
-  window->syncView();
+  pasteIntoActiveImage(true, [this](ImageDocument& doc, const RasterImage& picture) {
+    if (!alphaDialog_) alphaDialog_ = new AlphaBlendDialog(this);
+    if (!alphaDialog_->ask()) return false;
+    zefrin::pasteAlphaBlended(doc, picture, alphaDialog_->amount());
+    return true;
+  });
 }
 
 void MainWindow::pasteAndAdd() {

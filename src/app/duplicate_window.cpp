@@ -69,7 +69,7 @@ NumberBox* numberBox(int32_t value, int32_t minimum, int32_t maximum, const char
 }  // namespace
 
 DuplicateWindow::DuplicateWindow(ToolWindows& host, QWidget* parent) : QDialog(parent), host_(host) {
-  setObjectName(QStringLiteral("tilenewform"));
+  setObjectName(QStringLiteral("duplicateWindow"));
   setWindowTitle(QStringLiteral("Duplicate image"));
   setModal(false);
   auto* layout = new QVBoxLayout(this);

@@ -44,18 +44,7 @@ void MainWindow::colourPicked(Colour colour) {
 
 void MainWindow::letEventsRun() { pump_.processPendingEvents(); }
 
-void MainWindow::openCutOut(const RasterImage& image) {
-  ImageWindow* window = createImageWindow(image.width(), image.height());
-  ImageDocument& doc = window->document();
-  doc.setFileName("Image " + std::to_string(nextImageNumber()));
-  window->setWindowTitle(QString::fromStdString("Image: " + doc.title()));
-  doc.picture().load(image);
-  doc.picture().commit();
-  doc.selectAll(state_->settings);
-  window->fitWindowToPicture(doc.width(), doc.height(), 120, 120);
-  mdi_->setActiveSubWindow(window);
-  onSubWindowActivated();
-}
+void MainWindow::openCutOut(const RasterImage& image) { openResultImage(image, 120, 120); }
 
 void MainWindow::showInformation(const std::string& text) { messenger_.information(text); }
 

@@ -159,6 +159,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void saveSettings();
   void loadSettings();
   void loadSettingsFromPicture();
+  // Either command's file: a PNG's recipe or a .zefrin text.
+  void loadSettingsFile(const std::string& path);
   // Sets the settings from a recipe's text; false (with a message) when it
   // is damaged. `source` names it in messages.
   bool applyRecipe(const std::string& text, const std::string& source);
@@ -261,6 +263,11 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ImageWindow* activeNormalImage();
   // The clipboard's picture; nullopt after telling the user why there is none.
   std::optional<RasterImage> clipboardPicture();
+  // What the pastes into the active image share: the image (in normal state
+  // where the paste needs it), the clipboard's picture, the frame removed and
+  // an undo snapshot; then `paste`, false when its dialog was cancelled.
+  void pasteIntoActiveImage(bool needsNormalWindow,
+                            const std::function<bool(ImageDocument&, const RasterImage&)>& paste);
   TransparentColourDialog& transparentDialog();
   bool writeImage(ImageWindow& window, const std::string& path, const ImageCodec& encoder);
 

@@ -1,8 +1,6 @@
 // File menu: settings kept as recipes, and the recipe each run leaves in its
 // picture (written into PNG saves).
 #include <QFile>
-#include <fstream>
-#include <sstream>
 
 #include "app/dialog_provider.h"
 #include "app/main_window.h"
@@ -10,11 +8,11 @@
 #include "cli/colour_choice.h"
 #include "cli/option_error.h"
 #include "cli/recipe.h"
+#include "cli/recipe_file.h"
 #include "cli/render_job.h"
 #include "cli/render_options.h"
 #include "generator/stored_outline.h"
 #include "platform/qt/file_output.h"
-#include "platform/qt/image_text.h"
 #include "platform/qt/texture_files.h"
 #include "platform/seams/messenger.h"
 
@@ -24,18 +22,6 @@ namespace {
 
 const std::vector<FileFilter> kSettingsFilters{{"Zefrin settings (*.zefrin)", "*.zefrin"},
                                                {"All Files (*.*)", "*.*"}};
-constexpr size_t kMaxSettingsFileBytes = 1 << 20;
-
-std::optional<std::string> readSmallFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text(kMaxSettingsFileBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(file.gcount()));
-  if (text.size() > kMaxSettingsFileBytes) return std::nullopt;
-  return text;
-}
-
 // The outline's 8-digit records as points from the top left of their box.
 std::vector<PointI> outlinePoints(const std::string& records) {
   std::vector<PointI> points;
@@ -145,26 +131,30 @@ void MainWindow::saveSettings() {
 
 void MainWindow::loadSettings() {
   const std::optional<std::string> path = dialogs_.openFileName(this, kSettingsFilters, "");
-  if (!path) return;
-  const std::optional<std::string> text = readSmallFile(*path);
-  if (!text) {
-    messenger_.error("Could not read the settings file " + *path + ".");
-    return;
-  }
-  applyRecipe(*text, *path);
+  if (path) loadSettingsFile(*path);
 }
 
 void MainWindow::loadSettingsFromPicture() {
   const std::vector<FileFilter> filters{{"PNG (*.PNG)", "*.PNG;*.png"}, {"All Files (*.*)", "*.*"}};
   const std::optional<std::string> path = dialogs_.openFileName(this, filters, "");
-  if (!path) return;
-  const std::optional<std::string> text = readImageText(*path, kRecipeChunkKeyword);
-  if (!text) {
-    messenger_.information("The picture " + *path + " holds no Zefrin settings (only PNG pictures saved by "
-                           "Zefrin after a run keep them).");
-    return;
+  if (path) loadSettingsFile(*path);
+}
+
+void MainWindow::loadSettingsFile(const std::string& path) {
+  const RecipeFile file = readRecipeFile(path);
+  switch (file.problem) {
+    case RecipeFile::Problem::None:
+      applyRecipe(file.text, path);
+      return;
+    case RecipeFile::Problem::NoRecipeInPicture:
+      messenger_.information("The picture " + path + " holds no Zefrin settings (only PNG pictures saved by "
+                             "Zefrin after a run keep them).");
+      return;
+    case RecipeFile::Problem::Unreadable:
+    case RecipeFile::Problem::TooLarge:
+      messenger_.error("Could not read the settings file " + path + ".");
+      return;
   }
-  applyRecipe(*text, *path);
 }
 
 }  // namespace zefrin

@@ -48,7 +48,7 @@ QScrollBar* labelledBar(QGridLayout* grid, int row, const QString& caption, int 
 }  // namespace
 
 RotateWindow::RotateWindow(QWidget* parent, RotateWindowLinks links) : QDialog(parent), links_(std::move(links)) {
-  setObjectName(QStringLiteral("Fsizeandrotate"));
+  setObjectName(QStringLiteral("rotateWindow"));
   setWindowTitle(QStringLiteral("Rotate"));
   setModal(false);
   auto* layout = new QGridLayout(this);
@@ -108,7 +108,7 @@ RotateWindow::RotateWindow(QWidget* parent, RotateWindowLinks links) : QDialog(p
   auto* original = new QGroupBox(QStringLiteral("Load original image"));
   auto* originalLayout = new QVBoxLayout(original);
   preview_ = new QLabel;
-  preview_->setObjectName(QStringLiteral("Pict3"));
+  preview_->setObjectName(QStringLiteral("preview"));
   preview_->setFixedSize(kPreviewWidth, kPreviewHeight);
   preview_->setFrameShape(QFrame::Box);
   originalLayout->addWidget(preview_, 0, Qt::AlignHCenter);

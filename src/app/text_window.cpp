@@ -60,7 +60,7 @@ std::optional<Colour> askColour(QWidget* owner, Colour current, const QString& t
 }  // namespace
 
 TextWindow::TextWindow(ToolWindows& host, QWidget* parent) : QDialog(parent), host_(host) {
-  setObjectName(QStringLiteral("formprint"));
+  setObjectName(QStringLiteral("textWindow"));
   setWindowTitle(QStringLiteral("Text"));
   setModal(false);
   auto* layout = new QVBoxLayout(this);

@@ -23,7 +23,7 @@ constexpr const char* kNoTextureMessage = "Please select an texture image to pro
 }  // namespace
 
 TexturisingWindow::TexturisingWindow(ToolWindows& host, QWidget* parent) : QDialog(parent), host_(host) {
-  setObjectName(QStringLiteral("textureform"));
+  setObjectName(QStringLiteral("texturisingWindow"));
   setWindowTitle(QStringLiteral("Texturising"));
   setModal(false);
   auto* layout = new QVBoxLayout(this);

@@ -10,7 +10,7 @@ namespace zefrin {
 TransparentColourDialog::TransparentColourDialog(QWidget* parent,
                                                  std::function<std::optional<Colour>(Colour)> chooseColour)
     : QDialog(parent), chooseColour_(std::move(chooseColour)) {
-  setObjectName(QStringLiteral("copyform"));
+  setObjectName(QStringLiteral("transparentColourDialog"));
   setWindowTitle(QStringLiteral("Set transparent color"));
   setModal(true);
   setMinimumWidth(340);
@@ -37,14 +37,8 @@ TransparentColourDialog::TransparentColourDialog(QWidget* parent,
   connect(choose, &QPushButton::clicked, this, [this] {
     if (const std::optional<Colour> chosen = chooseColour_(colour_)) setColour(*chosen);
   });
-  connect(ok, &QPushButton::clicked, this, [this] {
-    cancelled_ = false;
-    accept();
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] {
-    cancelled_ = true;
-    reject();
-  });
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   setColour(colour_);
 }
 
@@ -56,9 +50,7 @@ void TransparentColourDialog::setColour(Colour colour) {
 }
 
 bool TransparentColourDialog::ask() {
-  cancelled_ = true;  // closing the window counts as Cancel
-  exec();
-  return !cancelled_;
+  return exec() == QDialog::Accepted;  // closing the window counts as Cancel
 }
 
 }  // namespace zefrin

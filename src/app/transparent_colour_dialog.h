@@ -24,13 +24,11 @@ class TransparentColourDialog final : public QDialog {
   void setColour(Colour colour);
   // Shows the dialog modally; false when it was cancelled.
   bool ask();
-  bool cancelled() const { return cancelled_; }
 
  private:
   std::function<std::optional<Colour>(Colour)> chooseColour_;
   QLabel* swatch_ = nullptr;
   Colour colour_ = 0xFFFFFF;
-  bool cancelled_ = true;
 };
 
 }  // namespace zefrin

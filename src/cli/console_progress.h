@@ -5,11 +5,11 @@
 // scripts see nothing.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <span>
 
+#include "cli/console_line.h"
 #include "generator/generator.h"
 #include "generator/run_loop.h"
 #include "platform/seams/progress_listener.h"
@@ -31,22 +31,14 @@ class ConsoleProgress final : public ProgressListener, public LineObserver {
 
   // Ends the progress line (when one was shown) with a summary.
   void finish();
-  bool shown() const { return shown_; }
+  bool shown() const { return line_.shown(); }
 
  private:
-  bool due();
-  void show(const char* text);
-
-  using Clock = std::chrono::steady_clock;
-  std::FILE* out_;
-  bool terminal_;
+  ConsoleLine line_;
   LineObserver* next_;
   const Generator* generator_ = nullptr;
-  Clock::time_point start_;
-  Clock::time_point lastShown_;
   int32_t layoutMax_ = 0;
   int64_t lines_ = 0;
-  bool shown_ = false;
 };
 
 }  // namespace zefrin

@@ -4,11 +4,11 @@
 // a line at most every second, so scripts see nothing for quick jobs.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "cli/console_line.h"
 #include "platform/seams/progress_listener.h"
 
 namespace zefrin {
@@ -26,17 +26,9 @@ class ImageConsoleProgress final : public ProgressListener {
   void finish();
 
  private:
-  using Clock = std::chrono::steady_clock;
-  bool due();
-  void show(const std::string& text);
-
-  std::FILE* out_;
-  bool terminal_;
-  Clock::time_point start_;
-  Clock::time_point lastShown_;
+  ConsoleLine line_;
   std::string step_;
   int32_t maximum_ = 0;
-  bool shown_ = false;
 };
 
 }  // namespace zefrin

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "cli/recipe.h"
+#include "cli/recipe_file.h"
 #include "cli/setting_fields.h"
 #include "cli/name_tables.h"
 #include "cli/option_error.h"
 #include "cli/text_values.h"
 #include "generator/manual_connection_text.h"
 #include "platform/qt/file_output.h"
-#include "platform/qt/image_text.h"
 #include "generator/pattern_choices.h"
 
 namespace zefrin {
@@ -246,27 +244,20 @@ std::optional<OutputKind> outputKindForPath(std::string_view path) {
 
 namespace {
 
-constexpr size_t kMaxRecipeBytes = 1 << 20;
-
-// The recipe text of a file: a PNG's recipe chunk, or the whole of a text
-// file (a .zefrin settings file).
+// The recipe text of a file, or why there is none.
 std::string recipeText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw OptionError("cannot read the recipe " + quotedValue(path));
-  char signature[8] = {};
-  file.read(signature, sizeof signature);
-  if (file.gcount() == 8 && std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8) == 0) {
-    const std::optional<std::string> text = readImageText(path, kRecipeChunkKeyword);
-    if (!text) throw OptionError("the picture " + quotedValue(path) + " holds no Zefrin recipe");
-    return *text;
+  RecipeFile file = readRecipeFile(path);
+  switch (file.problem) {
+    case RecipeFile::Problem::None:
+      return std::move(file.text);
+    case RecipeFile::Problem::Unreadable:
+      throw OptionError("cannot read the recipe " + quotedValue(path));
+    case RecipeFile::Problem::NoRecipeInPicture:
+      throw OptionError("the picture " + quotedValue(path) + " holds no Zefrin recipe");
+    case RecipeFile::Problem::TooLarge:
+      throw OptionError("the recipe " + quotedValue(path) + " is too large");
   }
-  file.clear();
-  file.seekg(0);
-  std::string text(kMaxRecipeBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(file.gcount()));
-  if (text.size() > kMaxRecipeBytes) throw OptionError("the recipe " + quotedValue(path) + " is too large");
-  return text;
+  return {};
 }
 
 // Every --recipe FILE replaced by the options its recipe stands for, so
@@ -360,6 +351,10 @@ gradients and patterns; raster modes and pen styles apply to the pixel
 formats only).
 
 Settings (applied in the order given):
+  --recipe FILE           the settings, colours, selection, texts, brushes and
+                          seed kept in a PNG that Zefrin saved (or in a
+                          .zefrin settings file): the same picture again;
+                          options after it change what it set
   --set NAME=VALUE        any generation setting by its exact name, e.g.
                           --set funcs=15 --set contup=60 --set segpause=0.5;
                           colours as 0xBBGGRR or #RRGGBB
@@ -417,11 +412,6 @@ Drawing:
                           others stay exact). Default: the exact pixels
 
 Output:
-  --recipe FILE           the settings, colours, selection, texts, brushes and
-                          seed kept in a PNG that Zefrin saved (or in a
-                          .zefrin settings file): the same picture again;
-                          options after it change what it set
-
   -o, --output FILE       the picture (required); like every output, it may
                           replace a regular file (through a link, too) but
                           never a device, pipe or folder, nor --lines' file

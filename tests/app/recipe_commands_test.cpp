@@ -70,7 +70,7 @@ TEST_F(RecipeCommandsTest, SettingsFilesKeepPresetsAndDamagedOnesChangeNothing) 
   const GenSet saved = settings;
   const std::vector<Colour> savedColours = window->state().generator.colours().colours();
   dialogs.saveAnswers.push_back(SaveChoice{tempPath("preset"), 0});
-  window->saveSettings();
+  trigger("&File", "Save settings…");
   std::ifstream file(tempPath("preset.zefrin"));
   ASSERT_TRUE(file.good()) << "the .zefrin extension is added";
 
@@ -79,7 +79,7 @@ TEST_F(RecipeCommandsTest, SettingsFilesKeepPresetsAndDamagedOnesChangeNothing) 
   window->state().generator.colours().makeEight();
   window->setSmoothLines(false);
   dialogs.openAnswers.push_back(tempPath("preset.zefrin"));
-  window->loadSettings();
+  trigger("&File", "Load settings…");
   EXPECT_EQ(settings, saved);
   EXPECT_EQ(window->state().generator.colours().colours(), savedColours);
   EXPECT_TRUE(window->smoothLines());
@@ -88,7 +88,7 @@ TEST_F(RecipeCommandsTest, SettingsFilesKeepPresetsAndDamagedOnesChangeNothing) 
   std::ofstream(tempPath("damaged.zefrin")) << "version = 1\nfuncs = 9\ncontup = lots\n";
   dialogs.openAnswers.push_back(tempPath("damaged.zefrin"));
   messenger.messages.clear();
-  window->loadSettings();
+  trigger("&File", "Load settings…");
   EXPECT_EQ(settings, saved);
   ASSERT_EQ(messenger.messages.size(), 1u);
   EXPECT_NE(messenger.messages[0].text.find("are damaged"), std::string::npos) << messenger.messages[0].text;
@@ -102,7 +102,7 @@ TEST_F(RecipeCommandsTest, LoadingSettingsFromAPictureTakesItsLastRun) {
   window->settings().funcs = 4;
   window->settings().contup = 50;
   dialogs.openAnswers.push_back(tempPath("spider.png"));
-  window->loadSettingsFromPicture();
+  trigger("&File", "Load settings from picture…");
   EXPECT_EQ(window->settings().funcs, 15);
   EXPECT_EQ(window->settings().contup, 33);
 
@@ -110,7 +110,7 @@ TEST_F(RecipeCommandsTest, LoadingSettingsFromAPictureTakesItsLastRun) {
   QImage(10, 10, QImage::Format_RGB32).save(QString::fromStdString(tempPath("foreign.png")));
   dialogs.openAnswers.push_back(tempPath("foreign.png"));
   messenger.messages.clear();
-  window->loadSettingsFromPicture();
+  trigger("&File", "Load settings from picture…");
   EXPECT_EQ(window->settings().funcs, 15);
   ASSERT_EQ(messenger.messages.size(), 1u);
   EXPECT_NE(messenger.messages[0].text.find("holds no Zefrin settings"), std::string::npos);

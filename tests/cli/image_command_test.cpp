@@ -16,6 +16,7 @@
 #include "document/image_operations.h"
 #include "platform/qt/image_files.h"
 #include "support/fake_clock.h"
+#include "support/program_run.h"
 #include "support/recording_progress.h"
 
 #ifndef ZEFRIN_IMAGE_PATH
@@ -26,26 +27,6 @@ namespace zefrin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string quoted(const std::string& arg) {
-  std::string out = "'";
-  for (char c : arg) {
-    if (c == '\'') {
-      out.append("'\\''");
-    } else {
-      out.push_back(c);
-    }
-  }
-  out.push_back('\'');
-  return out;
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class ImageProgram : public ::testing::Test {
  protected:
@@ -70,11 +51,8 @@ class ImageProgram : public ::testing::Test {
     std::string err;
   };
   Result run(const std::vector<std::string>& args) {
-    std::string command = quoted(ZEFRIN_IMAGE_PATH);
-    for (const std::string& arg : args) command.append(" ").append(quoted(arg));
-    command.append(" >").append(quoted(path("stdout.txt"))).append(" 2>").append(quoted(path("stderr.txt")));
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir / "stderr.txt")};
+    const testing::ProgramResult result = testing::runProgram(ZEFRIN_IMAGE_PATH, args, dir);
+    return {result.exitCode, result.err};
   }
   std::string path(const char* name) const { return (dir / name).string(); }
 

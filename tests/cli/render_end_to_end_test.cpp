@@ -24,6 +24,7 @@
 #include "generator/line_export.h"
 #include "generator/run_loop.h"
 #include "generator/application_state.h"
+#include "support/program_run.h"
 
 #ifndef ZEFRIN_RENDER_PATH
 #error "the build passes the path of zefrin-render"
@@ -34,31 +35,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::ProgramResult;
 
-std::string quoted(const std::string& arg) {
-  std::string out = "'";
-  for (char c : arg) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  out += '\'';
-  return out;
-}
-
-struct ProgramResult {
-  int exitCode = -1;
-  std::string err;
-  std::string out;
-};
+std::string readFile(const fs::path& path) { return testing::readWholeFile(path); }
 
 class RenderProgramTest : public ::testing::Test {
  protected:
@@ -72,21 +51,7 @@ class RenderProgramTest : public ::testing::Test {
   ~RenderProgramTest() override { fs::remove_all(dir); }
 
   ProgramResult runProgram(const std::vector<std::string>& args) {
-    std::string command = quoted(ZEFRIN_RENDER_PATH);
-    for (const std::string& arg : args) {
-      command += ' ';
-      command += quoted(arg);
-    }
-    command += " >";
-    command += quoted((dir / "stdout.txt").string());
-    command += " 2>";
-    command += quoted((dir / "stderr.txt").string());
-    const int status = std::system(command.c_str());
-    ProgramResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = readFile(dir / "stdout.txt");
-    result.err = readFile(dir / "stderr.txt");
-    return result;
+    return testing::runProgram(ZEFRIN_RENDER_PATH, args, dir);
   }
 
   std::string path(const char* name) const { return (dir / name).string(); }
@@ -416,9 +381,10 @@ TEST_F(RenderProgramTest, AFileSizeLimitFailsTheSaveCleanly) {
   {
     std::ofstream(path("big.bmp")) << "old";
   }
-  const std::string command = "ulimit -f 8 && exec " + quoted(ZEFRIN_RENDER_PATH) + " -o " +
-                              quoted(path("big.bmp")) + " 2>" + quoted(path("stderr.txt"));
-  const int status = std::system(("sh -c " + quoted(command)).c_str());
+  using testing::shellQuoted;
+  const std::string command = "ulimit -f 8 && exec " + shellQuoted(ZEFRIN_RENDER_PATH) + " -o " +
+                              shellQuoted(path("big.bmp")) + " 2>" + shellQuoted(path("stderr.txt"));
+  const int status = std::system(("sh -c " + shellQuoted(command)).c_str());
   ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_TRUE(readFile(dir / "stderr.txt").starts_with("zefrin-render: unwritable file")) << readFile(dir / "stderr.txt");

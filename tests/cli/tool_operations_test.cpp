@@ -14,6 +14,7 @@
 
 #include "imaging/tiling.h"
 #include "platform/qt/image_files.h"
+#include "support/program_run.h"
 
 #ifndef ZEFRIN_IMAGE_PATH
 #error "the build passes the path of zefrin-image"
@@ -23,12 +24,6 @@ namespace zefrin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string quoted(const std::string& arg) {
-  std::string out = "'";
-  for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
 
 void save(const RasterImage& image, const std::string& path) {
   QImage(reinterpret_cast<const uchar*>(image.data()), image.width(), image.height(), image.width() * 4,
@@ -53,14 +48,10 @@ class ToolOperations : public ::testing::Test {
 
   // Runs zefrin-image on in.png into out.png; the exit status and stderr.
   std::pair<int, std::string> run(const std::vector<std::string>& args) {
-    std::string command = quoted(ZEFRIN_IMAGE_PATH) + " " + quoted(path("in.png")) + " -o " + quoted(path("out.png"));
-    for (const std::string& arg : args) command.append(" ").append(quoted(arg));
-    command.append(" 2>").append(quoted(path("stderr.txt")));
-    const int status = std::system(command.c_str());
-    std::ifstream in(path("stderr.txt"));
-    std::stringstream err;
-    err << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err.str()};
+    std::vector<std::string> all{path("in.png"), "-o", path("out.png")};
+    all.insert(all.end(), args.begin(), args.end());
+    const testing::ProgramResult result = testing::runProgram(ZEFRIN_IMAGE_PATH, all, dir);
+    return {result.exitCode, result.err};
   }
   RasterImage output() {
     const ImageLoadResult loaded = loadImageFile(path("out.png"));

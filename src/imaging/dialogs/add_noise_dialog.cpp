@@ -14,7 +14,7 @@
 namespace zefrin {
 
 AddNoiseDialog::AddNoiseDialog(Messenger& messenger, QWidget* parent) : QDialog(parent), messenger_(messenger) {
-  setObjectName(QStringLiteral("frmAddNoise"));
+  setObjectName(QStringLiteral("addNoiseDialog"));
   setWindowTitle(QStringLiteral("Add Noise"));
   setModal(true);
   auto* grid = new QGridLayout(this);

@@ -20,7 +20,7 @@ constexpr int32_t kLargestEntry = 65535;
 }  // namespace
 
 CombinationDialog::CombinationDialog(Messenger& messenger, QWidget* parent) : QDialog(parent), messenger_(messenger) {
-  setObjectName(QStringLiteral("frmCombination"));
+  setObjectName(QStringLiteral("combinationDialog"));
   setWindowTitle(QStringLiteral("Image Combination"));
   setModal(true);
   auto* grid = new QGridLayout(this);

@@ -34,7 +34,7 @@ int32_t boxValue(const QLineEdit* box) { return leadingInteger(box->text().toStd
 
 CustomFilterDialog::CustomFilterDialog(Messenger& messenger, SettingsStore& store, QWidget* parent)
     : QDialog(parent), messenger_(messenger), store_(store) {
-  setObjectName(QStringLiteral("frmCustomFilter"));
+  setObjectName(QStringLiteral("customFilterDialog"));
   setWindowTitle(QStringLiteral("Custom Filter"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
@@ -42,14 +42,14 @@ CustomFilterDialog::CustomFilterDialog(Messenger& messenger, SettingsStore& stor
 
   auto* top = new QGridLayout;
   names_ = new QComboBox(this);
-  names_->setObjectName(QStringLiteral("cboName"));
+  names_->setObjectName(QStringLiteral("storedNames"));
   names_->setEditable(true);
   names_->setInsertPolicy(QComboBox::NoInsert);
   names_->setMinimumContentsLength(18);
   auto* nameLabel = new QLabel(QStringLiteral("&Name:"), this);
   nameLabel->setBuddy(names_);
   baseOn_ = new QComboBox(this);
-  baseOn_->setObjectName(QStringLiteral("cboBaseOn"));
+  baseOn_->setObjectName(QStringLiteral("baseOn"));
   for (const auto& [caption, number] : kBaseOn) baseOn_->addItem(QString::fromLatin1(caption), number);
   auto* baseLabel = new QLabel(QStringLiteral("&Base On:"), this);
   baseLabel->setBuddy(baseOn_);
@@ -79,14 +79,14 @@ CustomFilterDialog::CustomFilterDialog(Messenger& messenger, SettingsStore& stor
 
   auto* bottom = new QGridLayout;
   weight_ = new QLineEdit(this);
-  weight_->setObjectName(QStringLiteral("txtWeight"));
+  weight_->setObjectName(QStringLiteral("weight"));
   // Room for a sum of 49 entries of 255.
   weight_->setMaxLength(6);
   weight_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,5}")), this));
   auto* weightLabel = new QLabel(QStringLiteral("&Weight:"), this);
   weightLabel->setBuddy(weight_);
   autoCalc_ = new QCheckBox(QStringLiteral("Auto-&calc"), this);
-  autoCalc_->setObjectName(QStringLiteral("chkAuto"));
+  autoCalc_->setObjectName(QStringLiteral("autoCalc"));
   connect(autoCalc_, &QCheckBox::toggled, this, [this](bool on) {
     if (on) recalculateWeight();
   });

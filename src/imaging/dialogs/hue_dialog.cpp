@@ -45,7 +45,7 @@ void HueStrip::mouseMoveEvent(QMouseEvent* event) {
 }
 
 HueDialog::HueDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmColourise"));
+  setObjectName(QStringLiteral("hueDialog"));
   setWindowTitle(QStringLiteral("Choose Hue:"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);

@@ -15,7 +15,7 @@
 namespace zefrin {
 
 NewSizeDialog::NewSizeDialog(Messenger& messenger, QWidget* parent) : QDialog(parent), messenger_(messenger) {
-  setObjectName(QStringLiteral("frmNewSize"));
+  setObjectName(QStringLiteral("newSizeDialog"));
   setWindowTitle(QStringLiteral("Choose New Size"));
   setModal(true);
   auto* grid = new QGridLayout(this);

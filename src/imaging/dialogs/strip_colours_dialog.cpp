@@ -18,7 +18,7 @@ constexpr int kInitial[3] = {0, 100, 100};
 }  // namespace
 
 StripColoursDialog::StripColoursDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Stripcolorform1"));
+  setObjectName(QStringLiteral("stripColoursDialog"));
   setWindowTitle(QStringLiteral("Strip colours"));
   setModal(true);
   auto* grid = new QGridLayout(this);

@@ -7,9 +7,10 @@
 
 namespace zefrin {
 
-// The text stored under keyword, or nothing when the file cannot be read,
-// is no picture or holds no such text. The picture is decoded to get there,
-// within the image reader's allocation limit.
+// The text stored under keyword in a PNG's tEXt, zTXt or iTXt chunk, or
+// nothing when the file cannot be read, is no PNG or holds no such text. Only
+// the chunks are read: the pixels are never decoded, so a picture of any size
+// gives its text at once.
 std::optional<std::string> readImageText(const std::string& path, const std::string& keyword);
 
 }  // namespace zefrin

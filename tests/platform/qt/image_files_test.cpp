@@ -1,4 +1,5 @@
 #include "platform/qt/image_files.h"
+#include "platform/qt/image_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -380,6 +381,42 @@ TEST_F(ImageFiles, NothingToSaveOrNoName) {
   EXPECT_EQ(saveImageFile(RasterImage(), path("x.png"), encoder("png")).error, "There is no picture to save.");
   EXPECT_EQ(saveImageFile(patterned(2, 2), "", encoder("png")).error, "No file name was given.");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(path("x.png"))));
+}
+
+}  // namespace
+}  // namespace zefrin
+
+namespace zefrin {
+namespace {
+
+TEST_F(ImageFiles, TextKeptInAPngIsReadFromItsChunksWithoutDecodingThePixels) {
+  const std::string recipe = "# line one\nkey = value with \xC3\xA9\nlast = 3\n";
+  const std::string ours = path("ours.png");
+  SaveOptions options;
+  options.recipe = recipe;
+  ASSERT_TRUE(saveImageFile(patterned(40, 30), ours, encoder("png"), options).ok);
+  EXPECT_EQ(readImageText(ours, kRecipeChunkKeyword), recipe);
+  EXPECT_EQ(readImageText(ours, "Other keyword"), std::nullopt);
+
+  // Qt's own writer keeps texts in other chunk kinds; they read the same.
+  QImage written(8, 8, QImage::Format_RGB32);
+  written.fill(Qt::red);
+  written.setText(QString::fromLatin1(kRecipeChunkKeyword), QString::fromStdString(recipe));
+  ASSERT_TRUE(written.save(QString::fromStdString(path("qt.png"))));
+  EXPECT_EQ(readImageText(path("qt.png"), kRecipeChunkKeyword), recipe);
+
+  // Damaged pixel data does not matter: only the chunks ahead of it are read.
+  QByteArray bytes = contents(ours);
+  const qsizetype data = bytes.indexOf("IDAT");
+  ASSERT_GT(data, 0);
+  for (qsizetype i = data + 8; i < bytes.size() - 20; ++i) bytes[i] = 0;
+  put(path("damaged.png"), bytes);
+  EXPECT_EQ(readImageText(path("damaged.png"), kRecipeChunkKeyword), recipe);
+
+  // Not a PNG, or no file at all.
+  put(path("text.png"), QByteArray("version = 1\n"));
+  EXPECT_EQ(readImageText(path("text.png"), kRecipeChunkKeyword), std::nullopt);
+  EXPECT_EQ(readImageText(path("missing.png"), kRecipeChunkKeyword), std::nullopt);
 }
 
 }  // namespace
