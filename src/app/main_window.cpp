@@ -87,7 +87,7 @@ MainWindow::MainWindow(AppSeams seams)
     if (!chosen.isValid()) return std::nullopt;
     return rgb(chosen.red(), chosen.green(), chosen.blue());
   };
-  setObjectName(QStringLiteral("MDIForm1"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Zefrin"));
   setWindowIcon(programIcon());
   runLoop_->setCollaborators(collaborators_.get());

@@ -18,12 +18,12 @@ QLabel* pane(QWidget* parent, const char* name, int minimumWidth) {
 }  // namespace
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
-  statusLabel_ = pane(this, "lblStatus", 200);
+  statusLabel_ = pane(this, "statusText", 200);
   statusLabel_->setText(QStringLiteral("Ready"));
-  positionLabel_ = pane(this, "lblsite", 90);
-  imageLabel_ = pane(this, "lblImage", 160);
-  sizeLabel_ = pane(this, "lblSize", 90);
-  zoomLabel_ = pane(this, "lblZoom", 60);
+  positionLabel_ = pane(this, "position", 90);
+  imageLabel_ = pane(this, "imageName", 160);
+  sizeLabel_ = pane(this, "imageSize", 90);
+  zoomLabel_ = pane(this, "zoom", 60);
   addWidget(statusLabel_, 1);
   addPermanentWidget(positionLabel_);
   addPermanentWidget(imageLabel_);

@@ -77,7 +77,7 @@ void MainWindow::buildToolbars() {
 
 QToolBar* MainWindow::buildMainToolbar() {
   QToolBar* bar = addToolBar(QStringLiteral("Toolbar1"));
-  bar->setObjectName(QStringLiteral("Toolbar1"));
+  bar->setObjectName(QStringLiteral("mainToolbar"));
   showIconsOnly(bar);
   button(bar, "new", "New", "New", [this] { newImage(); });
   button(bar, "open", "Open", "Open", [this] { openImage(); });
@@ -117,7 +117,7 @@ QToolBar* MainWindow::buildMainToolbar() {
 QToolBar* MainWindow::buildPaintToolbar() {
   addToolBarBreak();
   QToolBar* bar = addToolBar(QStringLiteral("Toolbar2"));
-  bar->setObjectName(QStringLiteral("Toolbar2"));
+  bar->setObjectName(QStringLiteral("paintToolbar"));
   showIconsOnly(bar);
   const QStringList widths{"1", "2", "4", "10", "30"};
   const auto widthOf = [widths](int16_t item) { return static_cast<int16_t>(widths[item - 1].toInt()); };

@@ -11,7 +11,7 @@
 namespace zefrin {
 
 ZoomDialog::ZoomDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Fmashtab"));
+  setObjectName(QStringLiteral("zoomDialog"));
   setWindowTitle(QStringLiteral("Form1"));
   auto* layout = new QVBoxLayout(this);
   auto* heading = new QLabel(QStringLiteral("Zoom"), this);
