@@ -1,6 +1,8 @@
 #include "raster/line_rasteriser.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include "raster/region.h"
@@ -129,16 +131,55 @@ void drawShallowLineInRuns(RasterImage& target, const ThinLineWalk& walk, Raster
   }
 }
 
+// A solid, unclipped line one pixel per step. Its steps cross rows a whole
+// picture width apart, too far for the processor to guess, so each step asks
+// for the pixel some steps ahead. Only the address is formed there, never
+// dereferenced, so it may lie beyond the picture near the line's end.
+template <bool kCopy>
+void drawSolidLineStepByStep(RasterImage& target, const ThinLineWalk& walk, RasterOp op) {
+  constexpr int64_t kAhead = 16;
+  const ptrdiff_t stride = target.width();
+  const ptrdiff_t majorOffset = walk.majorX + walk.majorY * stride;
+  const ptrdiff_t minorOffset = walk.minorX + walk.minorY * stride;
+  const ptrdiff_t aheadOffset =
+      kAhead * majorOffset + static_cast<ptrdiff_t>(kAhead * walk.errorStep / walk.errorLimit) * minorOffset;
+  Pixel* pixel = target.row(walk.first.y) + walk.first.x;
+  int64_t error = walk.error;
+  const int64_t errorStep = walk.errorStep;
+  const int64_t errorLimit = walk.errorLimit;
+  for (int64_t k = walk.stepCount; k > 0; --k) {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(pixel) +
+                                                     static_cast<uintptr_t>(aheadOffset) * sizeof(Pixel)),
+                       1);
+    *pixel = kCopy ? op.flip : op.apply(*pixel);
+    if (k == 1) break;  // never step past the last pixel
+    pixel += majorOffset;
+    error += errorStep;
+    if (error >= errorLimit) {
+      error -= errorLimit;
+      pixel += minorOffset;
+    }
+  }
+}
+
 }  // namespace
 
 void drawThinLine(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
                   const DashPattern* pattern, int64_t phase, const Region* clip) {
-  // Runs pay for their division when they average two pixels or more.
-  if (pattern == nullptr && walk.majorX != 0 && walk.errorStep * 2 <= walk.errorLimit) {
-    drawShallowLineInRuns(target, walk, op, clip);
+  if (pattern != nullptr) {
+    drawThinLinePixelByPixel(target, walk, op, pattern, phase, clip);
     return;
   }
-  drawThinLinePixelByPixel(target, walk, op, pattern, phase, clip);
+  // Runs pay for their division when they average two pixels or more.
+  if (walk.majorX != 0 && walk.errorStep * 2 <= walk.errorLimit) {
+    drawShallowLineInRuns(target, walk, op, clip);
+  } else if (clip != nullptr) {
+    drawThinLinePixelByPixel(target, walk, op, pattern, phase, clip);
+  } else if (op.isCopy()) {
+    drawSolidLineStepByStep<true>(target, walk, op);
+  } else {
+    drawSolidLineStepByStep<false>(target, walk, op);
+  }
 }
 
 void drawThinLinePixelByPixel(RasterImage& target, const ThinLineWalk& walk, RasterOp op,

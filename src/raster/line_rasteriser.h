@@ -42,7 +42,8 @@ std::optional<ThinLineWalk> walkThinLine(PointI from, PointI to, const RectI& ar
 // point (so cut-off parts keep the pattern in place). With a clip region
 // only its pixels are written.
 // Solid lines closer to horizontal than to 45 degrees are written a row's run
-// of pixels at a time (wide stores); every other line pixel by pixel.
+// of pixels at a time (wide stores); other solid, unclipped lines step by step
+// with the memory ahead fetched early; the rest pixel by pixel.
 void drawThinLine(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
                   const DashPattern* pattern, int64_t phase, const Region* clip);
 

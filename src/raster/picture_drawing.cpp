@@ -51,11 +51,29 @@ void Picture::drawWide(PointI from, PointI to) {
   const Region* clip = clipRegion();
   forEachTarget([&](RasterImage& target) {
     WideLineRows pass = rows;
-    int32_t y = 0, left = 0, right = 0;
-    while (pass.next(y, left, right)) {
+    if (clip == nullptr && op.isCopy()) {  // the usual pen: plain stores, nothing to look up
+      // Rows lie a whole picture width apart, too far apart for the
+      // processor to guess; so each span asks for the row some way ahead,
+      // where the stroke is heading, in the slope of the last two rows.
+      // Only an address is formed there, never dereferenced, so it may lie
+      // outside the picture near its edges.
+      constexpr ptrdiff_t kAhead = 16;
+      const auto pixels = reinterpret_cast<uintptr_t>(target.data());
+      const ptrdiff_t stride = target.width();
+      const Pixel value = op.flip;
+      pass.forEachSpan([pixels, stride, value, previousLeft = ptrdiff_t{0}](int32_t y, int32_t left,
+                                                                          int32_t right) mutable {
+        const ptrdiff_t ahead = (y + kAhead) * stride + left + kAhead * (left - previousLeft);
+        __builtin_prefetch(reinterpret_cast<const void*>(pixels + static_cast<uintptr_t>(ahead) * sizeof(Pixel)), 1);
+        previousLeft = left;
+        fillPixels(reinterpret_cast<Pixel*>(pixels) + y * stride + left, right - left, value);
+      });
+      return;
+    }
+    pass.forEachSpan([&](int32_t y, int32_t left, int32_t right) {
       forEachClippedSpan(clip, y, left, right,
                          [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
-    }
+    });
   });
   markDirty(bounds);
 }

@@ -31,6 +31,12 @@ class WideLineRows {
   // [left, right). False when no rows are left.
   bool next(int32_t& y, int32_t& left, int32_t& right);
 
+  // Calls fn(y, left, right) for every row next() would give, in the same
+  // order. The rows between the ends run in a loop of their own that keeps
+  // its state in registers; most of a long stroke's rows are there.
+  template <typename Fn>
+  void forEachSpan(Fn&& fn);
+
   // Half-open box that holds every span (empty when there are none).
   RectI bounds() const;
 
@@ -58,6 +64,8 @@ class WideLineRows {
   };
 
   void startSlab(int64_t rowOffset);  // the slab steps from that row on
+  // How many rows from nextRow_ on lie between the ends (band alone).
+  int64_t middleRowsAhead() const;
   // A row within the radius of an end, at offset vy from ay_: its columns
   // [l, r] clipped to the area, or false when it has none.
   bool endRow(int64_t vy, int64_t& l, int64_t& r);
@@ -109,6 +117,66 @@ inline bool WideLineRows::next(int32_t& y, int32_t& left, int32_t& right) {
     return true;
   }
   return false;
+}
+
+inline int64_t WideLineRows::middleRowsAhead() const {
+  if (empty_ || vy_ <= radius_ || vy_ >= dy_ - radius_) return 0;
+  // Rows k = 0, 1, ... with vy_ + 2k < dy_ - radius_.
+  return std::min(rowEnd_ - nextRow_, (dy_ - radius_ - vy_ + 1) / 2);
+}
+
+template <typename Fn>
+void WideLineRows::forEachSpan(Fn&& fn) {
+  for (;;) {
+    const int64_t middle = middleRowsAhead();
+    if (middle > 0) {
+      // The same steps as next()'s middle branch. The band edges stay below
+      // 2^58 there and on the row after (see next()), so 64 bits hold them
+      // and the high halves are their sign.
+      int64_t lowQuotient = static_cast<int64_t>(bandLow_.quotientLow);
+      int64_t highQuotient = static_cast<int64_t>(bandHigh_.quotientLow);
+      int64_t lowRemainder = bandLow_.remainder;
+      int64_t highRemainder = bandHigh_.remainder;
+      const int64_t lowStep = static_cast<int64_t>(bandLow_.stepLow);
+      const int64_t highStep = static_cast<int64_t>(bandHigh_.stepLow);
+      const int64_t lowRemainderStep = bandLow_.remainderStep;
+      const int64_t highRemainderStep = bandHigh_.remainderStep;
+      const int64_t divisor = bandLow_.divisor;  // both edges divide by dy
+      const int64_t colLow = colLow_, colHigh = colHigh_, leftBase = 1 - ax_, rightBase = ax_ - 1;
+      int64_t y = nextRow_;
+      const int64_t yEnd = y + middle;
+      for (; y < yEnd; ++y) {
+        const int64_t l = std::max(colLow, -((leftBase - lowQuotient) >> 1));
+        const int64_t r = std::min(colHigh, (rightBase + highQuotient) >> 1);
+        if (l <= r) fn(static_cast<int32_t>(y), static_cast<int32_t>(l), static_cast<int32_t>(r + 1));
+        lowRemainder += lowRemainderStep;
+        lowQuotient += lowStep;
+        if (lowRemainder >= divisor) {
+          lowRemainder -= divisor;
+          ++lowQuotient;
+        }
+        highRemainder += highRemainderStep;
+        highQuotient += highStep;
+        if (highRemainder >= divisor) {
+          highRemainder -= divisor;
+          ++highQuotient;
+        }
+      }
+      bandLow_.quotientLow = static_cast<uint64_t>(lowQuotient);
+      bandLow_.quotientHigh = lowQuotient >> 63;
+      bandLow_.remainder = lowRemainder;
+      bandHigh_.quotientLow = static_cast<uint64_t>(highQuotient);
+      bandHigh_.quotientHigh = highQuotient >> 63;
+      bandHigh_.remainder = highRemainder;
+      nextRow_ = yEnd;
+      vy_ += 2 * middle;
+      slabBehind_ = true;
+      continue;
+    }
+    int32_t y = 0, left = 0, right = 0;
+    if (!next(y, left, right)) return;
+    fn(y, left, right);
+  }
 }
 
 }  // namespace zefrin

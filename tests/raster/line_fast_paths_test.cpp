@@ -56,7 +56,7 @@ std::vector<std::pair<PointI, PointI>> lines() {
   return list;
 }
 
-TEST(LineFastPaths, ThinLinesInRunsMatchThePixelByPixelWalk) {
+TEST(LineFastPaths, QuickThinLinesMatchThePixelByPixelWalk) {
   const RasterImage start = patternedImage();
   const int32_t modes[] = {raster_mode::kCopyPen, raster_mode::kXorPen, raster_mode::kNot, raster_mode::kMergePen,
                            raster_mode::kMaskNotPen, raster_mode::kWhite};

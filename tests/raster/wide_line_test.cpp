@@ -121,6 +121,23 @@ void expectExactRows(PointI from, PointI to, int32_t width, const RectI& area) {
     spans[static_cast<size_t>(y - area.top)] = {left, right};
     previous = y;
   }
+  // The drawing walks the rows through forEachSpan, whose middle rows take
+  // their own loop: it must give the very same rows.
+  WideLineRows again(from, to, width, area);
+  int32_t expectedY = area.top - 1;
+  size_t visited = 0;
+  again.forEachSpan([&](int32_t sy, int32_t sl, int32_t sr) {
+    ++visited;
+    ASSERT_GT(sy, expectedY);
+    for (int32_t skipped = expectedY + 1; skipped < sy; ++skipped) {
+      ASSERT_EQ(spans[static_cast<size_t>(skipped - area.top)].first,
+                spans[static_cast<size_t>(skipped - area.top)].second);
+    }
+    ASSERT_EQ(spans[static_cast<size_t>(sy - area.top)], std::make_pair(sl, sr)) << "row " << sy;
+    expectedY = sy;
+  });
+  ASSERT_EQ(visited, static_cast<size_t>(std::count_if(spans.begin(), spans.end(),
+                                                         [](const auto& s) { return s.first < s.second; })));
   for (int32_t py = area.top; py < area.bottom; ++py) {
     const auto [l, r] = spans[static_cast<size_t>(py - area.top)];
     for (int32_t px = area.left; px < area.right; ++px) {
@@ -183,6 +200,34 @@ TEST(WideLine, FarEndsDrawTheSamePixelsAsNearOnes) {
             wideLine(12, 8, 3, {-40, -20}, {40, 20}));
   EXPECT_EQ(wideLine(12, 8, 4, {2147483646, 5}, {-2147483647, 5}),
             wideLine(12, 8, 4, {100, 5}, {-100, 5}));
+}
+
+TEST(WideLine, PlainPenWritesEveryPixelOfItsRows) {
+  // A copy pen with no clip region takes its own path of wide, overlapping
+  // stores. Set the rows' pixels one at a time beside it: every pixel must
+  // agree, for spans short and long.
+  std::mt19937 random(23);
+  std::uniform_int_distribution<int32_t> coordinate(-20, 90);
+  std::uniform_int_distribution<int32_t> channel(0, 255);
+  for (const int32_t width : {2, 3, 4, 5, 8, 13, 40}) {
+    Picture picture = whitePicture(70, 50);
+    RasterImage expected = picture.persistentRaster();
+    picture.state().penWidth = width;
+    for (int32_t i = 0; i < 150; ++i) {
+      const PointI from{coordinate(random), coordinate(random)};
+      const PointI to{coordinate(random), coordinate(random)};
+      const Colour colour = rgb(channel(random), channel(random), channel(random));
+      picture.state().penColour = colour;
+      picture.moveTo(from.x, from.y);
+      picture.lineTo(to.x, to.y);
+      WideLineRows rows(from, to, width, expected.bounds());
+      int32_t y = 0, left = 0, right = 0;
+      while (rows.next(y, left, right)) {
+        for (int32_t x = left; x < right; ++x) expected.set(x, y, pixelFromColour(colour));
+      }
+    }
+    EXPECT_TRUE(picture.persistentRaster() == expected) << "width " << width;
+  }
 }
 
 TEST(WideLine, ClipRegionLimitsTheStroke) {
