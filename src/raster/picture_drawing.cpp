@@ -53,7 +53,7 @@ void Picture::drawWide(PointI from, PointI to) {
     WideLineRows pass = rows;
     if (clip == nullptr && op.isCopy()) {  // the usual pen: plain stores, nothing to look up
       // Rows lie a whole picture width apart, too far apart for the
-      // processor to guess; so each span asks for the row some way ahead,
+      // processor to guess; so each row asks for the row some way ahead,
       // where the stroke is heading, in the slope of the last two rows.
       // Only an address is formed there, never dereferenced, so it may lie
       // outside the picture near its edges.
@@ -61,18 +61,24 @@ void Picture::drawWide(PointI from, PointI to) {
       const auto pixels = reinterpret_cast<uintptr_t>(target.data());
       const ptrdiff_t stride = target.width();
       const Pixel value = op.flip;
-      pass.forEachSpan([pixels, stride, value, previousLeft = ptrdiff_t{0}](int32_t y, int32_t left,
+      pass.forEachSpan([pixels, stride, value, previousLeft = ptrdiff_t{0}](int32_t top, int32_t bottom, int32_t left,
                                                                           int32_t right) mutable {
-        const ptrdiff_t ahead = (y + kAhead) * stride + left + kAhead * (left - previousLeft);
-        __builtin_prefetch(reinterpret_cast<const void*>(pixels + static_cast<uintptr_t>(ahead) * sizeof(Pixel)), 1);
+        const ptrdiff_t slope = bottom - top == 1 ? left - previousLeft : 0;
         previousLeft = left;
-        fillPixels(reinterpret_cast<Pixel*>(pixels) + y * stride + left, right - left, value);
+        const ptrdiff_t count = right - left;
+        for (ptrdiff_t y = top; y < bottom; ++y) {
+          const ptrdiff_t ahead = (y + kAhead) * stride + left + kAhead * slope;
+          __builtin_prefetch(reinterpret_cast<const void*>(pixels + static_cast<uintptr_t>(ahead) * sizeof(Pixel)), 1);
+          fillPixels(reinterpret_cast<Pixel*>(pixels) + y * stride + left, count, value);
+        }
       });
       return;
     }
-    pass.forEachSpan([&](int32_t y, int32_t left, int32_t right) {
-      forEachClippedSpan(clip, y, left, right,
-                         [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
+    pass.forEachSpan([&](int32_t top, int32_t bottom, int32_t left, int32_t right) {
+      for (int32_t y = top; y < bottom; ++y) {
+        forEachClippedSpan(clip, y, left, right,
+                           [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
+      }
     });
   });
   markDirty(bounds);

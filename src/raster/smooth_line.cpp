@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -30,51 +32,91 @@ struct BandWalk {
   ptrdiff_t across = 0;     // from one pixel across to the next
 };
 
-// Blends the band over `steps` steps; returns the lowest and highest pixel
-// across that it wrote (highest < lowest when none).
-std::pair<int32_t, int32_t> walkBand(const BandWalk& walk, int64_t steps) {
+// One step of the band in full: clipped to the picture, each pixel's share
+// worked out on its own. Widens [lowest, highest] to the pixels written.
+inline void plainStep(const BandWalk& walk, Pixel* line, int64_t centre, int32_t& lowest, int32_t& highest) {
   const int64_t minorLimit = int64_t{walk.minorSize} * 256;
   const Pixel colour = walk.colour, solid = colour | 0xFF000000u;
+  // Beyond a pixel outside the picture the band's ends do not matter.
+  const int64_t low = std::max(centre - walk.half, int64_t{-256});
+  const int64_t high = std::min(centre + walk.half, minorLimit + 256);
+  if (high < -128 || low > minorLimit - 128) return;
+  // Pixel j spans [j - 0.5, j + 0.5): these are the ones the band
+  // overlaps. Only the two at its ends are partly covered.
+  const int32_t begin = static_cast<int32_t>((low - 128) >> 8) + 1;
+  const int32_t end = static_cast<int32_t>(-((-(high + 128)) >> 8)) - 1;
+  const int32_t firstPixel = std::max(begin, 0), lastPixel = std::min(end, walk.minorSize - 1);
+  if (firstPixel > lastPixel) return;
+  const auto share = [](int64_t part) { return static_cast<uint32_t>(std::clamp<int64_t>(part, 0, 256)); };
+  const uint32_t beginAlpha = begin == end ? share(high - low) : share(int64_t{begin} * 256 + 128 - low);
+  const uint32_t endAlpha = begin == end ? beginAlpha : share(high - (int64_t{end} * 256 - 128));
+  lowest = std::min(lowest, firstPixel);
+  highest = std::max(highest, lastPixel);
+  Pixel* pixel = line + firstPixel * walk.across;
+  for (int32_t j = firstPixel; j <= lastPixel; ++j, pixel += walk.across) {
+    const uint32_t alpha = j == begin ? beginAlpha : j == end ? endAlpha : 256;
+    if (alpha == 0) continue;
+    *pixel = alpha == 256 ? solid : blendPixel(*pixel, colour, alpha);
+  }
+}
+
+// Blends the band over `steps` steps; returns the lowest and highest pixel
+// across that it wrote (highest < lowest when none). With kQuick the steps
+// whose band lies wholly inside the picture, nearly all of them, take a
+// short path that writes the same pixels: its first and last pixels are
+// always partly covered (a share of 1 to 256), those between fully.
+template <bool kQuick>
+std::pair<int32_t, int32_t> walkBand(const BandWalk& walk, int64_t steps) {
+  const Pixel colour = walk.colour, solid = colour | 0xFF000000u;
   const ptrdiff_t across = walk.across;
+  const int64_t half = walk.half;
   int64_t centreFixed = walk.centreFixed;
   Pixel* line = walk.origin;
   int32_t lowest = walk.minorSize, highest = -1;
+  // Centres (1/256 pixel) whose band runs from pixel 0 to the last one at most.
+  const int64_t insideLow = half - 128;
+  const auto insideRange = static_cast<uint64_t>(int64_t{walk.minorSize} * 256 - 128 - half - insideLow);
+  // Steps along a steep band cross rows a whole picture width apart, too far
+  // for the processor to guess, so each step asks for the pixels some steps
+  // ahead. Only the address is formed, never dereferenced, so it may lie
+  // beyond the picture.
+  constexpr int64_t kAhead = 16;
+  const ptrdiff_t aheadAlong = kAhead * walk.along;
+  const int64_t aheadSlope = kAhead * walk.slopeFixed;
   for (int64_t i = 0; i < steps; ++i, centreFixed += walk.slopeFixed, line += walk.along) {
+    const ptrdiff_t aheadAcross = static_cast<ptrdiff_t>((centreFixed + aheadSlope) >> 32) * across;
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(line) +
+                                                     static_cast<uintptr_t>(aheadAlong + aheadAcross) * sizeof(Pixel)),
+                       1);
     const int64_t centre = centreFixed >> 24;  // 1/256 pixel
-    // Beyond a pixel outside the picture the band's ends do not matter.
-    const int64_t low = std::max(centre - walk.half, int64_t{-256});
-    const int64_t high = std::min(centre + walk.half, minorLimit + 256);
-    if (high < -128 || low > minorLimit - 128) continue;
-    // Pixel j spans [j - 0.5, j + 0.5): these are the ones the band
-    // overlaps. Only the two at its ends are partly covered.
-    const int32_t begin = static_cast<int32_t>((low - 128) >> 8) + 1;
-    const int32_t end = static_cast<int32_t>(-((-(high + 128)) >> 8)) - 1;
-    const int32_t firstPixel = std::max(begin, 0), lastPixel = std::min(end, walk.minorSize - 1);
-    if (firstPixel > lastPixel) continue;
-    const auto share = [](int64_t part) { return static_cast<uint32_t>(std::clamp<int64_t>(part, 0, 256)); };
-    const uint32_t beginAlpha = begin == end ? share(high - low) : share(int64_t{begin} * 256 + 128 - low);
-    const uint32_t endAlpha = begin == end ? beginAlpha : share(high - (int64_t{end} * 256 - 128));
-    lowest = std::min(lowest, firstPixel);
-    highest = std::max(highest, lastPixel);
-    Pixel* pixel = line + firstPixel * across;
-    if (end == begin + 1 && firstPixel == begin && lastPixel == end) {
-      // A thin band's usual case: two partly covered pixels.
-      *pixel = blendPixel(*pixel, colour, beginAlpha);
-      pixel[across] = blendPixel(pixel[across], colour, endAlpha);
+    if (!kQuick || static_cast<uint64_t>(centre - insideLow) > insideRange) {
+      plainStep(walk, line, centre, lowest, highest);
       continue;
     }
-    for (int32_t j = firstPixel; j <= lastPixel; ++j, pixel += across) {
-      const uint32_t alpha = j == begin ? beginAlpha : j == end ? endAlpha : 256;
-      if (alpha == 0) continue;
-      *pixel = alpha == 256 ? solid : blendPixel(*pixel, colour, alpha);
+    const int64_t low = centre - half, high = centre + half;
+    const int64_t begin = ((low - 128) >> 8) + 1;
+    const int64_t end = ((high + 128 + 255) >> 8) - 1;
+    lowest = std::min(lowest, static_cast<int32_t>(begin));
+    highest = std::max(highest, static_cast<int32_t>(end));
+    Pixel* pixel = line + begin * across;
+    if (begin == end) {
+      *pixel = blendPixel(*pixel, colour, static_cast<uint32_t>(high - low));
+      continue;
     }
+    *pixel = blendPixel(*pixel, colour, static_cast<uint32_t>(begin * 256 + 128 - low));
+    for (int64_t j = begin + 1; j < end; ++j) {
+      pixel += across;
+      *pixel = solid;
+    }
+    pixel += across;
+    *pixel = blendPixel(*pixel, colour, static_cast<uint32_t>(high - (end * 256 - 128)));
   }
   return {lowest, highest};
 }
 
-}  // namespace
-
-RectI drawSmoothSegment(RasterImage& target, PointI from, PointI to, Pixel colour, int32_t width) {
+// One segment, drawn with the quick steps or the plain ones alone.
+template <bool kQuick>
+RectI drawSegment(RasterImage& target, PointI from, PointI to, Pixel colour, int32_t width) {
   const int64_t dx = static_cast<int64_t>(to.x) - from.x;
   const int64_t dy = static_cast<int64_t>(to.y) - from.y;
   if ((dx == 0 && dy == 0) || target.empty()) return {};
@@ -122,11 +164,21 @@ RectI drawSmoothSegment(RasterImage& target, PointI from, PointI to, Pixel colou
   walk.across = xMajor ? rowLength : 1;
   const int32_t majorFirst = static_cast<int32_t>(majorStart + direction * first);
   walk.origin = target.data() + (xMajor ? majorFirst : majorFirst * rowLength);
-  const auto [lowest, highest] = walkBand(walk, last - first);
+  const auto [lowest, highest] = walkBand<kQuick>(walk, last - first);
   if (highest < lowest) return {};
   const int32_t majorLast = static_cast<int32_t>(majorStart + direction * (last - 1));
   const int32_t majorLow = std::min(majorFirst, majorLast), majorHigh = std::max(majorFirst, majorLast) + 1;
   return xMajor ? RectI{majorLow, lowest, majorHigh, highest + 1} : RectI{lowest, majorLow, highest + 1, majorHigh};
+}
+
+}  // namespace
+
+RectI drawSmoothSegment(RasterImage& target, PointI from, PointI to, Pixel colour, int32_t width) {
+  return drawSegment<true>(target, from, to, colour, width);
+}
+
+RectI drawSmoothSegmentStepByStep(RasterImage& target, PointI from, PointI to, Pixel colour, int32_t width) {
+  return drawSegment<false>(target, from, to, colour, width);
 }
 
 RectI drawSmoothDot(RasterImage& target, PointI centre, Pixel colour, int32_t width) {

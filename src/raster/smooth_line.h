@@ -25,6 +25,10 @@ inline Pixel blendPixel(Pixel dest, Pixel colour, uint32_t alpha) {
 // share of it that the band covers. Returns the box of pixels written.
 RectI drawSmoothSegment(RasterImage& target, PointI from, PointI to, Pixel colour, int32_t width);
 
+// The plain form of drawSmoothSegment, every step clipped and worked out in
+// full: the reference its quick form must match pixel for pixel.
+RectI drawSmoothSegmentStepByStep(RasterImage& target, PointI from, PointI to, Pixel colour, int32_t width);
+
 // A disc of diameter `width` round a pixel centre with a smooth edge: the
 // round ends and joins of wide strokes. Returns the box of pixels written.
 RectI drawSmoothDot(RasterImage& target, PointI centre, Pixel colour, int32_t width);

@@ -31,9 +31,12 @@ class WideLineRows {
   // [left, right). False when no rows are left.
   bool next(int32_t& y, int32_t& left, int32_t& right);
 
-  // Calls fn(y, left, right) for every row next() would give, in the same
-  // order. The rows between the ends run in a loop of their own that keeps
-  // its state in registers; most of a long stroke's rows are there.
+  // Calls fn(top, bottom, left, right) for the rows [top, bottom) that all
+  // have the span [left, right), covering every row next() would give, in
+  // the same order. The rows between the ends run in a loop of their own
+  // that keeps its state in registers; most of a long stroke's rows are
+  // there. Between the ends of a vertical stroke every row has the same
+  // span, so they come as one call.
   template <typename Fn>
   void forEachSpan(Fn&& fn);
 
@@ -145,10 +148,23 @@ void WideLineRows::forEachSpan(Fn&& fn) {
       const int64_t colLow = colLow_, colHigh = colHigh_, leftBase = 1 - ax_, rightBase = ax_ - 1;
       int64_t y = nextRow_;
       const int64_t yEnd = y + middle;
+      if (dx_ == 0) {  // the edges do not move: all these rows are alike
+        const int64_t l = std::max(colLow, -((leftBase - lowQuotient) >> 1));
+        const int64_t r = std::min(colHigh, (rightBase + highQuotient) >> 1);
+        if (l <= r) {
+          fn(static_cast<int32_t>(y), static_cast<int32_t>(yEnd), static_cast<int32_t>(l), static_cast<int32_t>(r + 1));
+        }
+        nextRow_ = yEnd;
+        vy_ += 2 * middle;
+        slabBehind_ = true;
+        continue;
+      }
       for (; y < yEnd; ++y) {
         const int64_t l = std::max(colLow, -((leftBase - lowQuotient) >> 1));
         const int64_t r = std::min(colHigh, (rightBase + highQuotient) >> 1);
-        if (l <= r) fn(static_cast<int32_t>(y), static_cast<int32_t>(l), static_cast<int32_t>(r + 1));
+        if (l <= r) {
+          fn(static_cast<int32_t>(y), static_cast<int32_t>(y + 1), static_cast<int32_t>(l), static_cast<int32_t>(r + 1));
+        }
         lowRemainder += lowRemainderStep;
         lowQuotient += lowStep;
         if (lowRemainder >= divisor) {
@@ -175,7 +191,7 @@ void WideLineRows::forEachSpan(Fn&& fn) {
     }
     int32_t y = 0, left = 0, right = 0;
     if (!next(y, left, right)) return;
-    fn(y, left, right);
+    fn(y, y + 1, left, right);
   }
 }
 

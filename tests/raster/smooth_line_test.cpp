@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace zefrin {
 namespace {
@@ -102,6 +103,30 @@ TEST(SmoothLine, ADotIsRoundWithAFullCentreAndASoftEdge) {
       EXPECT_EQ(raster.at(x, y), raster.at(20 - x, y));
       EXPECT_EQ(raster.at(x, y), raster.at(y, x));
     }
+}
+
+TEST(SmoothLine, QuickStepsWriteWhatThePlainStepsWrite) {
+  // Over a picture whose every pixel differs, so a pixel blended twice, with
+  // the wrong share or not at all shows; segments at every slope and width,
+  // inside the picture and leaving it at each edge.
+  RasterImage start(37, 29);
+  for (int32_t y = 0; y < start.height(); ++y)
+    for (int32_t x = 0; x < start.width(); ++x) start.set(x, y, 0xFF000000u | static_cast<Pixel>(x * 0x060503 + y * 0x030709));
+  std::mt19937 random(31);
+  std::uniform_int_distribution<int32_t> coordinate(-12, 48);
+  std::uniform_int_distribution<Pixel> colours(0, 0xFFFFFF);
+  for (const int32_t width : {1, 2, 3, 5, 9}) {
+    RasterImage quick = start, plain = start;
+    for (int32_t i = 0; i < 400; ++i) {
+      const PointI from{coordinate(random), coordinate(random)}, to{coordinate(random), coordinate(random)};
+      const Pixel colour = colours(random);
+      const RectI quickBox = drawSmoothSegment(quick, from, to, colour, width);
+      const RectI plainBox = drawSmoothSegmentStepByStep(plain, from, to, colour, width);
+      ASSERT_EQ(quickBox, plainBox) << "width " << width << " segment " << i;
+    }
+    EXPECT_TRUE(quick == plain) << "width " << width;
+    EXPECT_FALSE(quick == start);
+  }
 }
 
 }  // namespace

@@ -126,15 +126,18 @@ void expectExactRows(PointI from, PointI to, int32_t width, const RectI& area) {
   WideLineRows again(from, to, width, area);
   int32_t expectedY = area.top - 1;
   size_t visited = 0;
-  again.forEachSpan([&](int32_t sy, int32_t sl, int32_t sr) {
-    ++visited;
-    ASSERT_GT(sy, expectedY);
-    for (int32_t skipped = expectedY + 1; skipped < sy; ++skipped) {
+  again.forEachSpan([&](int32_t top, int32_t bottom, int32_t sl, int32_t sr) {
+    ASSERT_LT(top, bottom);
+    ASSERT_GT(top, expectedY);
+    for (int32_t skipped = expectedY + 1; skipped < top; ++skipped) {
       ASSERT_EQ(spans[static_cast<size_t>(skipped - area.top)].first,
                 spans[static_cast<size_t>(skipped - area.top)].second);
     }
-    ASSERT_EQ(spans[static_cast<size_t>(sy - area.top)], std::make_pair(sl, sr)) << "row " << sy;
-    expectedY = sy;
+    for (int32_t sy = top; sy < bottom; ++sy) {
+      ++visited;
+      ASSERT_EQ(spans[static_cast<size_t>(sy - area.top)], std::make_pair(sl, sr)) << "row " << sy;
+    }
+    expectedY = bottom - 1;
   });
   ASSERT_EQ(visited, static_cast<size_t>(std::count_if(spans.begin(), spans.end(),
                                                          [](const auto& s) { return s.first < s.second; })));
@@ -215,7 +218,9 @@ TEST(WideLine, PlainPenWritesEveryPixelOfItsRows) {
     picture.state().penWidth = width;
     for (int32_t i = 0; i < 150; ++i) {
       const PointI from{coordinate(random), coordinate(random)};
-      const PointI to{coordinate(random), coordinate(random)};
+      PointI to{coordinate(random), coordinate(random)};
+      if (i % 3 == 1) to.x = from.x;  // vertical and horizontal strokes have their own paths
+      if (i % 3 == 2) to.y = from.y;
       const Colour colour = rgb(channel(random), channel(random), channel(random));
       picture.state().penColour = colour;
       picture.moveTo(from.x, from.y);
