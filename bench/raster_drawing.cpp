@@ -1,5 +1,7 @@
 // Line drawing speed of the picture: 10,000 random lines of about 40 pixels
-// in a 2000 x 2000 picture, at pen widths 1 and 3. Reports lines per second.
+// at every angle in a 2000 x 2000 picture, at pen widths 1 and 3, exact and
+// smooth (the smooth segments alone, without the round joins of wide pens).
+// Reports lines per second.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "raster/picture.h"
+#include "raster/smooth_line.h"
 
 namespace zefrin {
 namespace {
@@ -60,9 +63,22 @@ void BM_LinesCopyPen(benchmark::State& state) { drawRandomLines(state, raster_mo
 void BM_LinesXorPen(benchmark::State& state) { drawRandomLines(state, raster_mode::kXorPen, 0); }
 void BM_LinesDotted(benchmark::State& state) { drawRandomLines(state, raster_mode::kCopyPen, 2); }
 
+void BM_LinesSmooth(benchmark::State& state) {
+  const std::vector<Segment> segments = randomSegments();
+  RasterImage raster(kSize, kSize, 0xFFFFFFFFu);
+  const auto width = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    for (const Segment& s : segments) drawSmoothSegment(raster, s.from, s.to, pixelFromColour(s.colour), width);
+    benchmark::DoNotOptimize(raster.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+  state.SetLabel("items = lines");
+}
+
 BENCHMARK(BM_LinesCopyPen)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesXorPen)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesDotted)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesSmooth)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zefrin

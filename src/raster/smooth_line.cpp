@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "raster/rect_ops.h"
+#include "raster/span_writer.h"
 
 namespace zefrin {
 
@@ -60,6 +61,27 @@ inline void plainStep(const BandWalk& walk, Pixel* line, int64_t centre, int32_t
   }
 }
 
+// Blends value over `steps` pixels from first on, `along` apart. A
+// share of 256 is the colour itself, so those pixels are simply set.
+void blendLine(Pixel* first, int64_t steps, ptrdiff_t along, Pixel colour, uint32_t alpha) {
+  if (along < 0) {  // the same pixels, walked forwards
+    first += (steps - 1) * along;
+    along = -along;
+  }
+  if (alpha == 256 && along == 1) {
+    fillPixels(first, steps, colour | 0xFF000000u);
+    return;
+  }
+  // Pixels a row apart: fetch those some way ahead early (see walkBand).
+  constexpr ptrdiff_t kAhead = 16;
+  for (Pixel* pixel = first; steps > 0; --steps, pixel += along) {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(pixel) +
+                                                     static_cast<uintptr_t>(kAhead * along) * sizeof(Pixel)),
+                       1);
+    *pixel = alpha == 256 ? (colour | 0xFF000000u) : blendPixel(*pixel, colour, alpha);
+  }
+}
+
 // Blends the band over `steps` steps; returns the lowest and highest pixel
 // across that it wrote (highest < lowest when none). With kQuick the steps
 // whose band lies wholly inside the picture, nearly all of them, take a
@@ -83,6 +105,23 @@ std::pair<int32_t, int32_t> walkBand(const BandWalk& walk, int64_t steps) {
   constexpr int64_t kAhead = 16;
   const ptrdiff_t aheadAlong = kAhead * walk.along;
   const int64_t aheadSlope = kAhead * walk.slopeFixed;
+  if (kQuick && walk.slopeFixed == 0 && static_cast<uint64_t>((centreFixed >> 24) - insideLow) <= insideRange) {
+    // A band along an axis covers the same share of each pixel across at
+    // every step: one line of pixels along it per pixel across, which for a
+    // horizontal band is a plain span of a row.
+    const int64_t centre = centreFixed >> 24;
+    const int64_t low = centre - half, high = centre + half;
+    const int64_t begin = ((low - 128) >> 8) + 1;
+    const int64_t end = ((high + 128 + 255) >> 8) - 1;
+    if (begin == end) {
+      blendLine(line + begin * across, steps, walk.along, colour, static_cast<uint32_t>(high - low));
+    } else {
+      blendLine(line + begin * across, steps, walk.along, colour, static_cast<uint32_t>(begin * 256 + 128 - low));
+      for (int64_t j = begin + 1; j < end; ++j) blendLine(line + j * across, steps, walk.along, colour, 256);
+      blendLine(line + end * across, steps, walk.along, colour, static_cast<uint32_t>(high - (end * 256 - 128)));
+    }
+    return {static_cast<int32_t>(begin), static_cast<int32_t>(end)};
+  }
   for (int64_t i = 0; i < steps; ++i, centreFixed += walk.slopeFixed, line += walk.along) {
     const ptrdiff_t aheadAcross = static_cast<ptrdiff_t>((centreFixed + aheadSlope) >> 32) * across;
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(line) +

@@ -118,7 +118,10 @@ TEST(SmoothLine, QuickStepsWriteWhatThePlainStepsWrite) {
   for (const int32_t width : {1, 2, 3, 5, 9}) {
     RasterImage quick = start, plain = start;
     for (int32_t i = 0; i < 400; ++i) {
-      const PointI from{coordinate(random), coordinate(random)}, to{coordinate(random), coordinate(random)};
+      const PointI from{coordinate(random), coordinate(random)};
+      PointI to{coordinate(random), coordinate(random)};
+      if (i % 3 == 1) to.x = from.x;  // bands along an axis have their own path
+      if (i % 3 == 2) to.y = from.y;
       const Pixel colour = colours(random);
       const RectI quickBox = drawSmoothSegment(quick, from, to, colour, width);
       const RectI plainBox = drawSmoothSegmentStepByStep(plain, from, to, colour, width);
