@@ -11,6 +11,7 @@
 #include "raster/picture.h"
 #include "raster/rect_ops.h"
 #include "raster/region.h"
+#include "raster/wide_line.h"
 
 namespace zefrin {
 namespace {
@@ -81,6 +82,43 @@ TEST(LineFastPaths, QuickThinLinesMatchThePixelByPixelWalk) {
     }
   }
   EXPECT_GT(compared, 1000);
+}
+
+TEST(LineFastPaths, WidePensWriteTheirRowsThroughModeAndClip) {
+  // The picture's wide strokes (plain stores for an unclipped copy pen, runs
+  // of equal rows for vertical strokes) against their rows applied one pixel
+  // at a time through the mode and the clip.
+  const RasterImage start = patternedImage();
+  const int32_t modes[] = {raster_mode::kCopyPen, raster_mode::kXorPen, raster_mode::kNot, raster_mode::kMergePen};
+  const Pixel pen = pixelFromColour(rgb(200, 30, 90));
+  std::vector<std::pair<PointI, PointI>> strokes = lines();
+  strokes.insert(strokes.end(), {{{5, 2}, {5, 45}}, {{30, 44}, {30, 1}}, {{-9, 20}, {60, 20}}, {{40, -30}, {40, 80}}});
+  for (const int32_t width : {2, 3, 4, 7}) {
+    for (const Clip& clip : clips()) {
+      for (const int32_t mode : modes) {
+        Picture picture(kSize, kSize, rgb(255, 255, 255));
+        picture.persistentRaster() = start;
+        picture.state().penWidth = width;
+        picture.state().rasterMode = mode;
+        picture.state().penColour = colourFromPixel(pen);
+        if (clip.region) picture.state().clip = *clip.region;
+        RasterImage plain = start;
+        const RasterOp op = RasterOp::make(mode, pen);
+        for (const auto& [from, to] : strokes) {
+          picture.moveTo(from.x, from.y);
+          picture.lineTo(to.x, to.y);
+          WideLineRows rows(from, to, width, start.bounds());
+          int32_t y = 0, left = 0, right = 0;
+          while (rows.next(y, left, right)) {
+            for (int32_t x = left; x < right; ++x) {
+              if (!clip.region || clip.region->contains(x, y)) plain.set(x, y, op.apply(plain.at(x, y)));
+            }
+          }
+        }
+        ASSERT_TRUE(picture.persistentRaster() == plain) << "width " << width << ", " << clip.name << ", mode " << mode;
+      }
+    }
+  }
 }
 
 }  // namespace
