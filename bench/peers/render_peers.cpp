@@ -162,7 +162,8 @@ struct PngFigures {
   bool samePicture = false;
 };
 
-void measurePng(const Scene& scene, int rounds) {
+// Returns whether every file was written and reads back as the picture.
+bool measurePng(const Scene& scene, int rounds) {
   std::vector<std::unique_ptr<PngWriter>> writers = makePngWriters(scene.result);
   std::vector<PngFigures> figures(writers.size());
   std::vector<std::string> paths;
@@ -206,6 +207,8 @@ void measurePng(const Scene& scene, int rounds) {
   }
   std::printf("  Zefrin's checked save: %.1f ms wall   goal <= %.0f ms: %s\n", zefrinWall, kPngGoalMs,
               zefrinWall <= kPngGoalMs ? "met" : "NOT met");
+  return std::all_of(figures.begin(), figures.end(),
+                     [](const PngFigures& f) { return f.error.empty() && f.samePicture; });
 }
 
 int usage(const char* program) {
@@ -244,6 +247,7 @@ int main(int argc, char** argv) {
   std::printf("with GLIBC_TUNABLES=glibc.malloc.hugetlb=1 (now: %s)\n", tunables ? tunables : "not set");
   std::fflush(stdout);
   if (drawing) measureDrawing(scene, rounds);
-  if (png) measurePng(scene, rounds);
+  // A goal not met is a figure to read; a file written wrongly is a failure.
+  if (png && !measurePng(scene, rounds)) return 1;
   return 0;
 }
