@@ -126,6 +126,8 @@ void measureDrawing(const Scene& scene, int rounds) {
     progress("drawing", round + 1, rounds);
   }
 
+  std::printf("\n\"unlike Zefrin's\": pixels whose colour differs from Zefrin's drawing. A few are expected:\n"
+              "the peers also draw a line's last pixel, which Zefrin's lines leave out. Times: process CPU time.\n");
   for (size_t w = 0; w < 2; ++w) {
     std::printf("\nDrawing, pen width %d            median ms   changed pixels   vs Zefrin's   unlike Zefrin's\n",
                 widths[w]);
