@@ -4,7 +4,7 @@ SANITIZE_DIR ?= build-sanitize
 BUILD_TYPE ?= Release
 JOBS ?= 2
 
-.PHONY: run test test-sanitized deps configure build bench fuzz package install clean
+.PHONY: run test test-sanitized deps configure build bench bench-peers fuzz package install clean
 
 deps:
 	@scripts/install-deps
@@ -45,6 +45,15 @@ install: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Drawing and PNG writing beside cairo, OpenCV, libpng and QPainter; installs
+# their development packages first (scripts/install-peer-deps).
+# PEER_ARGS passes options, e.g. PEER_ARGS="--rounds 21".
+bench-peers: deps
+	@scripts/install-peer-deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_peers_bench
+	@$(BUILD_DIR)/bench/peers/render_peers_bench $(PEER_ARGS)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
