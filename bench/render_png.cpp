@@ -1,10 +1,14 @@
 // zefrin-render's whole work for a 10,000-line "Random" run into a
-// 4000 x 3000 PNG, in-process: the run loop (layout, line building, drawing)
-// and the checked save of the PNG file. The steps are also timed one by one
+// 4000 x 3000 PNG, as a process started the way a user starts it, and
+// in-process: the run loop (layout, line building, drawing) and the checked
+// save of the PNG file. The steps are also timed one by one
 // to show where the time goes. The PNG is compressed on every core, so its
 // figures are wall-clock times.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -57,6 +61,32 @@ ImageCodec pngCodec() {
     if (codec.format == "png") return codec;
   }
   return {};
+}
+
+// The built zefrin-render with the options of the run above, its output
+// thrown away: start-up, the run, the checked save and the exit.
+void BM_ZefrinRenderProcess(benchmark::State& st) {
+  const std::string output = outputPath();
+  std::vector<std::string> args = {ZEFRIN_RENDER_PROGRAM, "--pattern", "Random", "--set", "modeparam1=10000",
+                                   "--size", "4000x3000", "--seed", "2026", "-o", output};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  for (auto _ : st) {
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) != 0 || waitpid(child, &status, 0) != child ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      st.SkipWithError("zefrin-render did not run to the end");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+  ::unlink(output.c_str());
 }
 
 void BM_WholeRenderToPng(benchmark::State& st) {
@@ -177,6 +207,7 @@ void BM_StepCheckOwnPng(benchmark::State& st) {
   }
 }
 
+BENCHMARK(BM_ZefrinRenderProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeRenderToPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_SavePngChecked)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_StepCheckOwnPng)->Unit(benchmark::kMillisecond);
