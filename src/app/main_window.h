@@ -25,6 +25,7 @@
 
 class QAction;
 class QMdiArea;
+class QTimer;
 class QMenu;
 class QPrinter;
 class QToolBar;
@@ -59,11 +60,13 @@ class ToolWindows;
 inline constexpr const char* kProductWebPage = "https://zefrin.example.org";
 
 // What the main window is handed: message boxes, dialogs and the per-user
-// settingsStore store. The program passes Qt's; tests pass recorders.
+// settingsStore store. The program passes Qt's; tests pass recorders. Long work is
+// timed by the system clock unless a clock is given.
 struct AppSeams {
   Messenger& messenger;
   DialogProvider& dialogs;
   SettingsStore& settingsStore;
+  Clock* clock = nullptr;
 };
 
 class MainWindow final : public QMainWindow, private ImageWindowHost {
@@ -224,6 +227,12 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   // The manual connection window once Go in Manual mode has made it.
   ManualConnectionWindow* manualWindow() const;
 
+  // Long work -- a run, an image operation, making a brush, a fill --
+  // lets events run while it goes on. A window closed then would take the
+  // picture away from under it: the close waits for the work to end (a run
+  // or a brush stops at once, as with Break) and then happens as usual.
+  bool workInProgress() const;
+
   // The image window the next run draws into, and every window's repaint
   // of what changed (the event pump calls it before letting events run).
   void syncViews();
@@ -257,6 +266,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void onSubWindowActivated();
   void refreshWindowList();
   ImageWindow* createImageWindow(int32_t width, int32_t height);
+  void closeWhenWorkEnds();
   void closeWindowsLeftFromRun();
   // The active image when it is in its normal state (neither minimized nor
   // maximized); otherwise says why and gives nullptr.
@@ -276,7 +286,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   SettingsStore& settingsStore_;
   QtEventPump pump_;
   QtProgress progress_;
-  SystemClock clock_;
+  SystemClock systemClock_;
+  Clock& clock_;
   MersenneRandom random_;
   EngineServices services_;
   std::unique_ptr<ApplicationState> state_;
@@ -320,6 +331,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   int32_t imageCounter_ = 0;
   int32_t openImageCount_ = 0;
   bool closeRequestedDuringRun_ = false;
+  QTimer* closeAfterWork_ = nullptr;
 };
 
 }  // namespace zefrin
