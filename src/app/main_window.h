@@ -155,10 +155,11 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void fitViewToWindow();
   void showActualSize();
   // File menu: the settings as a recipe. "Save settings..." writes the
-  // current settings, colours, outline, brushes and smooth-lines choice to a
-  // .zefrin file; "Load settings..." and "Load settings from picture..."
-  // set them from such a file or a PNG Zefrin saved, as if typed into the
-  // dialogs. A damaged recipe changes nothing.
+  // current settings, colours, outline, brushes, smooth-lines choice and, in
+  // the Manual mode, the connections to a .zefrin file; "Load settings..."
+  // and "Load settings from picture..." set them from such a file or a PNG
+  // Zefrin saved, as if typed into the dialogs and clicked into the
+  // connection window. A damaged recipe changes nothing.
   void saveSettings();
   void loadSettings();
   void loadSettingsFromPicture();
@@ -224,8 +225,10 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   TexturisingWindow* showTexturisingWindow();
   TextWindow* showTextWindow();
   ToolWindows& toolWindows();
-  // The manual connection window once Go in Manual mode has made it.
+  // The manual connection window once Go in Manual mode (or loading
+  // settings of that mode) has made it.
   ManualConnectionWindow* manualWindow() const;
+  ManualConnectionWindow& manualConnectionWindow();
 
   // Long work -- a run, an image operation, making a brush, a fill --
   // lets events run while it goes on. A window closed then would take the
