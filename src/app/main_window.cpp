@@ -198,7 +198,7 @@ void MainWindow::showCursorPosition(double x, double y) {
 bool MainWindow::mayCloseImage(ImageWindow& window) {
   if (workInProgress()) {
     // The work may be drawing into this window's picture: close once it ended.
-    window.closeRequestedDuringRun = true;
+    window.closeRequestedDuringWork = true;
     closeWhenWorkEnds();
     return false;
   }
@@ -237,28 +237,28 @@ void MainWindow::closeWhenWorkEnds() {
     connect(closeAfterWork_, &QTimer::timeout, this, [this] {
       if (workInProgress()) return;
       closeAfterWork_->stop();
-      closeWindowsLeftFromRun();
+      closeWindowsLeftFromWork();
     });
   }
   closeAfterWork_->start();
 }
 
-void MainWindow::closeWindowsLeftFromRun() {
+void MainWindow::closeWindowsLeftFromWork() {
   for (ImageWindow* window : imageWindows()) {
-    if (window->closeRequestedDuringRun) {
-      window->closeRequestedDuringRun = false;
+    if (window->closeRequestedDuringWork) {
+      window->closeRequestedDuringWork = false;
       window->close();
     }
   }
-  if (closeRequestedDuringRun_) {
-    closeRequestedDuringRun_ = false;
+  if (closeRequestedDuringWork_) {
+    closeRequestedDuringWork_ = false;
     close();
   }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (workInProgress()) {
-    closeRequestedDuringRun_ = true;
+    closeRequestedDuringWork_ = true;
     closeWhenWorkEnds();
     event->ignore();
     return;

@@ -270,7 +270,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void refreshWindowList();
   ImageWindow* createImageWindow(int32_t width, int32_t height);
   void closeWhenWorkEnds();
-  void closeWindowsLeftFromRun();
+  void closeWindowsLeftFromWork();
   // The active image when it is in its normal state (neither minimized nor
   // maximized); otherwise says why and gives nullptr.
   ImageWindow* activeNormalImage();
@@ -333,7 +333,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   int32_t jpegQuality_ = SaveOptions{}.jpegQuality;  // the last one chosen, offered next time
   int32_t imageCounter_ = 0;
   int32_t openImageCount_ = 0;
-  bool closeRequestedDuringRun_ = false;
+  bool closeRequestedDuringWork_ = false;
   QTimer* closeAfterWork_ = nullptr;
 };
 

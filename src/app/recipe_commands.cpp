@@ -143,7 +143,9 @@ void MainWindow::saveSettings() {
   recipe.selectionKind = selectionKind;
   if (selectionKind >= 3) recipe.outline = state_->storedOutline;
   if (state_->settings.Operationmode == operation_mode::kManual) {
-    if (const ManualConnectionWindow* manual = manualWindow()) recipe.manualText = manual->connections().connectionText();
+    if (const ManualConnectionWindow* manual = manualWindow()) {
+      recipe.manualText = manual->connections().connectionText();
+    }
   }
   recipe.brushes = complexFills_->fill.brushes;
   recipe.smoothLines = state_->smoothLines;

@@ -47,10 +47,10 @@ void MainWindow::startRun() {
       mdi_->setActiveSubWindow(target);
       if (runLoop_->run(target->document(), connectionText)) recordRecipe(target->document(), connectionText);
       syncViews();
-      closeWindowsLeftFromRun();
+      closeWindowsLeftFromWork();
     });
   }
-  closeWindowsLeftFromRun();
+  closeWindowsLeftFromWork();
 }
 
 void MainWindow::breakRun() { runLoop_->requestBreak(openImageCount_ > 0); }

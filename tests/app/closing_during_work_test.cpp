@@ -85,6 +85,18 @@ TEST_F(ClosingDuringWorkTest, TheCloseWaitsForTheWorkThenAsksAboutUnsavedImages)
   messenger.onQuestion = nullptr;
 }
 
+TEST_F(ClosingDuringWorkTest, AnImageWindowClosedWhileABrushIsMadeClosesAfterIt) {
+  ImageWindow* image = window->newImage();  // makes the first brush, whole
+  const size_t fullBrush = window->currentBrush().lines.size();
+  QMetaObject::invokeMethod(image, &QWidget::close, Qt::QueuedConnection);  // its close button
+  window->makeBrush();
+  EXPECT_LT(window->currentBrush().lines.size(), fullBrush);  // stopped as with Break
+  EXPECT_EQ(window->openImageCount(), 1);
+  for (int i = 0; i < 50 && window->openImageCount() > 0; ++i) QTest::qWait(10);
+  EXPECT_EQ(window->openImageCount(), 0);
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(ClosingDuringWorkTest, CancelAfterTheWorkKeepsEverythingOpen) {
   ImageWindow* image = window->newImage();
   closeFromWindowManager();
