@@ -10,19 +10,9 @@
 #include "generator/application_state.h"
 #include "generator/run_loop.h"
 #include "platform/seams/engine_services.h"
+#include "support/stepping_clock.h"
 
 namespace zefrin::fuzzing {
-
-// A clock that moves a second at every reading: pauses of any length end
-// after a bounded number of readings instead of waiting for real.
-class SteppingClock final : public Clock {
- public:
-  int64_t milliseconds() override { return ms_ += 1000; }
-  double secondsSinceMidnight() override { return static_cast<double>(ms_ += 1000) / 1000.0; }
-
- private:
-  int64_t ms_ = 0;
-};
 
 // Selection kinds as the main window would report them.
 class FixedSelectionKind final : public RunCollaborators {
@@ -38,7 +28,7 @@ struct FuzzServices {
   NoEventPump pump;
   SilentMessenger messenger;
   NoProgress progress;
-  SteppingClock clock;
+  testing::SteppingClock clock;  // pauses end after a few readings
   MersenneRandom random{12345};
   EngineServices services() { return EngineServices{pump, messenger, progress, clock, random}; }
 };

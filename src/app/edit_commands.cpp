@@ -41,7 +41,12 @@ void MainWindow::selectAll() {
   ImageWindow* window = activeImage();
   if (!window) return;
   window->hideSelectionFrame();
-  window->document().selectAll(state_->settings);
+  ImageDocument& doc = window->document();
+  doc.selectAll(state_->settings);
+  // The whole picture is selected now: the outline of an earlier freehand or
+  // shaped selection must not keep limiting the filters. "Last selection"
+  // rebuilds an outline from the new rectangle when asked.
+  doc.selectionOutline.clear();
 }
 
 }  // namespace zefrin

@@ -1,8 +1,5 @@
 #include "app/image_commands.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 #include "app/dialog_provider.h"
 #include "app/main_window.h"
 #include "imaging/dialogs/add_noise_dialog.h"
@@ -16,10 +13,6 @@
 #include "platform/seams/progress_listener.h"
 
 namespace zefrin {
-
-void ImageCommands::ProgressPump::processPendingEvents() {
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 ImageCommands::ImageCommands(MainWindow& window, Seams seams) : window_(window), seams_(seams) {}
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/qt_event_pump.h"
 #include "document/image_operations.h"
 #include "imaging/dialogs/effects_gallery.h"
-#include "platform/seams/event_pump.h"
 
 namespace zefrin {
 
@@ -69,6 +69,8 @@ class ImageCommands {
   // Runs the texturising command for the gallery's "Texturize" while it
   // exists; without one the option is greyed out.
   void setTexturising(std::function<void()> command) { texturising_ = std::move(command); }
+  // True while an operation lets the window system's events run.
+  bool insideOperation() const { return pump_.insideWork(); }
 
  private:
   ProcessingContext context();
@@ -85,10 +87,7 @@ class ImageCommands {
   // Lets the status bar's progress bar repaint during long work; user input
   // waits until the command ends, so nothing can start a second command
   // in the middle of one.
-  class ProgressPump final : public EventPump {
-   public:
-    void processPendingEvents() override;
-  } pump_;
+  QtEventPump pump_{QtEventPump::Input::Held};
   AddNoiseDialog* noise_ = nullptr;
   HueDialog* hue_ = nullptr;
   StripColoursDialog* strip_ = nullptr;

@@ -110,8 +110,9 @@ class ImageWindow final : public QMdiSubWindow {
   bool zoomed() const { return zoomFlag_ == 1; }
   int32_t zoomFactor() const { return zoomFactor_; }
 
-  // While set, the window is closed by the main window once a run ends.
-  bool closeRequestedDuringRun = false;
+  // While set, the window is closed by the main window once the long work
+  // that was going on (a run, a filter, a brush in the making) has ended.
+  bool closeRequestedDuringWork = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

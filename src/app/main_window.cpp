@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <charconv>
 
@@ -72,6 +73,7 @@ MainWindow::MainWindow(AppSeams seams)
     : messenger_(seams.messenger),
       dialogs_(seams.dialogs),
       settingsStore_(seams.settingsStore),
+      clock_(seams.clock ? *seams.clock : systemClock_),
       services_{pump_, messenger_, progress_, clock_, random_},
       state_(std::make_unique<ApplicationState>(services_)),
       complexFills_(std::make_unique<ComplexFills>(
@@ -194,10 +196,10 @@ void MainWindow::showCursorPosition(double x, double y) {
 }
 
 bool MainWindow::mayCloseImage(ImageWindow& window) {
-  if (runLoop_->running()) {
-    // The run draws into a window's picture: stop it, close once it ended.
-    runLoop_->requestBreak(true);
-    window.closeRequestedDuringRun = true;
+  if (workInProgress()) {
+    // The work may be drawing into this window's picture: close once it ended.
+    window.closeRequestedDuringWork = true;
+    closeWhenWorkEnds();
     return false;
   }
   if (!window.document().isDirty()) return true;
@@ -219,23 +221,45 @@ void MainWindow::imageWindowClosed(ImageWindow& window) {
   window.hideSelectionFrame();
 }
 
-void MainWindow::closeWindowsLeftFromRun() {
+bool MainWindow::workInProgress() const {
+  return runLoop_->running() || pump_.insideWork() || imageCommands_->insideOperation();
+}
+
+void MainWindow::closeWhenWorkEnds() {
+  // A run or a brush in the making stops at its next check, as with Break;
+  // an image operation cannot be broken off and runs to its end.
+  if (runLoop_->running() || pump_.insideWork()) runLoop_->requestBreak(true);
+  if (!closeAfterWork_) {
+    closeAfterWork_ = new QTimer(this);
+    // Not a zero timer: it also fires inside the work's own event turns,
+    // and must not keep those busy.
+    closeAfterWork_->setInterval(30);
+    connect(closeAfterWork_, &QTimer::timeout, this, [this] {
+      if (workInProgress()) return;
+      closeAfterWork_->stop();
+      closeWindowsLeftFromWork();
+    });
+  }
+  closeAfterWork_->start();
+}
+
+void MainWindow::closeWindowsLeftFromWork() {
   for (ImageWindow* window : imageWindows()) {
-    if (window->closeRequestedDuringRun) {
-      window->closeRequestedDuringRun = false;
+    if (window->closeRequestedDuringWork) {
+      window->closeRequestedDuringWork = false;
       window->close();
     }
   }
-  if (closeRequestedDuringRun_) {
-    closeRequestedDuringRun_ = false;
+  if (closeRequestedDuringWork_) {
+    closeRequestedDuringWork_ = false;
     close();
   }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (runLoop_->running()) {
-    runLoop_->requestBreak(openImageCount_ > 0);
-    closeRequestedDuringRun_ = true;
+  if (workInProgress()) {
+    closeRequestedDuringWork_ = true;
+    closeWhenWorkEnds();
     event->ignore();
     return;
   }

@@ -25,6 +25,7 @@
 
 class QAction;
 class QMdiArea;
+class QTimer;
 class QMenu;
 class QPrinter;
 class QToolBar;
@@ -59,11 +60,13 @@ class ToolWindows;
 inline constexpr const char* kProductWebPage = "https://zefrin.example.org";
 
 // What the main window is handed: message boxes, dialogs and the per-user
-// settingsStore store. The program passes Qt's; tests pass recorders.
+// settingsStore store. The program passes Qt's; tests pass recorders. Long work is
+// timed by the system clock unless a clock is given.
 struct AppSeams {
   Messenger& messenger;
   DialogProvider& dialogs;
   SettingsStore& settingsStore;
+  Clock* clock = nullptr;
 };
 
 class MainWindow final : public QMainWindow, private ImageWindowHost {
@@ -152,10 +155,11 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void fitViewToWindow();
   void showActualSize();
   // File menu: the settings as a recipe. "Save settings..." writes the
-  // current settings, colours, outline, brushes and smooth-lines choice to a
-  // .zefrin file; "Load settings..." and "Load settings from picture..."
-  // set them from such a file or a PNG Zefrin saved, as if typed into the
-  // dialogs. A damaged recipe changes nothing.
+  // current settings, colours, outline, brushes, smooth-lines choice and, in
+  // the Manual mode, the connections to a .zefrin file; "Load settings..."
+  // and "Load settings from picture..." set them from such a file or a PNG
+  // Zefrin saved, as if typed into the dialogs and clicked into the
+  // connection window. A damaged recipe changes nothing.
   void saveSettings();
   void loadSettings();
   void loadSettingsFromPicture();
@@ -221,8 +225,16 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   TexturisingWindow* showTexturisingWindow();
   TextWindow* showTextWindow();
   ToolWindows& toolWindows();
-  // The manual connection window once Go in Manual mode has made it.
+  // The manual connection window once Go in Manual mode (or loading
+  // settings of that mode) has made it.
   ManualConnectionWindow* manualWindow() const;
+  ManualConnectionWindow& manualConnectionWindow();
+
+  // Long work -- a run, an image operation, making a brush, a fill --
+  // lets events run while it goes on. A window closed then would take the
+  // picture away from under it: the close waits for the work to end (a run
+  // or a brush stops at once, as with Break) and then happens as usual.
+  bool workInProgress() const;
 
   // The image window the next run draws into, and every window's repaint
   // of what changed (the event pump calls it before letting events run).
@@ -257,7 +269,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void onSubWindowActivated();
   void refreshWindowList();
   ImageWindow* createImageWindow(int32_t width, int32_t height);
-  void closeWindowsLeftFromRun();
+  void closeWhenWorkEnds();
+  void closeWindowsLeftFromWork();
   // The active image when it is in its normal state (neither minimized nor
   // maximized); otherwise says why and gives nullptr.
   ImageWindow* activeNormalImage();
@@ -276,7 +289,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   SettingsStore& settingsStore_;
   QtEventPump pump_;
   QtProgress progress_;
-  SystemClock clock_;
+  SystemClock systemClock_;
+  Clock& clock_;
   MersenneRandom random_;
   EngineServices services_;
   std::unique_ptr<ApplicationState> state_;
@@ -319,7 +333,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   int32_t jpegQuality_ = SaveOptions{}.jpegQuality;  // the last one chosen, offered next time
   int32_t imageCounter_ = 0;
   int32_t openImageCount_ = 0;
-  bool closeRequestedDuringRun_ = false;
+  bool closeRequestedDuringWork_ = false;
+  QTimer* closeAfterWork_ = nullptr;
 };
 
 }  // namespace zefrin

@@ -11,10 +11,12 @@
 #include "cli/recipe_file.h"
 #include "cli/render_job.h"
 #include "cli/render_options.h"
+#include "generator/manual_connection_text.h"
 #include "generator/stored_outline.h"
 #include "platform/qt/file_output.h"
 #include "platform/qt/texture_files.h"
 #include "platform/seams/messenger.h"
+#include "shapes/dialogs/manual_connection_window.h"
 
 namespace zefrin {
 
@@ -29,6 +31,16 @@ std::vector<PointI> outlinePoints(const std::string& records) {
     points.push_back({std::stoi(records.substr(at, 4)), std::stoi(records.substr(at + 4, 4))});
   }
   return points;
+}
+
+// A connection text's records as the connection window's links. The text
+// was checked when the recipe was read.
+std::vector<ManualLink> manualLinks(const std::string& text) {
+  std::vector<ManualLink> links;
+  for (const ManualRecord& r : readManualConnectionText(text).records) {
+    links.push_back({r.connectionClass, r.firstEnd, r.secondEnd, r.colour, r.width});
+  }
+  return links;
 }
 
 }  // namespace
@@ -91,9 +103,21 @@ bool MainWindow::applyRecipe(const std::string& text, const std::string& source)
   selectionKind = static_cast<int16_t>(options.selectionKind);
   complexFills_->fill.brushes = brushes;
   setSmoothLines(options.antialias);
-  if (!options.manualText.empty()) {
-    notes.push_back("the manual connections are kept for zefrin-render --recipe; draw them again in the "
-                    "connection window");
+  if (state_->settings.Operationmode == operation_mode::kManual) {
+    // The connections go into the connection window, where Go finds them.
+    const GenSet before = state_->settings;
+    const int32_t left = manualConnectionWindow().loadConnections(manualLinks(options.manualText));
+    if (state_->settings.contup != before.contup || state_->settings.contleft != before.contleft) {
+      notes.push_back("the connection window holds at most " + std::to_string(ManualConnections::kMaxColumns) +
+                      " columns and " + std::to_string(ManualConnections::kMaxRows) + " rows; the counts were " +
+                      "lowered to " + std::to_string(state_->settings.contup) + " and " +
+                      std::to_string(state_->settings.contleft));
+    }
+    if (left > 0) {
+      notes.push_back(std::to_string(left) + (left == 1 ? " connection has" : " connections have") +
+                      " no place among the connection window's nodes and " + (left == 1 ? "was" : "were") +
+                      " left out");
+    }
   }
   if (!notes.empty()) {
     std::string message = "The settings of " + source + " were loaded.";
@@ -118,6 +142,11 @@ void MainWindow::saveSettings() {
   recipe.colours = state_->generator.colours().colours();
   recipe.selectionKind = selectionKind;
   if (selectionKind >= 3) recipe.outline = state_->storedOutline;
+  if (state_->settings.Operationmode == operation_mode::kManual) {
+    if (const ManualConnectionWindow* manual = manualWindow()) {
+      recipe.manualText = manual->connections().connectionText();
+    }
+  }
   recipe.brushes = complexFills_->fill.brushes;
   recipe.smoothLines = state_->smoothLines;
   const std::string text = writeRecipe(recipe);

@@ -18,6 +18,13 @@ ManualConnectionWindow* MainWindow::manualWindow() const {
   return nullptr;
 }
 
+ManualConnectionWindow& MainWindow::manualConnectionWindow() {
+  ManualConnectionWindow* manual = manualWindow();
+  // Created on first use and kept, connections and all, for the program's life.
+  if (!manual) manual = new ManualConnectionWindow(state_->settings, services_, this);
+  return *manual;
+}
+
 void MainWindow::startRun() {
   ImageWindow* window = activeImage();
   if (!window) return;
@@ -28,9 +35,7 @@ void MainWindow::startRun() {
   if (result == RunLoop::StartResult::Started) recordRecipe(window->document(), "");
   syncViews();
   if (result == RunLoop::StartResult::HandedToManualMode) {
-    // Created on first use and kept, connections and all, for the program's life.
-    ManualConnectionWindow* manual = manualWindow();
-    if (!manual) manual = new ManualConnectionWindow(state_->settings, services_, this);
+    ManualConnectionWindow* manual = &manualConnectionWindow();
     // Go took the undo snapshot of this window; OK draws into whichever is active then.
     QPointer<ImageWindow> snapshotTaken(window);
     manual->initial([this, snapshotTaken](const std::string& connectionText) {
@@ -42,10 +47,10 @@ void MainWindow::startRun() {
       mdi_->setActiveSubWindow(target);
       if (runLoop_->run(target->document(), connectionText)) recordRecipe(target->document(), connectionText);
       syncViews();
-      closeWindowsLeftFromRun();
+      closeWindowsLeftFromWork();
     });
   }
-  closeWindowsLeftFromRun();
+  closeWindowsLeftFromWork();
 }
 
 void MainWindow::breakRun() { runLoop_->requestBreak(openImageCount_ > 0); }

@@ -175,6 +175,28 @@ bool ManualConnections::connect(int32_t first, int32_t second, Colour colour, in
   return true;
 }
 
+int32_t ManualConnections::nodeOn(NodeSide side, int32_t position) const {
+  for (size_t n = 0; n < nodes_.size(); ++n) {
+    if (nodes_[n].side == side && nodes_[n].position == position) return static_cast<int32_t>(n);
+  }
+  return -1;
+}
+
+bool ManualConnections::connectRecord(const ManualLink& link) {
+  // The sides of the first and the second end, by class.
+  static constexpr NodeSide kEnds[8][2] = {
+      {NodeSide::Top, NodeSide::Left},     {NodeSide::Bottom, NodeSide::Left}, {NodeSide::Top, NodeSide::Right},
+      {NodeSide::Bottom, NodeSide::Right}, {NodeSide::Top, NodeSide::Top},     {NodeSide::Bottom, NodeSide::Bottom},
+      {NodeSide::Top, NodeSide::Bottom},   {NodeSide::Right, NodeSide::Left},
+  };
+  if (link.connectionClass < 1 || link.connectionClass > 8) return false;
+  const NodeSide* sides = kEnds[link.connectionClass - 1];
+  const int32_t first = nodeOn(sides[0], link.firstEnd);
+  const int32_t second = nodeOn(sides[1], link.secondEnd);
+  if (first < 0 || second < 0) return false;
+  return connect(first, second, link.colour, link.width);
+}
+
 std::vector<ManualLink> ManualConnections::links() const {
   std::vector<ManualLink> result;
   result.reserve(links_.size());

@@ -93,6 +93,12 @@ class ManualConnections {
   // -1 nor a 24-bit colour: those would not fit the connection text.
   bool connect(int32_t first, int32_t second, Colour colour, int32_t width);
 
+  // Links the two nodes a connection record names (a class and the
+  // positions of its two ends), as if they had been clicked -- how saved
+  // connections come back. False, with nothing changed, when an end lies
+  // beyond the nodes or connect refuses the pair.
+  bool connectRecord(const ManualLink& link);
+
   // The first node whose circle holds the point (squared distance at most
   // the radius squared), or -1.
   int32_t nodeAt(int32_t x, int32_t y) const;
@@ -118,6 +124,7 @@ class ManualConnections {
   };
   void buildNodes();
   void placeNodes();
+  int32_t nodeOn(NodeSide side, int32_t position) const;
   static std::string keyOf(const ManualNode& a, const ManualNode& b);
 
   int32_t columns_ = 0;

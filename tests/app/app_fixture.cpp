@@ -59,7 +59,7 @@ void AppTest::restart() {
     window->close();
     window.reset();
   }
-  window = std::make_unique<MainWindow>(AppSeams{messenger, dialogs, settingsStore});
+  window = std::make_unique<MainWindow>(AppSeams{messenger, dialogs, settingsStore, clock});
   window->show();
   QApplication::processEvents();
 }

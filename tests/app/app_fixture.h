@@ -100,6 +100,8 @@ class AppTest : public ::testing::Test {
   int messagesSaying(const std::string& text) const;
   std::string tempPath(const std::string& name) const;
 
+  // Times long work when set before SetUp (or a restart); the system clock otherwise.
+  Clock* clock = nullptr;
   RecordingMessenger messenger;
   ScriptedDialogs dialogs;
   MapSettingsStore settingsStore;

@@ -2,8 +2,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
+#include <fstream>
 
 #include "app_fixture.h"
+#include "cli/recipe.h"
 #include "shapes/dialogs/manual_connection_window.h"
 
 namespace zefrin::testing {
@@ -204,6 +207,81 @@ TEST_F(ManualWindowTest, OkDrawsIntoTheActiveImageAndGivesItAnUndoStep) {
   control<QPushButton>(manual, "ok")->click();
   EXPECT_EQ(messagesSaying("Please select an Image to process."), 1);
   EXPECT_EQ(observer.widths.size(), 2u);
+}
+
+TEST_F(ManualWindowTest, ConnectionsSavedWithAPictureComeBackAndGoDrawsTheSamePicture) {
+  window->settings().imagewidth = 180;
+  window->settings().imageheight = 140;
+  window->settings().contup = 14;
+  window->settings().contleft = 6;
+  ImageWindow* image = window->newImage();
+  ManualConnectionWindow* manual = go();
+  ASSERT_NE(manual, nullptr);
+  manual->setColourPicker([](QWidget*, Colour) { return std::optional<Colour>(0x2080F0); });
+  clickNode(manual, NodeSide::Top, 3);
+  clickNode(manual, NodeSide::Left, 5);
+  clickNode(manual, NodeSide::Right, 2);
+  clickNode(manual, NodeSide::Left, 1);
+  control<QCheckBox>(manual, "lineColour")->setChecked(true);
+  control<QCheckBox>(manual, "lineWidth")->setChecked(true);
+  control<QSpinBox>(manual, "lineWidthValue")->setValue(4);
+  clickNode(manual, NodeSide::Bottom, 12);
+  clickNode(manual, NodeSide::Top, 7);
+  const std::string connections = manual->connections().connectionText();
+  ASSERT_EQ(connections.size(), 3u * 19);
+  control<QPushButton>(manual, "ok")->click();
+  const RasterImage drawn = image->document().picture().persistentRaster();
+  dialogs.saveAnswers.push_back(SaveChoice{tempPath("manual.png"), dialogs.saveFilterIndex("PNG")});
+  ASSERT_TRUE(window->saveActiveImageAs());
+
+  // A fresh program: Automatic mode, no connection window yet.
+  restart();
+  window->runLoop().setObserver(&observer);
+  observer.widths.clear();
+  dialogs.openAnswers.push_back(tempPath("manual.png"));
+  trigger("&File", "Load settings from picture…");
+  EXPECT_TRUE(messenger.messages.empty()) << messenger.texts().front();
+  EXPECT_EQ(window->settings().Operationmode, operation_mode::kManual);
+  ASSERT_NE(window->manualWindow(), nullptr);
+  EXPECT_FALSE(window->manualWindow()->isVisible());
+  ImageWindow* again = window->newImage();
+  manual = go();
+  ASSERT_EQ(manual, window->manualWindow());
+  EXPECT_EQ(manual->connections().connectionText(), connections);
+  EXPECT_EQ(manual->previewLines().size(), 3u);
+  control<QPushButton>(manual, "ok")->click();
+  std::sort(observer.widths.begin(), observer.widths.end());
+  EXPECT_EQ(observer.widths, (std::vector<int32_t>{1, 1, 4}));  // the three connections
+  EXPECT_TRUE(again->document().picture().persistentRaster() == drawn);
+
+  // "Save settings…" keeps them too, and loading them replaces what the window holds.
+  dialogs.saveAnswers.push_back(SaveChoice{tempPath("manual.zefrin"), 0});
+  trigger("&File", "Save settings…");
+  control<QPushButton>(manual, "clear")->click();
+  dialogs.openAnswers.push_back(tempPath("manual.zefrin"));
+  trigger("&File", "Load settings…");
+  EXPECT_EQ(manual->connections().connectionText(), connections);
+}
+
+TEST_F(ManualWindowTest, LoadedConnectionsThatHaveNoNodeAreLeftOutAndSaid) {
+  // As zefrin-render may have drawn them: more columns than the window shows.
+  Recipe recipe;
+  recipe.settings = window->settings();
+  recipe.settings.contup = 50;
+  recipe.settings.contleft = 3;
+  recipe.manualText = connectionRecord({1, 45, 2, -1, 1}) + connectionRecord({7, 3, 4, -1, 1}) +
+                      connectionRecord({8, 1, 3, -1, 1});
+  std::ofstream(tempPath("wide.zefrin")) << writeRecipe(recipe);
+  dialogs.openAnswers.push_back(tempPath("wide.zefrin"));
+  trigger("&File", "Load settings…");
+  EXPECT_EQ(window->settings().contup, 40);
+  ASSERT_NE(window->manualWindow(), nullptr);
+  EXPECT_EQ(window->manualWindow()->connections().connectionText(),
+            connectionRecord({7, 3, 4, -1, 1}) + connectionRecord({8, 1, 3, -1, 1}));
+  ASSERT_EQ(messenger.messages.size(), 1u);
+  const std::string& said = messenger.messages[0].text;
+  EXPECT_NE(said.find("lowered to 40 and 3"), std::string::npos) << said;
+  EXPECT_NE(said.find("1 connection has no place"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -108,6 +108,31 @@ TEST_F(SelectionToolsTest, ShapeKindShowsTheGeneratedShapeAndLastSelectionShowsI
   EXPECT_EQ(doc().selectionOutline, shape);
 }
 
+TEST_F(SelectionToolsTest, SelectAllAfterAFreehandSelectionLetsFiltersReachTheWholePicture) {
+  window->chooseSelectorShape(3);
+  drag({{30, 30}, {90, 35}, {80, 100}, {35, 90}});
+  ASSERT_GE(doc().selectionOutline.size(), 3u);
+  const RasterImage before = doc().picture().persistentRaster();
+
+  trigger("&Edit", "S&elect all");
+  EXPECT_EQ(corners(), (RectI{0, 0, doc().width(), doc().height()}));
+  trigger("&Colours", "&Negative Image...");
+  // Every pixel is inverted, the corners far from the old outline too.
+  const RasterImage& after = doc().picture().persistentRaster();
+  int32_t unchanged = 0;
+  for (int32_t y = 0; y < doc().height(); ++y) {
+    for (int32_t x = 0; x < doc().width(); ++x) {
+      if (after.at(x, y) != (before.at(x, y) ^ 0x00FFFFFFu)) ++unchanged;
+    }
+  }
+  EXPECT_EQ(unchanged, 0);
+
+  // "Last selection" then shows the freehand shape again, fitted to the whole picture.
+  toolButton("selector")->trigger();
+  EXPECT_TRUE(image->frameShown());
+  EXPECT_GT(doc().selectionOutline.size(), 3u);
+}
+
 TEST_F(SelectionToolsTest, MovesShowTheCursorAndThePaintToolbarTakesTheMouse) {
   moveTo({12, 7});
   EXPECT_EQ(window->statusPanes().positionLabel()->text().toStdString(), "               X= 12   Y= 7");

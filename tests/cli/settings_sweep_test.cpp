@@ -12,20 +12,10 @@
 
 #include "cli/render_command.h"
 #include "cli/setting_fields.h"
+#include "support/stepping_clock.h"
 
 namespace zefrin {
 namespace {
-
-// Pauses are timed by this clock, which moves a second at every reading, so a
-// pause of any length the settings ask for ends quickly.
-class SteppingClock final : public Clock {
- public:
-  int64_t milliseconds() override { return ms_ += 1000; }
-  double secondsSinceMidnight() override { return static_cast<double>(ms_ += 1000) / 1000.0; }
-
- private:
-  int64_t ms_ = 0;
-};
 
 std::string contents(std::FILE* file) {
   std::string text;
@@ -48,7 +38,7 @@ TEST(SettingsSweep, EveryFieldTakesAnyValueCleanly) {
       std::FILE* err = std::tmpfile();
       ASSERT_NE(out, nullptr);
       ASSERT_NE(err, nullptr);
-      SteppingClock clock;
+      testing::SteppingClock clock;  // pauses of any length end quickly
       const int code = runRenderCommand(args, out, err, &clock);
       const std::string said = contents(err);
       std::fclose(out);

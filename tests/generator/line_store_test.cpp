@@ -8,20 +8,13 @@
 #include "support/fake_clock.h"
 #include "support/recording_messenger.h"
 #include "support/recording_progress.h"
+#include "support/stepping_clock.h"
 
 namespace zefrin {
 namespace {
 
 using ::testing::ElementsAre;
 using Kind = zefrin::testing::RecordingProgress::Event::Kind;
-
-// A clock that moves 2.5 s every time it is read.
-class SteppingClock final : public Clock {
- public:
-  int64_t milliseconds() override { return now += 2500; }
-  double secondsSinceMidnight() override { return 0; }
-  int64_t now = 0;
-};
 
 class LineStoreTest : public ::testing::Test {
  protected:
@@ -259,7 +252,7 @@ TEST_F(LineStoreTest, RouteOutOfRangeOrWithoutRailsIsEmpty) {
 }
 
 TEST_F(LineStoreTest, ProgressOncePerPassAndWholeSecondsOfPairing) {
-  SteppingClock stepping;
+  zefrin::testing::SteppingClock stepping(2500);  // 2.5 s at every reading
   LineStore timed(messenger, progress, stepping);
   timed.setColumnCount(5);
   timed.setSlotCount(5);

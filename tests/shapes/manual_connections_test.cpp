@@ -75,6 +75,53 @@ TEST_F(ManualConnectionsTest, ActivationCapsTheCountsAndLaysOutTheNodes) {
   EXPECT_EQ(model.layout().bottom, 306);
 }
 
+TEST_F(ManualConnectionsTest, RecordsLinkTheNodesTheyNameAsClicksWould) {
+  // One link of every class, clicked in the order that reverses some ends.
+  clickPair(NodeSide::Left, 2, NodeSide::Top, 1);
+  clickPair(NodeSide::Bottom, 4, NodeSide::Left, 12);
+  clickPair(NodeSide::Top, 40, NodeSide::Right, 1);
+  clickPair(NodeSide::Right, 5, NodeSide::Bottom, 6, 0x123456, 7);
+  clickPair(NodeSide::Top, 9, NodeSide::Top, 8);
+  clickPair(NodeSide::Bottom, 2, NodeSide::Bottom, 30);
+  clickPair(NodeSide::Bottom, 11, NodeSide::Top, 12);
+  clickPair(NodeSide::Left, 3, NodeSide::Right, 4);
+  ASSERT_EQ(model.links().size(), 8u);
+
+  GenSet same;
+  same.contup = 40;
+  same.contleft = 12;
+  ManualConnections restored;
+  restored.activate(same, 300, 200);  // the window's size does not matter
+  for (const ManualLink& link : model.links()) EXPECT_TRUE(restored.connectRecord(link));
+  EXPECT_EQ(restored.connectionText(), model.connectionText());
+  // Connected as by clicks: clicking a restored pair again disconnects it.
+  for (const ManualNode& n : restored.nodes()) {
+    if (n.side == NodeSide::Top && n.position == 40) {
+      EXPECT_EQ(n.connectedTo, node(NodeSide::Top, 40).connectedTo);
+    }
+  }
+  restored.activate(same, kWidth, kHeight);  // the test window's layout, to click in
+  const ManualNode& top = node(NodeSide::Top, 40);
+  const ManualNode& right = node(NodeSide::Right, 1);
+  restored.press(top.x, top.y);
+  EXPECT_EQ(restored.press(right.x, right.y).kind, ManualConnections::PressKind::Disconnected);
+  ASSERT_TRUE(restored.connectRecord({3, 40, 1, -1, 1}));
+
+  // What has no place: ends beyond the nodes, a pair already linked, no such
+  // class, a width the record cannot hold. Nothing changes then.
+  const std::string before = restored.connectionText();
+  for (const ManualLink& bad : std::vector<ManualLink>{{1, 41, 1, -1, 1},
+                                                       {2, 1, 13, -1, 1},
+                                                       {8, 0, 1, -1, 1},
+                                                       {1, 1, 2, -1, 1},
+                                                       {0, 1, 2, -1, 1},
+                                                       {9, 1, 2, -1, 1},
+                                                       {7, 1, 1, -1, 1000}}) {
+    EXPECT_FALSE(restored.connectRecord(bad)) << connectionRecord(bad);
+  }
+  EXPECT_EQ(restored.connectionText(), before);
+}
+
 TEST_F(ManualConnectionsTest, LinksSurviveActivationUntilTheCountsChange) {
   clickPair(NodeSide::Top, 3, NodeSide::Left, 7);
   click(NodeSide::Top, 5);  // pending

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class RecordingMessenger final : public Messenger {
   }
   Answer question(std::string_view text, QuestionButtons) override {
     messages.push_back({Message::Kind::Question, std::string(text)});
+    if (onQuestion) onQuestion();
     if (answers.empty()) return Answer::Cancel;
     Answer a = answers.front();
     answers.pop_front();
@@ -39,6 +41,8 @@ class RecordingMessenger final : public Messenger {
 
   std::vector<Message> messages;
   std::deque<Answer> answers;
+  // Called as a question is asked, before it is answered.
+  std::function<void()> onQuestion;
 };
 
 }  // namespace zefrin::testing

@@ -93,6 +93,21 @@ void ManualConnectionWindow::initial(StartRun startRun) {
   activate();
 }
 
+int32_t ManualConnectionWindow::loadConnections(const std::vector<ManualLink>& links) {
+  model_.activate(settings_, width(), height());
+  model_.clear();
+  int32_t left = 0;
+  for (const ManualLink& link : links) {
+    if (!model_.connectRecord(link)) ++left;
+  }
+  if (isVisible()) {
+    redraw();
+  } else {
+    preview_.clear();  // made afresh when the window shows
+  }
+  return left;
+}
+
 bool ManualConnectionWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && isVisible()) activate();
   return QDialog::event(event);

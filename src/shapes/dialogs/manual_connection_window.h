@@ -37,6 +37,12 @@ class ManualConnectionWindow final : public QDialog {
   // its OK starts the run.
   void initial(StartRun startRun);
 
+  // Replaces the connections with saved ones (a loaded recipe's): the nodes
+  // are laid out for the settings' counts, as the next activation finds
+  // them, and each record links the nodes it names. Returns how many
+  // records found no place among the nodes.
+  int32_t loadConnections(const std::vector<ManualLink>& links);
+
   // The colour dialog; Qt's by default, tests answer it themselves.
   void setColourPicker(PickColour pick) { pickColour_ = std::move(pick); }
 
