@@ -41,12 +41,7 @@ void MainWindow::selectAll() {
   ImageWindow* window = activeImage();
   if (!window) return;
   window->hideSelectionFrame();
-  ImageDocument& doc = window->document();
-  doc.selectAll(state_->settings);
-  // The whole picture is selected now: the outline of an earlier freehand or
-  // shaped selection must not keep limiting the filters. "Last selection"
-  // rebuilds an outline from the new rectangle when asked.
-  doc.selectionOutline.clear();
+  window->document().selectAll(state_->settings);
 }
 
 }  // namespace zefrin

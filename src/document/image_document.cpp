@@ -95,6 +95,10 @@ void ImageDocument::resizePicture(int32_t width, int32_t height, GenSet& setting
 void ImageDocument::selectAll(GenSet& settings) {
   hideSelectionFrame();
   selectWholePicture(settings);
+  // The whole picture is selected now: the outline of an earlier freehand or
+  // shaped selection must not keep limiting the filters ("Last selection"
+  // builds an outline from the new rectangle when asked).
+  selectionOutline.clear();
   toolPhase = 0;
 }
 

@@ -33,8 +33,10 @@ TEST(ImageDocument, SelectAllAndResizeSetThePatternArea) {
   ImageDocument doc(400, 300, 0);
   GenSet settings;
   doc.setSelection(10, 10, 20, 20);
+  doc.selectionOutline = {{10, 10}, {20, 10}, {15, 20}};  // an earlier freehand selection
   doc.selectAll(settings);
   EXPECT_EQ(doc.selection().width, 400);
+  EXPECT_TRUE(doc.selectionOutline.empty()) << "a stale outline would still limit the filters";
   EXPECT_EQ(settings.logicalX, 400);
   EXPECT_EQ(settings.logicalY, 300);
   EXPECT_EQ(settings.offsetlogicalX, 0);
