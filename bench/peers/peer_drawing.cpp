@@ -9,6 +9,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "raster/picture.h"
+#include "raster/smooth_line.h"
 
 namespace zefrin::peers {
 namespace {
@@ -43,6 +44,40 @@ class ZefrinPicture final : public DrawingTool {
  private:
   const Scene& scene_;
   Picture picture_;
+};
+
+// The same lines drawn smooth, as the run loop draws them with View > Smooth
+// Lines: each segment's band blended over the picture, with round ends and
+// joins for wide pens. Set beside cairo's anti-aliased lines.
+class ZefrinSmooth final : public DrawingTool {
+ public:
+  explicit ZefrinSmooth(const Scene& scene)
+      : scene_(scene), raster_(kSceneWidth, kSceneHeight, pixelFromColour(scene.background)) {}
+  std::string name() const override { return "Zefrin, smooth"; }
+  bool isZefrin() const override { return true; }
+  void clear() override { raster_.fill(pixelFromColour(scene_.background)); }
+  void draw(int32_t width) override {
+    for (const DrawnLine& line : scene_.lines) {
+      bool penDown = false;
+      for (size_t i = 0; i + 1 < line.points.size(); ++i) {
+        const LinePoint& point = line.points[i];
+        const LinePoint& next = line.points[i + 1];
+        if (point.colour < 0) {
+          penDown = false;
+          continue;
+        }
+        drawSmoothPolylineSegment(raster_, {point.x, point.y}, {next.x, next.y}, pixelFromColour(point.colour), width,
+                                  !penDown);
+        penDown = true;
+      }
+    }
+  }
+  const uint32_t* pixels() const override { return raster_.data(); }
+  int32_t stride() const override { return kSceneWidth; }
+
+ private:
+  const Scene& scene_;
+  RasterImage raster_;
 };
 
 // cairo on an ARGB32 image surface: one stroke per polyline, round caps and
@@ -163,6 +198,7 @@ class QtPainter final : public DrawingTool {
 std::vector<std::unique_ptr<DrawingTool>> makeDrawingTools(const Scene& scene) {
   std::vector<std::unique_ptr<DrawingTool>> tools;
   tools.push_back(std::make_unique<ZefrinPicture>(scene));
+  tools.push_back(std::make_unique<ZefrinSmooth>(scene));
   tools.push_back(std::make_unique<Cairo>(scene, false));
   tools.push_back(std::make_unique<Cairo>(scene, true));
   tools.push_back(std::make_unique<OpenCv>(scene));

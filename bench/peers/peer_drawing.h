@@ -24,7 +24,8 @@ class DrawingTool {
   virtual int32_t stride() const = 0;  // pixels from one row to the next
 };
 
-// Zefrin first, then the peers.
+// Zefrin's exact drawing first (the reference the others are compared
+// with), Zefrin's smooth drawing second, then the peers.
 std::vector<std::unique_ptr<DrawingTool>> makeDrawingTools(const Scene& scene);
 
 }  // namespace zefrin::peers

@@ -92,7 +92,7 @@ void comparePixels(std::vector<std::unique_ptr<DrawingTool>>& tools, int32_t wid
     DrawingTool& tool = *tools[t];
     tool.clear();
     tool.draw(width);
-    if (tool.isZefrin()) std::copy_n(tool.pixels(), zefrin.byteCount() / sizeof(Pixel), zefrin.data());
+    if (t == 0) std::copy_n(tool.pixels(), zefrin.byteCount() / sizeof(Pixel), zefrin.data());
   }
   for (size_t t = 0; t < tools.size(); ++t) {
     const DrawingTool& tool = *tools[t];
@@ -153,6 +153,13 @@ void measureDrawing(const Scene& scene, int rounds) {
     const double ratio = median(zefrin.cpuMs) / bestPeer;
     std::printf("  Zefrin / best peer (%s): %.2fx   goal <= %.2fx: %s\n", bestName.c_str(), ratio, kDrawingGoal,
                 ratio <= kDrawingGoal ? "met" : "NOT met");
+    // Smooth beside smooth: Zefrin's second tool and cairo's anti-aliased one.
+    for (size_t t = 0; t < tools.size(); ++t) {
+      if (tools[t]->name() == "cairo, anti-aliased") {
+        std::printf("  Zefrin, smooth / cairo, anti-aliased: %.2fx\n",
+                    median(figures[w][1].cpuMs) / median(figures[w][t].cpuMs));
+      }
+    }
   }
 }
 

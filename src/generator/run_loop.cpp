@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "generator/start_generation.h"
-#include "raster/rect_ops.h"
 #include "raster/smooth_line.h"
 
 namespace zefrin {
@@ -179,7 +178,6 @@ bool canDrawSmoothly(const Picture& picture, int32_t penWidth, int32_t penStyle)
 
 void RunLoop::drawSmoothPolyline(Picture& picture, int32_t penWidth) {
   const GenSet& settings = state_.settings;
-  const bool roundEnds = penWidth > 1;
   bool penDown = false;  // whether the previous segment was drawn
   for (size_t i = 0; i + 1 < drawBuffer_.size(); ++i) {
     const LinePoint& point = drawBuffer_[i];
@@ -187,14 +185,9 @@ void RunLoop::drawSmoothPolyline(Picture& picture, int32_t penWidth) {
     if (point.colour < 0) {
       penDown = false;
     } else {
-      RasterImage& raster = picture.persistentRaster();
-      const Pixel colour = pixelFromColour(point.colour);
-      RectI changed = drawSmoothSegment(raster, {point.x, point.y}, {next.x, next.y}, colour, penWidth);
-      if (roundEnds) {
-        if (!penDown) changed = uniteRects(changed, drawSmoothDot(raster, {point.x, point.y}, colour, penWidth));
-        changed = uniteRects(changed, drawSmoothDot(raster, {next.x, next.y}, colour, penWidth));
-      }
-      picture.persistentRasterChanged(changed);
+      picture.persistentRasterChanged(drawSmoothPolylineSegment(picture.persistentRaster(), {point.x, point.y},
+                                                                {next.x, next.y}, pixelFromColour(point.colour),
+                                                                penWidth, !penDown));
       penDown = true;
     }
     if (settings.segpause > 0) pause(settings.segpause);

@@ -220,6 +220,16 @@ RectI drawSmoothSegmentStepByStep(RasterImage& target, PointI from, PointI to, P
   return drawSegment<false>(target, from, to, colour, width);
 }
 
+RectI drawSmoothPolylineSegment(RasterImage& target, PointI from, PointI to, Pixel colour, int32_t width,
+                                bool penWasUp) {
+  RectI changed = drawSmoothSegment(target, from, to, colour, width);
+  if (width > 1) {
+    if (penWasUp) changed = uniteRects(changed, drawSmoothDot(target, from, colour, width));
+    changed = uniteRects(changed, drawSmoothDot(target, to, colour, width));
+  }
+  return changed;
+}
+
 RectI drawSmoothDot(RasterImage& target, PointI centre, Pixel colour, int32_t width) {
   const double radius = std::max(1, width) / 2.0;
   const int32_t reach = static_cast<int32_t>(std::ceil(radius + 0.5));

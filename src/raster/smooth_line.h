@@ -33,4 +33,10 @@ RectI drawSmoothSegmentStepByStep(RasterImage& target, PointI from, PointI to, P
 // round ends and joins of wide strokes. Returns the box of pixels written.
 RectI drawSmoothDot(RasterImage& target, PointI centre, Pixel colour, int32_t width);
 
+// One segment of a smooth polyline: the band, and for wide pens the round
+// join (or end) at `to` and, where the pen was up before, the round end at
+// `from`. Returns the box of pixels written.
+RectI drawSmoothPolylineSegment(RasterImage& target, PointI from, PointI to, Pixel colour, int32_t width,
+                                bool penWasUp);
+
 }  // namespace zefrin
