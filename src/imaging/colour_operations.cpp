@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "imaging/buffer_access.h"
+#include "imaging/grey_line.h"
 #include "imaging/hls.h"
 #include "imaging/parallel_rows.h"
 #include "imaging/vector_clones.h"
@@ -41,22 +42,6 @@ void forEachRun(PixelBuffer& target, const SelectionMask& mask, const Processing
   meter.finish();
 }
 
-// round((222 red + 707 green + 71 blue) / 1000), halves to even, in single
-// precision so the loop vectorises. It is exact: the weighted sum (at most
-// 255000) is a whole number float holds exactly; a quotient that is a half
-// comes out exactly and rounds to even, and any other lies at least 0.001
-// from a half, far more than the division's rounding error (below 2^-16).
-ZEFRIN_VECTOR_CLONES void greyPixels(uint8_t* bytes, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) {
-    uint8_t* p = bytes + 3 * i;
-    const float weighted = 222.0f * p[2] + 707.0f * p[1] + 71.0f * p[0];
-    const auto grey = static_cast<uint8_t>(static_cast<int32_t>(std::nearbyint(weighted / 1000.0f)));
-    p[0] = grey;
-    p[1] = grey;
-    p[2] = grey;
-  }
-}
-
 ZEFRIN_VECTOR_CLONES void invertBytes(uint8_t* bytes, int32_t count) {
   for (int32_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(255 - bytes[i]);
 }
@@ -87,7 +72,7 @@ std::array<std::array<uint8_t, 256>, 3> tablesFrom(Rule rule) {
 }  // namespace
 
 void greyScale(PixelBuffer& target, const SelectionMask& mask, const ProcessingContext& context) {
-  forEachRun(target, mask, context, 1, greyPixels);
+  forEachRun(target, mask, context, 1, greyLine);
 }
 
 void negative(PixelBuffer& target, const SelectionMask& mask, const ProcessingContext& context) {
