@@ -8,6 +8,7 @@
 #include "imaging/buffer_access.h"
 #include "imaging/grey_line.h"
 #include "imaging/hls.h"
+#include "imaging/line_prefetch.h"
 #include "imaging/parallel_rows.h"
 #include "imaging/vector_clones.h"
 #include "platform/numbers.h"
@@ -27,10 +28,12 @@ void forEachRun(PixelBuffer& target, const SelectionMask& mask, const Processing
   const ProcessingRect rect = clippedTo(target, mask.rect());
   ProgressMeter meter(context, progressMaximum(mask.rect()));
   if (!rect.empty()) {
-    const int64_t bytesPerLine = 3 * (int64_t{rect.right} - rect.left + 1) * costPerPixel;
+    const int32_t lineBytes = 3 * (rect.right - rect.left + 1);
+    const int64_t bytesPerLine = int64_t{lineBytes} * costPerPixel;
     forEachBlock(rect.top, rect.bottom + 1, bytesPerLine, context, meter, [&](int32_t first, int32_t last) {
       for (int32_t y = first; y < last; ++y) {
         uint8_t* line = lineOf(target, y);
+        if (y + 1 < last) askForLine(lineOf(target, y + 1) + 3 * static_cast<size_t>(rect.left), lineBytes);
         for (const Region::Run& run : mask.runs(y)) {
           const int32_t start = std::max(run.start, rect.left);
           const int32_t end = std::min(run.end, rect.right + 1);

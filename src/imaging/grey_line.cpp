@@ -15,19 +15,10 @@ namespace zefrin {
 
 namespace {
 
-// The grey in whole numbers. With x = weighted sum + 500, floor(x / 1000) is
-// the grey with halves rounded up; x / 1000 is floor((x >> 3) / 125), and
-// (y * 33555) >> 22 is floor(y / 125) for every y below 59075 (x >> 3 is at
-// most 31937). A half is the case x = 1000 q; it goes down to the even
-// neighbour when q is odd. The tests check every colour.
-inline uint8_t greyOf(uint32_t blue, uint32_t green, uint32_t red) {
-  const uint32_t x = 222 * red + 707 * green + 71 * blue + 500;
-  const uint32_t q = ((x >> 3) * 33555) >> 22;
-  return static_cast<uint8_t>(q - (static_cast<uint32_t>(x == 1000 * q) & q));
-}
-
 #if ZEFRIN_GREY_AVX2
-// Eight pixels (24 bytes) at a time, the steps of greyOf in 32-bit lanes.
+// Eight pixels (24 bytes) at a time: the weighted sums in whole numbers,
+// divided by 1000 in single precision and rounded to the nearest even, which
+// is exact as greyLinePlain explains.
 __attribute__((target("avx2"))) void greyLineAvx2(uint8_t* bytes, int32_t pixels) {
   // Lane 0 holds bytes 0..15 (pixels 0..3), lane 1 bytes 8..23 (pixels 4..7
   // start at its byte 4). Each pixel becomes words (blue, green) and (red, 0).
@@ -37,10 +28,7 @@ __attribute__((target("avx2"))) void greyLineAvx2(uint8_t* bytes, int32_t pixels
                                        6, -1, -1, -1, 9, -1, -1, -1, 12, -1, -1, -1, 15, -1, -1, -1);
   const __m256i blueGreenWeights = _mm256_set1_epi32(71 | (707 << 16));
   const __m256i redWeight = _mm256_set1_epi32(222);
-  const __m256i half = _mm256_set1_epi32(500);
-  const __m256i magic = _mm256_set1_epi32(33555);
-  const __m256i thousand = _mm256_set1_epi32(1000);
-  const __m256i one = _mm256_set1_epi32(1);
+  const __m256 thousand = _mm256_set1_ps(1000.0f);
   // Eight greys (bytes 0..7) spread over 24 bytes.
   const __m128i firstSixteen = _mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5);
   const __m128i lastEight = _mm_setr_epi8(5, 5, 6, 6, 6, 7, 7, 7, -1, -1, -1, -1, -1, -1, -1, -1);
@@ -52,10 +40,7 @@ __attribute__((target("avx2"))) void greyLineAvx2(uint8_t* bytes, int32_t pixels
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1);
     const __m256i weighted = _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(in, blueGreen), blueGreenWeights),
                                               _mm256_madd_epi16(_mm256_shuffle_epi8(in, red), redWeight));
-    const __m256i x = _mm256_add_epi32(weighted, half);
-    const __m256i q = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(x, 3), magic), 22);
-    const __m256i tie = _mm256_cmpeq_epi32(x, _mm256_mullo_epi32(q, thousand));
-    const __m256i grey = _mm256_sub_epi32(q, _mm256_and_si256(tie, _mm256_and_si256(q, one)));
+    const __m256i grey = _mm256_cvtps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(weighted), thousand));
     // Eight 32-bit greys to eight bytes in order.
     const __m256i words = _mm256_packus_epi32(grey, grey);
     const __m256i narrow = _mm256_packus_epi16(words, words);
@@ -64,10 +49,7 @@ __attribute__((target("avx2"))) void greyLineAvx2(uint8_t* bytes, int32_t pixels
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_shuffle_epi8(eight, firstSixteen));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), _mm_shuffle_epi8(eight, lastEight));
   }
-  for (; i < pixels; ++i) {
-    uint8_t* p = bytes + 3 * static_cast<size_t>(i);
-    p[0] = p[1] = p[2] = greyOf(p[0], p[1], p[2]);
-  }
+  greyLinePlain(bytes + 3 * static_cast<size_t>(i), pixels - i);
 }
 #endif
 

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "imaging/buffer_access.h"
-#include "imaging/convolution.h"
+#include "imaging/line_prefetch.h"
 #include "imaging/parallel_rows.h"
+#include "imaging/streaming_copy.h"
 #include "imaging/vector_clones.h"
 
 namespace zefrin {
@@ -20,7 +21,7 @@ ZEFRIN_VECTOR_CLONES void columnMinimum(uint8_t* __restrict out, const uint8_t* 
 ZEFRIN_VECTOR_CLONES void columnMaximum(uint8_t* __restrict out, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t n) {
   for (int32_t i = 0; i < n; ++i) out[i] = std::max(std::max(a[i], b[i]), c[i]);
 }
-ZEFRIN_VECTOR_CLONES void columnSum(uint16_t* out, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t n) {
+ZEFRIN_VECTOR_CLONES void columnSum(uint16_t* __restrict out, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t n) {
   for (int32_t i = 0; i < n; ++i) out[i] = static_cast<uint16_t>(a[i] + b[i] + c[i]);
 }
 // out[i] from column values at i - 3, i and i + 3.
@@ -30,11 +31,14 @@ ZEFRIN_VECTOR_CLONES void rowMinimum(uint8_t* __restrict out, const uint8_t* __r
 ZEFRIN_VECTOR_CLONES void rowMaximum(uint8_t* __restrict out, const uint8_t* __restrict v, int32_t n) {
   for (int32_t i = 0; i < n; ++i) out[i] = std::max(std::max(v[i], v[i + 3]), v[i + 6]);
 }
-// sum / 9 for sums up to 9 * 255: (sum * 7282) >> 16 is exact there.
-ZEFRIN_VECTOR_CLONES void rowMean(uint8_t* out, const uint16_t* v, int32_t n) {
+// sum / 9 for sums up to 9 * 255: (sum * 7282) >> 16 is exact there, since
+// 7282 / 2^16 exceeds 1/9 by less than 3.4e-6, which adds under 0.008 to a
+// quotient whose fraction is at most 8/9. The sum fits 16 bits, so the
+// product is the high half of a 16-bit multiplication.
+ZEFRIN_VECTOR_CLONES void rowMean(uint8_t* __restrict out, const uint16_t* __restrict v, int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
-    const uint32_t sum = uint32_t{v[i]} + v[i + 3] + v[i + 6];
-    out[i] = static_cast<uint8_t>((sum * 7282u) >> 16);
+    const auto sum = static_cast<uint16_t>(v[i] + v[i + 3] + v[i + 6]);
+    out[i] = static_cast<uint8_t>((uint32_t{sum} * 7282u) >> 16);
   }
 }
 
@@ -42,12 +46,6 @@ ZEFRIN_VECTOR_CLONES void rowMean(uint8_t* out, const uint16_t* v, int32_t n) {
 
 void rankFilter(const PixelBuffer& source, PixelBuffer& destination, RankKind kind, const SelectionMask& mask,
                 const ProcessingContext& context) {
-  // The mean of nine is Blur's sum divided by 9: the box convolution does it
-  // (same pixels, same progress).
-  if (kind == RankKind::Mean) {
-    convolve(source, destination, *presetKernel(FilterType::Blur), mask, context);
-    return;
-  }
   const ProcessingRect rect = clippedTo(source, mask.rect());
   const int64_t maximum = 3 * (int64_t{rect.right} - 1) - 3 * (int64_t{rect.left} + 1);
   ProgressMeter meter(context, static_cast<int32_t>(std::clamp<int64_t>(maximum, INT32_MIN, INT32_MAX)));
@@ -73,6 +71,7 @@ void rankFilter(const PixelBuffer& source, PixelBuffer& destination, RankKind ki
       const uint8_t* above = lineOf(source, y - 1) + spanStart;
       const uint8_t* here = lineOf(source, y) + spanStart;
       const uint8_t* below = lineOf(source, y + 1) + spanStart;
+      if (y + 2 <= bottom + 1) askForLine(lineOf(source, y + 2) + spanStart, spanBytes);
       switch (kind) {
         case RankKind::Minimum:
           columnMinimum(columns.data(), above, here, below, spanBytes);
@@ -92,7 +91,8 @@ void rankFilter(const PixelBuffer& source, PixelBuffer& destination, RankKind ki
         const int32_t start = std::max(run.start, left);
         const int32_t end = std::min(run.end, right + 1);
         if (start < end)
-          std::copy_n(results.data() + 3 * (start - left), 3 * (end - start), out + 3 * static_cast<size_t>(start));
+          copyStreaming(out + 3 * static_cast<size_t>(start), results.data() + 3 * (start - left),
+                        3 * static_cast<size_t>(end - start));
       }
     }
   });
