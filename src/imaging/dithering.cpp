@@ -11,6 +11,7 @@
 #include "imaging/buffer_filters.h"
 #include "imaging/colour_operations.h"
 #include "imaging/column_plane.h"
+#include "imaging/dithering_lanes.h"
 #include "imaging/progress_meter.h"
 
 namespace zefrin {
@@ -166,8 +167,12 @@ void blackAndWhite(PixelBuffer& from, PixelBuffer& to, const SelectionMask& mask
     }
   };
 
+  const bool lanes = selected.empty() && sixteenColumnLanesAvailable();
   for (int32_t x = rect.left; x <= rect.right;) {
-    if (selected.empty() && x + 1 <= rect.right) {
+    if (lanes && x + 15 <= rect.right) {
+      decideSixteenColumns(columnAt(x), lines, height, x, R);
+      x += 16;
+    } else if (selected.empty() && x + 1 <= rect.right) {
       decidePair(x);
       x += 2;
     } else {
