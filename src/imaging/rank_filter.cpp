@@ -42,6 +42,9 @@ ZEFRIN_VECTOR_CLONES void rowMean(uint8_t* __restrict out, const uint16_t* __res
   }
 }
 
+// Output bytes worked out together: a whole number of pixels.
+constexpr int32_t kPieceBytes = 3 * 512;
+
 }  // namespace
 
 void rankFilter(const PixelBuffer& source, PixelBuffer& destination, RankKind kind, const SelectionMask& mask,
@@ -62,8 +65,8 @@ void rankFilter(const PixelBuffer& source, PixelBuffer& destination, RankKind ki
   const size_t spanStart = 3 * static_cast<size_t>(left - 1);
 
   forEachBlock(top, bottom + 1, 4 * int64_t{spanBytes}, context, meter, [&](int32_t first, int32_t last) {
-    std::vector<uint8_t> columns(static_cast<size_t>(spanBytes));
-    std::vector<uint16_t> sums(kind == RankKind::Mean ? static_cast<size_t>(spanBytes) : 0);
+    std::vector<uint8_t> columns(static_cast<size_t>(kPieceBytes + 6));
+    std::vector<uint16_t> sums(kind == RankKind::Mean ? static_cast<size_t>(kPieceBytes + 6) : 0);
     std::vector<uint8_t> results(static_cast<size_t>(outBytes));
     for (int32_t y = first; y < last; ++y) {
       const auto runs = mask.runs(y);
@@ -71,20 +74,26 @@ void rankFilter(const PixelBuffer& source, PixelBuffer& destination, RankKind ki
       const uint8_t* above = lineOf(source, y - 1) + spanStart;
       const uint8_t* here = lineOf(source, y) + spanStart;
       const uint8_t* below = lineOf(source, y + 1) + spanStart;
-      if (y + 2 <= bottom + 1) askForLine(lineOf(source, y + 2) + spanStart, spanBytes);
-      switch (kind) {
-        case RankKind::Minimum:
-          columnMinimum(columns.data(), above, here, below, spanBytes);
-          rowMinimum(results.data(), columns.data(), outBytes);
-          break;
-        case RankKind::Maximum:
-          columnMaximum(columns.data(), above, here, below, spanBytes);
-          rowMaximum(results.data(), columns.data(), outBytes);
-          break;
-        case RankKind::Mean:
-          columnSum(sums.data(), above, here, below, spanBytes);
-          rowMean(results.data(), sums.data(), outBytes);
-          break;
+      const uint8_t* after = y + 2 <= bottom + 1 ? lineOf(source, y + 2) + spanStart : nullptr;
+      // In pieces: the column values stay in the first-level cache, and the
+      // same piece of the line read next is asked for a little at a time.
+      for (int32_t piece = 0; piece < outBytes; piece += kPieceBytes) {
+        const int32_t count = std::min(kPieceBytes, outBytes - piece);
+        if (after != nullptr) askForLine(after + piece, count + 6);
+        switch (kind) {
+          case RankKind::Minimum:
+            columnMinimum(columns.data(), above + piece, here + piece, below + piece, count + 6);
+            rowMinimum(results.data() + piece, columns.data(), count);
+            break;
+          case RankKind::Maximum:
+            columnMaximum(columns.data(), above + piece, here + piece, below + piece, count + 6);
+            rowMaximum(results.data() + piece, columns.data(), count);
+            break;
+          case RankKind::Mean:
+            columnSum(sums.data(), above + piece, here + piece, below + piece, count + 6);
+            rowMean(results.data() + piece, sums.data(), count);
+            break;
+        }
       }
       uint8_t* out = lineOf(destination, y);
       for (const Region::Run& run : runs) {
