@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "imaging/buffer_access.h"
+#include "imaging/grey_line.h"
 #include "imaging/hls.h"
+#include "imaging/line_prefetch.h"
 #include "imaging/parallel_rows.h"
 #include "imaging/vector_clones.h"
 #include "platform/numbers.h"
@@ -26,10 +28,12 @@ void forEachRun(PixelBuffer& target, const SelectionMask& mask, const Processing
   const ProcessingRect rect = clippedTo(target, mask.rect());
   ProgressMeter meter(context, progressMaximum(mask.rect()));
   if (!rect.empty()) {
-    const int64_t bytesPerLine = 3 * (int64_t{rect.right} - rect.left + 1) * costPerPixel;
+    const int32_t lineBytes = 3 * (rect.right - rect.left + 1);
+    const int64_t bytesPerLine = int64_t{lineBytes} * costPerPixel;
     forEachBlock(rect.top, rect.bottom + 1, bytesPerLine, context, meter, [&](int32_t first, int32_t last) {
       for (int32_t y = first; y < last; ++y) {
         uint8_t* line = lineOf(target, y);
+        if (y + 1 < last) askForLine(lineOf(target, y + 1) + 3 * static_cast<size_t>(rect.left), lineBytes);
         for (const Region::Run& run : mask.runs(y)) {
           const int32_t start = std::max(run.start, rect.left);
           const int32_t end = std::min(run.end, rect.right + 1);
@@ -39,22 +43,6 @@ void forEachRun(PixelBuffer& target, const SelectionMask& mask, const Processing
     });
   }
   meter.finish();
-}
-
-// round((222 red + 707 green + 71 blue) / 1000), halves to even, in single
-// precision so the loop vectorises. It is exact: the weighted sum (at most
-// 255000) is a whole number float holds exactly; a quotient that is a half
-// comes out exactly and rounds to even, and any other lies at least 0.001
-// from a half, far more than the division's rounding error (below 2^-16).
-ZEFRIN_VECTOR_CLONES void greyPixels(uint8_t* bytes, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) {
-    uint8_t* p = bytes + 3 * i;
-    const float weighted = 222.0f * p[2] + 707.0f * p[1] + 71.0f * p[0];
-    const auto grey = static_cast<uint8_t>(static_cast<int32_t>(std::nearbyint(weighted / 1000.0f)));
-    p[0] = grey;
-    p[1] = grey;
-    p[2] = grey;
-  }
 }
 
 ZEFRIN_VECTOR_CLONES void invertBytes(uint8_t* bytes, int32_t count) {
@@ -87,7 +75,7 @@ std::array<std::array<uint8_t, 256>, 3> tablesFrom(Rule rule) {
 }  // namespace
 
 void greyScale(PixelBuffer& target, const SelectionMask& mask, const ProcessingContext& context) {
-  forEachRun(target, mask, context, 1, greyPixels);
+  forEachRun(target, mask, context, 1, greyLine);
 }
 
 void negative(PixelBuffer& target, const SelectionMask& mask, const ProcessingContext& context) {

@@ -8,6 +8,7 @@
 
 #include "imaging/buffer_access.h"
 #include "imaging/parallel_rows.h"
+#include "imaging/streaming_copy.h"
 #include "imaging/vector_clones.h"
 #include "platform/numbers.h"
 
@@ -250,8 +251,8 @@ void boxLines(const Job& job, const BoxDivision& division, int32_t first, int32_
       const int32_t start = std::max(run.start, job.left);
       const int32_t end = std::min(run.end, job.right + 1);
       if (start < end)
-        std::memcpy(out + 3 * static_cast<size_t>(start), results.data() + 3 * (start - job.left),
-                    3 * static_cast<size_t>(end - start));
+        copyStreaming(out + 3 * static_cast<size_t>(start), results.data() + 3 * (start - job.left),
+                      3 * static_cast<size_t>(end - start));
     }
   }
 }

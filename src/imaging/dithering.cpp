@@ -10,6 +10,8 @@
 #include "imaging/buffer_access.h"
 #include "imaging/buffer_filters.h"
 #include "imaging/colour_operations.h"
+#include "imaging/column_plane.h"
+#include "imaging/dithering_lanes.h"
 #include "imaging/progress_meter.h"
 
 namespace zefrin {
@@ -51,27 +53,6 @@ namespace {
 // power-of-two distance would make a tile's columns evict one another).
 int32_t columnStrideFor(int32_t lines) { return (lines + 63) / 64 * 64 + 64; }
 
-// The blue bytes of the rectangle, turned on their side into columns that run
-// from the bottom line up, columnStride apart. A band of a few lines is read
-// across the whole width at a time: each column then gets a few neighbouring
-// bytes, and the lines read stay in the cache.
-constexpr int32_t kBand = 8;
-
-std::vector<uint8_t> bluesByColumn(const PixelBuffer& from, const ProcessingRect& rect, int32_t columnStride) {
-  std::vector<uint8_t> plane(static_cast<size_t>(rect.right - rect.left + 1) * static_cast<size_t>(columnStride));
-  for (int32_t bandBottom = rect.bottom; bandBottom >= rect.top; bandBottom -= kBand) {
-    const int32_t count = std::min(kBand, bandBottom - rect.top + 1);
-    const uint8_t* lines[kBand];
-    for (int32_t k = 0; k < count; ++k) lines[k] = lineOf(from, bandBottom - k);
-    uint8_t* out = plane.data() + (rect.bottom - bandBottom);
-    for (int32_t x = rect.left; x <= rect.right; ++x) {
-      uint8_t* column = out + static_cast<size_t>(x - rect.left) * static_cast<size_t>(columnStride);
-      for (int32_t k = 0; k < count; ++k) column[k] = lines[k][3 * x];
-    }
-  }
-  return plane;
-}
-
 // The selected pixels as 1 in the same layout; empty when every pixel is.
 std::vector<uint8_t> selectedByColumn(const SelectionMask& mask, const ProcessingRect& rect, int32_t lines) {
   if (mask.everywhere()) return {};
@@ -98,7 +79,8 @@ void blackAndWhite(PixelBuffer& from, PixelBuffer& to, const SelectionMask& mask
   const int32_t lines = columnStrideFor(height);
   // grey holds the values as error reaches them, and then the decisions
   // (0 or 255) of the selected pixels.
-  std::vector<uint8_t> grey = bluesByColumn(from, rect, lines);
+  std::vector<uint8_t> grey(static_cast<size_t>(rect.right - rect.left + 1) * static_cast<size_t>(lines));
+  bluesIntoColumns(from, rect, lines, grey.data());
   const std::vector<uint8_t> selected = selectedByColumn(mask, rect, lines);
   // Pixels above take error unless in column 0 or in column R or beyond. The
   // share for the pixel above and to the left is left out: that column is
@@ -185,8 +167,12 @@ void blackAndWhite(PixelBuffer& from, PixelBuffer& to, const SelectionMask& mask
     }
   };
 
+  const bool lanes = selected.empty() && sixteenColumnLanesAvailable();
   for (int32_t x = rect.left; x <= rect.right;) {
-    if (selected.empty() && x + 1 <= rect.right) {
+    if (lanes && x + 15 <= rect.right) {
+      decideSixteenColumns(columnAt(x), lines, height, x, R);
+      x += 16;
+    } else if (selected.empty() && x + 1 <= rect.right) {
       decidePair(x);
       x += 2;
     } else {
@@ -196,27 +182,20 @@ void blackAndWhite(PixelBuffer& from, PixelBuffer& to, const SelectionMask& mask
     meter.report(int64_t{x} - rect.left, columns);
   }
   // The decisions go into both buffers; pixels outside the selection keep
-  // their colours in both (the grey scale above spared them too). Bands of
-  // four lines: with both buffers that is eight lines in the cache at once.
-  constexpr int32_t kWriteBand = 4;
-  for (int32_t bandBottom = rect.bottom; bandBottom >= rect.top; bandBottom -= kWriteBand) {
-    const int32_t count = std::min(kWriteBand, bandBottom - rect.top + 1);
-    uint8_t* targets[kWriteBand];
-    uint8_t* sources[kWriteBand];
-    for (int32_t k = 0; k < count; ++k) {
-      targets[k] = lineOf(to, bandBottom - k);
-      sources[k] = lineOf(from, bandBottom - k);
-    }
-    const size_t first = static_cast<size_t>(rect.bottom - bandBottom);
-    for (int32_t x = rect.left; x <= rect.right; ++x) {
-      const size_t at = static_cast<size_t>(x - rect.left) * static_cast<size_t>(lines) + first;
-      for (int32_t k = 0; k < count; ++k) {
-        if (!selected.empty() && !selected[at + static_cast<size_t>(k)]) continue;
-        const uint8_t value = grey[at + static_cast<size_t>(k)];
-        uint8_t* t = targets[k] + 3 * x;
-        uint8_t* f = sources[k] + 3 * x;
-        t[0] = t[1] = t[2] = value;
-        f[0] = f[1] = f[2] = value;
+  // their colours in both (the grey scale above spared them too).
+  if (selected.empty()) {
+    columnsIntoBoth(grey.data(), lines, rect, to, from);
+  } else {
+    for (int32_t y = rect.top; y <= rect.bottom; ++y) {
+      uint8_t* target = lineOf(to, y);
+      uint8_t* source = lineOf(from, y);
+      for (int32_t x = rect.left; x <= rect.right; ++x) {
+        const size_t at = static_cast<size_t>(x - rect.left) * static_cast<size_t>(lines) + static_cast<size_t>(rect.bottom - y);
+        if (!selected[at]) continue;
+        uint8_t* t = target + 3 * x;
+        uint8_t* f = source + 3 * x;
+        t[0] = t[1] = t[2] = grey[at];
+        f[0] = f[1] = f[2] = grey[at];
       }
     }
   }

@@ -8,6 +8,10 @@
 
 #include "platform/numbers.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zefrin {
 
 namespace {
@@ -162,26 +166,80 @@ void rotateFreely(const RasterImage& source, RasterImage& result, int32_t degree
   }
 }
 
-// Quarter turns copy in square tiles of 16: a tile reads 16 source rows
-// (few enough for the address translation buffer) and uses each cache line
-// it reads whole. Result row y is a source column, read top down (step
-// +width) or bottom up (step -width).
+// Quarter turns. Result row y is a source column, read top down (90) or
+// bottom up (270). The copy goes in square tiles, so the source rows one tile
+// reads stay in the cache and the address translation buffer, and inside a
+// tile in blocks of 4 x 4 pixels turned in registers: four loads, a
+// transposition and four stores instead of sixteen scattered moves.
+// 16 pixels are one cache line: a tile reads 16 whole lines of 16 source rows
+// (larger tiles measured slower).
 constexpr int32_t kTile = 16;
+constexpr int32_t kBlock = 4;
+
+// The source pixel that lands on result (x, y).
+inline Pixel turnedPixel(const RasterImage& source, bool counterClockwise, int32_t x, int32_t y) {
+  // 90: result (x, y) = source (w - 1 - y, x); 270: source (y, h - 1 - x).
+  return counterClockwise ? source.at(source.width() - 1 - y, x) : source.at(y, source.height() - 1 - x);
+}
+
+#if defined(__SSE2__)
+// Four source rows of four pixels each, from `in[k]`, turned so that result
+// row `out[j]` gets column j of them, row 0 first.
+inline void turnBlock(const Pixel* const in[kBlock], Pixel* const out[kBlock]) {
+  const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in[0]));
+  const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in[1]));
+  const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in[2]));
+  const __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in[3]));
+  const __m128i low01 = _mm_unpacklo_epi32(r0, r1);   // r0[0] r1[0] r0[1] r1[1]
+  const __m128i low23 = _mm_unpacklo_epi32(r2, r3);   // r2[0] r3[0] r2[1] r3[1]
+  const __m128i high01 = _mm_unpackhi_epi32(r0, r1);  // r0[2] r1[2] r0[3] r1[3]
+  const __m128i high23 = _mm_unpackhi_epi32(r2, r3);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out[0]), _mm_unpacklo_epi64(low01, low23));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out[1]), _mm_unpackhi_epi64(low01, low23));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out[2]), _mm_unpacklo_epi64(high01, high23));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out[3]), _mm_unpackhi_epi64(high01, high23));
+}
+#else
+inline void turnBlock(const Pixel* const in[kBlock], Pixel* const out[kBlock]) {
+  for (int32_t j = 0; j < kBlock; ++j)
+    for (int32_t k = 0; k < kBlock; ++k) out[j][k] = in[k][j];
+}
+#endif
 
 void turnByTiles(const RasterImage& source, RasterImage& result, bool counterClockwise) {
   const int32_t w = source.width(), h = source.height();
-  const ptrdiff_t step = counterClockwise ? w : -static_cast<ptrdiff_t>(w);
-  for (int32_t ty = 0; ty < result.height(); ty += kTile) {
-    const int32_t yEnd = std::min(ty + kTile, result.height());
-    for (int32_t tx = 0; tx < result.width(); tx += kTile) {
-      const int32_t xEnd = std::min(tx + kTile, result.width());
-      for (int32_t y = ty; y < yEnd; ++y) {
-        // 90: result (x, y) = source (w - 1 - y, x); 270: source (y, h - 1 - x).
-        const Pixel* in = counterClockwise ? source.row(tx) + (w - 1 - y) : source.row(h - 1 - tx) + y;
-        Pixel* out = result.row(y);
-        for (int32_t x = tx; x < xEnd; ++x, in += step) out[x] = *in;
+  const int32_t resultWidth = result.width(), resultHeight = result.height();
+  // The part of the result that whole blocks cover; the rims go pixel by pixel.
+  const int32_t blockWidth = resultWidth / kBlock * kBlock, blockHeight = resultHeight / kBlock * kBlock;
+  for (int32_t ty = 0; ty < blockHeight; ty += kTile) {
+    const int32_t yEnd = std::min(ty + kTile, blockHeight);
+    for (int32_t tx = 0; tx < blockWidth; tx += kTile) {
+      const int32_t xEnd = std::min(tx + kTile, blockWidth);
+      for (int32_t y = ty; y < yEnd; y += kBlock) {
+        Pixel* const out[kBlock] = {result.row(y), result.row(y + 1), result.row(y + 2), result.row(y + 3)};
+        for (int32_t x = tx; x < xEnd; x += kBlock) {
+          if (counterClockwise) {
+            // Source rows x..x+3 at columns w-4-y..w-1-y: result row y is the last of those columns.
+            const int32_t column = w - kBlock - y;
+            const Pixel* const in[kBlock] = {source.row(x) + column, source.row(x + 1) + column,
+                                             source.row(x + 2) + column, source.row(x + 3) + column};
+            Pixel* const to[kBlock] = {out[3] + x, out[2] + x, out[1] + x, out[0] + x};
+            turnBlock(in, to);
+          } else {
+            // Source rows h-1-x down to h-4-x at columns y..y+3.
+            const Pixel* const in[kBlock] = {source.row(h - 1 - x) + y, source.row(h - 2 - x) + y,
+                                             source.row(h - 3 - x) + y, source.row(h - 4 - x) + y};
+            Pixel* const to[kBlock] = {out[0] + x, out[1] + x, out[2] + x, out[3] + x};
+            turnBlock(in, to);
+          }
+        }
       }
     }
+  }
+  for (int32_t y = 0; y < resultHeight; ++y) {
+    Pixel* out = result.row(y);
+    const int32_t from = y < blockHeight ? blockWidth : 0;
+    for (int32_t x = from; x < resultWidth; ++x) out[x] = turnedPixel(source, counterClockwise, x, y);
   }
 }
 

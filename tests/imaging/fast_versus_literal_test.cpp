@@ -183,6 +183,25 @@ TEST_F(FastVersusLiteral, BlackAndWhiteAndPalette) {
       });
 }
 
+// Pictures that the error diffusion's 16 x 16 blocks cover several times,
+// with rims left over at the right and top, whole and from an inner
+// rectangle.
+TEST_F(FastVersusLiteral, BlackAndWhiteOnLargerPictures) {
+  for (const auto& [w, h] : {std::pair{16, 16}, {50, 37}, {64, 48}, {33, 70}}) {
+    for (const ProcessingRect& rect : {ProcessingRect{0, 0, w - 1, h - 1}, ProcessingRect{3, 5, w - 2, h - 4}}) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " from " + std::to_string(rect.left));
+      PixelBuffer image = noisyBuffer(w, h, 4), work, literalImage, literalWork;
+      copyBuffer(image, work);
+      copyBuffer(image, literalImage);
+      copyBuffer(image, literalWork);
+      blackAndWhite(image, work, SelectionMask(nullptr, rect), context);
+      testing::literalBlackAndWhite(literalImage, literalWork, rect, nullptr);
+      EXPECT_TRUE(sameBytes(image, literalImage));
+      EXPECT_TRUE(sameBytes(work, literalWork));
+    }
+  }
+}
+
 TEST_F(FastVersusLiteral, AddImagesWithOffsetRectangles) {
   PixelBuffer from = noisyBuffer(12, 9, 7), to = noisyBuffer(10, 8, 3), literalTo;
   copyBuffer(to, literalTo);

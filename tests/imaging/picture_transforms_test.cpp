@@ -104,6 +104,28 @@ TEST(RotateTest, QuarterTurnsAreExact) {
   EXPECT_EQ(rotate(rotate(rotate(rotate(numbered(67, 45), 90, 0), 90, 0), 270, 0), 270, 0), numbered(67, 45));
 }
 
+// The quarter turns pixel by pixel against their definition, over sizes
+// that end inside a 4 x 4 block or a 64 x 64 tile and ones with a single
+// row or column.
+TEST(RotateTest, QuarterTurnsMatchTheirDefinitionOnEverySize) {
+  const std::vector<TransformSize> sizes{{1, 1}, {1, 9}, {9, 1}, {2, 3}, {4, 4}, {5, 7}, {8, 12},
+                                         {13, 6}, {64, 64}, {67, 45}, {130, 71}};
+  for (const TransformSize size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    const RasterImage source = numbered(size.width, size.height);
+    const RasterImage left = rotate(source, 90, kBackground), right = rotate(source, 270, kBackground);
+    ASSERT_EQ((TransformSize{left.width(), left.height()}), (TransformSize{size.height, size.width}));
+    ASSERT_EQ((TransformSize{right.width(), right.height()}), (TransformSize{size.height, size.width}));
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < size.width; ++y)
+      for (int32_t x = 0; x < size.height; ++x) {
+        wrong += left.at(x, y) != source.at(size.width - 1 - y, x);
+        wrong += right.at(x, y) != source.at(y, size.height - 1 - x);
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(RotateTest, SizesFollowTheRule) {
   EXPECT_EQ(rotatedSize({100, 100}, 45), (TransformSize{141, 141}));
   EXPECT_EQ(rotatedSize({100, 100}, 360), (TransformSize{100, 100}));

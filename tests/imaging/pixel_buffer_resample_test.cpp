@@ -128,6 +128,12 @@ TEST(PixelBufferResample, MatchesThePlainStepsOverManySizes) {
       {4, 4, 8, 8},   {3, 3, 4, 4},  {5, 3, 7, 9},    {10, 10, 3, 3}, {9, 6, 2, 17},
       {7, 7, 1, 1},   {1, 5, 4, 4},  {5, 1, 3, 7},    {1, 1, 6, 5},   {2, 2, 33, 1},
       {64, 48, 100, 75}, {101, 37, 50, 91}, {2, 3, 2, 9}, {6, 2, 6, 5},
+      // Reductions and enlargements up to twice the size, whose weights are
+      // whole numbers of 2^-24, with rows that end inside a vector (weights
+      // of 0.5 make many halves to round); a large
+      // reduction that reads only some of the columns; enlargements beyond
+      // twice the size, whose weights are finer.
+      {5, 5, 8, 8}, {33, 17, 64, 32}, {300, 200, 219, 147}, {40, 30, 29, 23}, {50, 40, 97, 61}, {1000, 3, 97, 2}, {17, 9, 200, 5}, {3, 40, 1, 77},
   };
   uint32_t seed = 10;
   for (const Case& c : cases) {
