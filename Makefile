@@ -4,7 +4,7 @@ SANITIZE_DIR ?= build-sanitize
 BUILD_TYPE ?= Release
 JOBS ?= 2
 
-.PHONY: run test test-sanitized deps configure build bench bench-peers fuzz package install clean
+.PHONY: run test test-sanitized deps configure build bench bench-peers fuzz package install format clean
 
 deps:
 	@scripts/install-deps
@@ -54,6 +54,11 @@ bench-peers: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_peers_bench
 	@$(BUILD_DIR)/bench/peers/render_peers_bench $(PEER_ARGS)
+
+# Lays out every C++ file by .clang-format (needs clang-format).
+format:
+	@command -v clang-format >/dev/null || { echo "format: clang-format is not installed (apt-get install clang-format)"; exit 1; }
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -89,8 +89,10 @@ void measure(benchmark::State& state, double goalMs,
 }
 
 void convolution(benchmark::State& state, FilterKernel kernel, double goalMs) {
-  measure(state, goalMs, [&](PixelBuffer& image, PixelBuffer& work, const SelectionMask& mask,
-                             const ProcessingContext& context) { convolve(image, work, kernel, mask, context); });
+  measure(state, goalMs,
+          [&](PixelBuffer& image, PixelBuffer& work, const SelectionMask& mask, const ProcessingContext& context) {
+            convolve(image, work, kernel, mask, context);
+          });
 }
 
 void BM_Blur3x3(benchmark::State& s) { convolution(s, *presetKernel(FilterType::Blur), 40); }
@@ -102,8 +104,10 @@ void BM_General5x5(benchmark::State& s) { convolution(s, generalKernel(5), 150);
 void BM_Custom7x7(benchmark::State& s) { convolution(s, generalKernel(7), 250); }
 
 void rank(benchmark::State& state, RankKind kind) {
-  measure(state, 15, [&](PixelBuffer& image, PixelBuffer& work, const SelectionMask& mask,
-                         const ProcessingContext& context) { rankFilter(image, work, kind, mask, context); });
+  measure(state, 15,
+          [&](PixelBuffer& image, PixelBuffer& work, const SelectionMask& mask, const ProcessingContext& context) {
+            rankFilter(image, work, kind, mask, context);
+          });
 }
 void BM_Minimum3x3(benchmark::State& s) { rank(s, RankKind::Minimum); }
 void BM_Maximum3x3(benchmark::State& s) { rank(s, RankKind::Maximum); }
@@ -121,8 +125,10 @@ void BM_Negative(benchmark::State& s) {
 }
 // Grey scale and then the error diffusion, as the command runs them.
 void BM_FloydSteinberg(benchmark::State& s) {
-  measure(s, 90, [](PixelBuffer& image, PixelBuffer& work, const SelectionMask& mask,
-                    const ProcessingContext& context) { blackAndWhite(image, work, mask, context); });
+  measure(s, 90,
+          [](PixelBuffer& image, PixelBuffer& work, const SelectionMask& mask, const ProcessingContext& context) {
+            blackAndWhite(image, work, mask, context);
+          });
 }
 void BM_ResampleTo3000(benchmark::State& state) {
   const PixelBuffer& source = picture();  // made before the timing starts

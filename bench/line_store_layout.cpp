@@ -111,9 +111,17 @@ void BM_LiteralPairing(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_General)->Args({2000, 41})->Args({2000, 400})->Args({10000, 41})->Args({10000, 400})
+BENCHMARK(BM_General)
+    ->Args({2000, 41})
+    ->Args({2000, 400})
+    ->Args({10000, 41})
+    ->Args({10000, 400})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiteralPairing)->Args({2000, 41})->Args({2000, 400})->Args({10000, 41})->Iterations(3)
+BENCHMARK(BM_LiteralPairing)
+    ->Args({2000, 41})
+    ->Args({2000, 400})
+    ->Args({10000, 41})
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiteralPairing)->Args({10000, 400})->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -113,8 +113,7 @@ void BM_PenSegmentWidth20WithRepaint(benchmark::State& state) {
     y = ny;
     const RectI dirty = picture.takeDirtyRect();
     QPainter painter(&target);
-    view.render(&painter, QPoint(dirty.left, dirty.top),
-                QRegion(dirty.left, dirty.top, dirty.width(), dirty.height()));
+    view.render(&painter, QPoint(dirty.left, dirty.top), QRegion(dirty.left, dirty.top, dirty.width(), dirty.height()));
   }
 }
 BENCHMARK(BM_PenSegmentWidth20WithRepaint)->Unit(benchmark::kMicrosecond);

@@ -37,9 +37,8 @@ void paintRegion(benchmark::State& state, const QRect& exposed, double scale = 1
     QPainter painter(&target);
     view.render(&painter, QPoint(), QRegion(exposed));
   }
-  state.counters["Mpixels/s"] =
-      benchmark::Counter(static_cast<double>(exposed.width()) * exposed.height() / 1e6,
-                         benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["Mpixels/s"] = benchmark::Counter(static_cast<double>(exposed.width()) * exposed.height() / 1e6,
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_PaintVisibleWindow(benchmark::State& state) { paintRegion(state, QRect(1200, 900, 1000, 700)); }

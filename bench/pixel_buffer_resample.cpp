@@ -32,8 +32,7 @@ const PixelBuffer& noiseSource() {
 
 void reportRate(benchmark::State& state, int32_t width, int32_t height) {
   state.counters["MPix/s"] = benchmark::Counter(
-      static_cast<double>(width) * height * static_cast<double>(state.iterations()) / 1e6,
-      benchmark::Counter::kIsRate);
+      static_cast<double>(width) * height * static_cast<double>(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
 void BM_ResampleBilinearInto(benchmark::State& state) {

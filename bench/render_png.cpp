@@ -67,8 +67,17 @@ ImageCodec pngCodec() {
 // thrown away: start-up, the run, the checked save and the exit.
 void BM_ZefrinRenderProcess(benchmark::State& st) {
   const std::string output = outputPath();
-  std::vector<std::string> args = {ZEFRIN_RENDER_PROGRAM, "--pattern", "Random", "--set", "modeparam1=10000",
-                                   "--size", "4000x3000", "--seed", "2026", "-o", output};
+  std::vector<std::string> args = {ZEFRIN_RENDER_PROGRAM,
+                                   "--pattern",
+                                   "Random",
+                                   "--set",
+                                   "modeparam1=10000",
+                                   "--size",
+                                   "4000x3000",
+                                   "--seed",
+                                   "2026",
+                                   "-o",
+                                   output};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -79,8 +88,8 @@ void BM_ZefrinRenderProcess(benchmark::State& st) {
   for (auto _ : st) {
     pid_t child = 0;
     int status = 0;
-    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) != 0 || waitpid(child, &status, 0) != child ||
-        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       st.SkipWithError("zefrin-render did not run to the end");
       break;
     }

@@ -64,8 +64,7 @@ void BM_SelectionFrameStep(benchmark::State& state) {
     repaintedPixels = int64_t{dirty.width()} * dirty.height();
     light = !light;
   }
-  state.counters["repaint_fraction"] =
-      static_cast<double>(repaintedPixels) / (static_cast<double>(kWidth) * kHeight);
+  state.counters["repaint_fraction"] = static_cast<double>(repaintedPixels) / (static_cast<double>(kWidth) * kHeight);
 }
 BENCHMARK(BM_SelectionFrameStep)->Unit(benchmark::kMillisecond);
 

@@ -2,13 +2,11 @@
 // (goal: 5 ms or less), plain and as outlines.
 #include <benchmark/benchmark.h>
 
-
 #include "platform/qt/qt_text_painter.h"
 
 namespace {
 
 using namespace zefrin;
-
 
 void BM_Draw72PointLine(benchmark::State& state) {
   ensureFontEngine();

@@ -18,8 +18,7 @@ namespace {
 // loop draws them: a pen-up point moves, every other point draws to the next.
 class ZefrinPicture final : public DrawingTool {
  public:
-  explicit ZefrinPicture(const Scene& scene)
-      : scene_(scene), picture_(kSceneWidth, kSceneHeight, scene.background) {}
+  explicit ZefrinPicture(const Scene& scene) : scene_(scene), picture_(kSceneWidth, kSceneHeight, scene.background) {}
   std::string name() const override { return "Zefrin Picture (lineTo)"; }
   bool isZefrin() const override { return true; }
   void clear() override { picture_.persistentRaster().fill(pixelFromColour(scene_.background)); }
@@ -150,8 +149,8 @@ class OpenCv final : public DrawingTool {
       const Colour c = scene_.polylines[k].colour;
       const cv::Point* first = points_[k].data();
       const int count = static_cast<int>(points_[k].size());
-      cv::polylines(canvas_, &first, &count, 1, false, cv::Scalar(blueOf(c), greenOf(c), redOf(c), 255),
-                    width, cv::LINE_8);
+      cv::polylines(canvas_, &first, &count, 1, false, cv::Scalar(blueOf(c), greenOf(c), redOf(c), 255), width,
+                    cv::LINE_8);
     }
   }
   const uint32_t* pixels() const override { return reinterpret_cast<const uint32_t*>(canvas_.data); }

@@ -63,7 +63,7 @@ class LibPng final : public PngWriter {
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
-    png_set_bgr(png);                         // bytes in memory: blue, green, red, alpha
+    png_set_bgr(png);                          // bytes in memory: blue, green, red, alpha
     png_set_filler(png, 0, PNG_FILLER_AFTER);  // on writing: drop the fourth byte
     for (int32_t y = 0; y < image.height(); ++y) {
       png_write_row(png, reinterpret_cast<png_const_bytep>(image.row(y)));

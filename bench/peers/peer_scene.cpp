@@ -59,8 +59,7 @@ std::vector<Polyline> splitIntoPolylines(const std::vector<DrawnLine>& lines) {
   return polylines;
 }
 
-int64_t changedPixels(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-                      Pixel background) {
+int64_t changedPixels(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride, Pixel background) {
   int64_t count = 0;
   for (int32_t y = 0; y < height; ++y) {
     const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(stride);

@@ -27,8 +27,8 @@ struct Scene {
   std::vector<DrawnLine> lines;     // as the run drew them, pen-up points included
   std::vector<Polyline> polylines;  // the same drawn segments, in drawing order
   int64_t segments = 0;
-  int64_t segmentSteps = 0;         // the drawn segments' lengths in pixel steps, overlaps counted
-  RasterImage result;               // the run's own picture, what zefrin-render saves
+  int64_t segmentSteps = 0;  // the drawn segments' lengths in pixel steps, overlaps counted
+  RasterImage result;        // the run's own picture, what zefrin-render saves
 };
 
 Scene buildScene();
@@ -38,8 +38,7 @@ std::vector<Polyline> splitIntoPolylines(const std::vector<DrawnLine>& lines);
 
 // Pixels whose colour (alpha ignored) differs from `background`. The rows
 // are `stride` pixels apart.
-int64_t changedPixels(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-                      Pixel background);
+int64_t changedPixels(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride, Pixel background);
 
 // Pixels whose colour (alpha ignored) differs between two canvases of the
 // scene's size; `stride` is the rows' distance in `pixels`, `reference` has none.

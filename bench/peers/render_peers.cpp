@@ -31,11 +31,11 @@ namespace {
 using namespace zefrin;
 using namespace zefrin::peers;
 
-constexpr double kDrawingGoal = 0.7;      // Zefrin's time / the best peer's
-constexpr double kPngGoalMs = 120.0;      // the checked save, wall clock
-constexpr double kFairPixelsLow = 0.75;   // a peer's changed pixels / Zefrin's
+constexpr double kDrawingGoal = 0.7;     // Zefrin's time / the best peer's
+constexpr double kPngGoalMs = 120.0;     // the checked save, wall clock
+constexpr double kFairPixelsLow = 0.75;  // a peer's changed pixels / Zefrin's
 constexpr double kFairPixelsHigh = 1.33;
-constexpr double kFairUnlike = 0.25;      // pixels unlike Zefrin's / Zefrin's changed pixels
+constexpr double kFairUnlike = 0.25;  // pixels unlike Zefrin's / Zefrin's changed pixels
 
 double processCpuMs() {
   timespec t{};
@@ -96,14 +96,15 @@ void comparePixels(std::vector<std::unique_ptr<DrawingTool>>& tools, int32_t wid
   }
   for (size_t t = 0; t < tools.size(); ++t) {
     const DrawingTool& tool = *tools[t];
-    figures[t].changed = changedPixels(tool.pixels(), kSceneWidth, kSceneHeight, tool.stride(),
-                                       pixelFromColour(scene.background));
+    figures[t].changed =
+        changedPixels(tool.pixels(), kSceneWidth, kSceneHeight, tool.stride(), pixelFromColour(scene.background));
     figures[t].differing = differingPixels(tool.pixels(), tool.stride(), zefrin);
   }
 }
 
 void progress(const char* what, int round, int rounds) {
-  if (::isatty(STDERR_FILENO)) std::fprintf(stderr, "\r%s: round %d of %d%s", what, round, rounds, round == rounds ? "\n" : "");
+  if (::isatty(STDERR_FILENO))
+    std::fprintf(stderr, "\r%s: round %d of %d%s", what, round, rounds, round == rounds ? "\n" : "");
 }
 
 void measureDrawing(const Scene& scene, int rounds) {
@@ -126,8 +127,9 @@ void measureDrawing(const Scene& scene, int rounds) {
     progress("drawing", round + 1, rounds);
   }
 
-  std::printf("\n\"unlike Zefrin's\": pixels whose colour differs from Zefrin's drawing. A few are expected:\n"
-              "the peers also draw a line's last pixel, which Zefrin's lines leave out. Times: process CPU time.\n");
+  std::printf(
+      "\n\"unlike Zefrin's\": pixels whose colour differs from Zefrin's drawing. A few are expected:\n"
+      "the peers also draw a line's last pixel, which Zefrin's lines leave out. Times: process CPU time.\n");
   for (size_t w = 0; w < 2; ++w) {
     std::printf("\nDrawing, pen width %d            median ms   changed pixels   vs Zefrin's   unlike Zefrin's\n",
                 widths[w]);
@@ -200,13 +202,15 @@ bool measurePng(const Scene& scene, int rounds) {
     std::filesystem::remove(paths[t], ec);
   }
 
-  std::printf("\nPNG writing of the run's %d x %d picture   median wall ms   median CPU ms   file bytes   reads back the same\n",
-              kSceneWidth, kSceneHeight);
+  std::printf(
+      "\nPNG writing of the run's %d x %d picture   median wall ms   median CPU ms   file bytes   reads back the "
+      "same\n",
+      kSceneWidth, kSceneHeight);
   for (size_t t = 0; t < writers.size(); ++t) {
     std::printf("  %-38s %14.1f %15.1f %12s   %s%s%s\n", writers[t]->name().c_str(), median(figures[t].wallMs),
                 median(figures[t].cpuMs), withThousands(figures[t].bytes).c_str(),
-                figures[t].samePicture ? "yes" : "NO", figures[t].error.empty() ? "" : "   failed: ",
-                figures[t].error.c_str());
+                figures[t].samePicture ? "yes" : "NO",
+                figures[t].error.empty() ? "" : "   failed: ", figures[t].error.c_str());
   }
   const double zefrinWall = median(figures[0].wallMs);
   for (size_t t = 1; t < writers.size(); ++t) {

@@ -149,10 +149,10 @@ void MainWindow::pasteAndAdd() {
   }
   const ImageDocument& doc = window->document();
   const int32_t w = pasteAddPicture_.width(), h = pasteAddPicture_.height();
-  pasteAddDialog_->setSources({{doc.title(), CombineSource{doc.width(), doc.height(), doc.selectionLeft(),
-                                                           doc.selectionTop(), doc.selectionWidth(),
-                                                           doc.selectionHeight()}},
-                               {"Clipboard", CombineSource{w, h, 0, 0, w, h}}});
+  pasteAddDialog_->setSources(
+      {{doc.title(), CombineSource{doc.width(), doc.height(), doc.selectionLeft(), doc.selectionTop(),
+                                   doc.selectionWidth(), doc.selectionHeight()}},
+       {"Clipboard", CombineSource{w, h, 0, 0, w, h}}});
   pasteAddDialog_->sourceList(1)->setCurrentIndex(1);
   pasteAddDialog_->open();
 }

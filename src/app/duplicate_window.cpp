@@ -27,9 +27,9 @@ constexpr const char* kNoImageMessage = "Please select an Image to process.";
 constexpr const char* kNoTextureMessage = "Please select an texture.";
 
 // What each arrangement does, shown on its option.
-constexpr const char* kArrangementTips[] = {
-    "Every cell as it is", "Every second cell of a row mirrored left to right",
-    "Every second row of cells mirrored top to bottom", "Both: cells and rows of cells mirrored"};
+constexpr const char* kArrangementTips[] = {"Every cell as it is", "Every second cell of a row mirrored left to right",
+                                            "Every second row of cells mirrored top to bottom",
+                                            "Both: cells and rows of cells mirrored"};
 
 // A picture of an arrangement: a 2 x 2 matrix of "F"s, mirrored as it mirrors them.
 QIcon arrangementIcon(int32_t configuration) {
@@ -178,7 +178,8 @@ DuplicateWindow::DuplicateWindow(ToolWindows& host, QWidget* parent) : QDialog(p
 }
 
 void DuplicateWindow::chooseConfiguration(int32_t configuration) {
-  if (configuration >= 1 && configuration <= 4) configurations_[static_cast<size_t>(configuration - 1)]->setChecked(true);
+  if (configuration >= 1 && configuration <= 4)
+    configurations_[static_cast<size_t>(configuration - 1)]->setChecked(true);
 }
 
 int32_t DuplicateWindow::configuration() const {

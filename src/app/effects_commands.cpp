@@ -68,8 +68,7 @@ RasterImage ImageCommands::gallerySample(GalleryEffect effect, const RasterImage
       CombineOutcome outcome = combineImages(doc, other.document(), lightest, run.context());
       return outcome.document ? outcome.document->picture().persistentRaster() : RasterImage();
     }
-    case GalleryEffect::Texturize:
-      return RasterImage();  // the texturising window makes its own previews
+    case GalleryEffect::Texturize: return RasterImage();  // the texturising window makes its own previews
   }
   return run.result();
 }

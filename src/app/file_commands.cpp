@@ -74,8 +74,8 @@ bool MainWindow::saveImage(ImageWindow& window) {
 bool MainWindow::saveImageAs(ImageWindow& window) {
   const std::vector<ImageCodec> encoders = imageEncoders();
   const std::string& current = window.filePath().empty() ? window.document().title() : window.filePath();
-  const std::optional<SaveChoice> choice = dialogs_.saveFileName(
-      this, filtersFromText(codecFilterText(encoders)), current, initialSaveFilter(encoders, current));
+  const std::optional<SaveChoice> choice = dialogs_.saveFileName(this, filtersFromText(codecFilterText(encoders)),
+                                                                 current, initialSaveFilter(encoders, current));
   if (!choice) return false;
   const std::optional<ImageCodec> encoder = chooseEncoder(encoders, choice->filterIndex, choice->path);
   if (!encoder) {

@@ -25,8 +25,8 @@ void MainWindow::openAddress(const std::string& url) {
 }
 
 void MainWindow::showAbout() {
-  messenger_.information(std::string("Zefrin ") + ZEFRIN_VERSION +
-                         "\n\nA line-pattern generator and paint program.\n" + kProductWebPage);
+  messenger_.information(std::string("Zefrin ") + ZEFRIN_VERSION + "\n\nA line-pattern generator and paint program.\n" +
+                         kProductWebPage);
 }
 
 }  // namespace zefrin

@@ -13,7 +13,8 @@ std::string helpIndexPath() {
   const QString program = QCoreApplication::applicationDirPath();
   QStringList candidates{program + QStringLiteral("/help/index.html"),
                          QDir::cleanPath(program + QStringLiteral("/../share/zefrin/help/index.html"))};
-  candidates << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("zefrin/help/index.html"));
+  candidates << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                          QStringLiteral("zefrin/help/index.html"));
   for (const QString& candidate : candidates) {
     if (QFileInfo::exists(candidate)) return candidate.toStdString();
   }

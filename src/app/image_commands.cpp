@@ -65,8 +65,8 @@ void ImageCommands::addNoise() {
     noise_ = new AddNoiseDialog(seams_.messenger, &window_);
     QObject::connect(noise_, &QDialog::accepted, noise_, [this] {
       if (ImageWindow* image = target()) {
-        finish(*image, zefrin::addNoise(image->document(), noise_->randomNoise(), noise_->percentage(),
-                                        seams_.random, context()));
+        finish(*image, zefrin::addNoise(image->document(), noise_->randomNoise(), noise_->percentage(), seams_.random,
+                                        context()));
       }
     });
   }
@@ -107,7 +107,8 @@ void ImageCommands::customFilter() {
   if (!custom_) {
     custom_ = new CustomFilterDialog(seams_.messenger, seams_.settingsStore, &window_);
     QObject::connect(custom_, &QDialog::accepted, custom_, [this] {
-      if (ImageWindow* image = target()) finish(*image, applyCustomKernel(image->document(), custom_->kernel(), context()));
+      if (ImageWindow* image = target())
+        finish(*image, applyCustomKernel(image->document(), custom_->kernel(), context()));
     });
   }
   custom_->prepare();
@@ -152,8 +153,7 @@ void ImageCommands::combine() {
       ImageWindow& second = *windows[static_cast<size_t>(secondIndex)];
       first.hideSelectionFrame();
       second.hideSelectionFrame();
-      CombineOutcome outcome =
-          combineImages(first.document(), second.document(), combination_->settings(), context());
+      CombineOutcome outcome = combineImages(first.document(), second.document(), combination_->settings(), context());
       if (!outcome.document) {
         seams_.messenger.information(outcome.error);
         return;
@@ -164,9 +164,8 @@ void ImageCommands::combine() {
   std::vector<CombinationDialog::Source> sources;
   for (ImageWindow* image : window_.imageWindows()) {
     const ImageDocument& doc = image->document();
-    sources.push_back({doc.title(),
-                       CombineSource{doc.width(), doc.height(), doc.selectionLeft(), doc.selectionTop(),
-                                     doc.selectionWidth(), doc.selectionHeight()}});
+    sources.push_back({doc.title(), CombineSource{doc.width(), doc.height(), doc.selectionLeft(), doc.selectionTop(),
+                                                  doc.selectionWidth(), doc.selectionHeight()}});
   }
   combination_->setSources(std::move(sources));
   combination_->open();
@@ -182,7 +181,8 @@ void ImageCommands::applyPalette() {
     return;
   }
   // The file dialog may have changed the active window; look again.
-  if (ImageWindow* image = target()) finish(*image, zefrin::applyPalette(image->document(), reading.palette, context()));
+  if (ImageWindow* image = target())
+    finish(*image, zefrin::applyPalette(image->document(), reading.palette, context()));
 }
 
 }  // namespace zefrin

@@ -21,27 +21,17 @@ void ImageWindow::paintWithMouse(const PictureMouse& mouse) {
   if (zoomed() && unzoomed_) {
     ZoomedEditor editor(*unzoomed_, zoomFactor_);
     switch (mouse.action) {
-      case PictureMouse::Action::Press:
-        editor.press(kind, context, mouse.x, mouse.y);
-        break;
+      case PictureMouse::Action::Press: editor.press(kind, context, mouse.x, mouse.y); break;
       case PictureMouse::Action::Move:
         editor.move(kind, context, mouse.x, mouse.y, mouse.anyHeld, mouse.leftHeld);
         break;
-      case PictureMouse::Action::Release:
-        editor.release(kind, context);
-        break;
+      case PictureMouse::Action::Release: editor.release(kind, context); break;
     }
   } else {
     switch (mouse.action) {
-      case PictureMouse::Action::Press:
-        paintTools_.press(kind, context, mouse.button, mouse.x, mouse.y);
-        break;
-      case PictureMouse::Action::Move:
-        paintTools_.move(kind, context, mouse.x, mouse.y, mouse.leftHeld);
-        break;
-      case PictureMouse::Action::Release:
-        paintTools_.release(kind, context, mouse.button, mouse.x, mouse.y);
-        break;
+      case PictureMouse::Action::Press: paintTools_.press(kind, context, mouse.button, mouse.x, mouse.y); break;
+      case PictureMouse::Action::Move: paintTools_.move(kind, context, mouse.x, mouse.y, mouse.leftHeld); break;
+      case PictureMouse::Action::Release: paintTools_.release(kind, context, mouse.button, mouse.x, mouse.y); break;
     }
   }
   syncView();

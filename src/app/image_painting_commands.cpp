@@ -54,8 +54,7 @@ void MainWindow::makeBrushFor(ImageWindow& window) {
   // In the Manual mode the brush follows the connections of the manual window.
   const ManualConnectionWindow* manual = manualWindow();
   const std::string connectionText = manual ? manual->connections().connectionText() : std::string();
-  zefrin::makeBrush(brush_, window.document(), *state_, selectionKind, connectionText,
-                    [this] { letEventsRun(); });
+  zefrin::makeBrush(brush_, window.document(), *state_, selectionKind, connectionText, [this] { letEventsRun(); });
   window.syncView();
 }
 
@@ -70,8 +69,7 @@ void MainWindow::makeBrush() {
 namespace {
 
 std::optional<Colour> askColour(QWidget* owner, Colour initial, const QString& title) {
-  const QColor chosen =
-      QColorDialog::getColor(QColor(redOf(initial), greenOf(initial), blueOf(initial)), owner, title);
+  const QColor chosen = QColorDialog::getColor(QColor(redOf(initial), greenOf(initial), blueOf(initial)), owner, title);
   if (!chosen.isValid()) return std::nullopt;
   return rgb(chosen.red(), chosen.green(), chosen.blue());
 }

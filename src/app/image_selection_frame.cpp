@@ -43,15 +43,9 @@ void ImageWindow::handlePictureMouse(const PictureMouse& mouse) {
   ImageDocument& doc = *document_;
   const int32_t kind = host_.currentSelectionKind();
   switch (mouse.action) {
-    case PictureMouse::Action::Press:
-      selectionTool_.press(mouse.button, mouse.x, mouse.y, kind);
-      break;
-    case PictureMouse::Action::Move:
-      selectionTool_.move(mouse.x, mouse.y, kind);
-      break;
-    case PictureMouse::Action::Release:
-      selectionTool_.release(mouse.button, mouse.x, mouse.y, kind);
-      break;
+    case PictureMouse::Action::Press: selectionTool_.press(mouse.button, mouse.x, mouse.y, kind); break;
+    case PictureMouse::Action::Move: selectionTool_.move(mouse.x, mouse.y, kind); break;
+    case PictureMouse::Action::Release: selectionTool_.release(mouse.button, mouse.x, mouse.y, kind); break;
   }
   if (doc.toolPhase <= 0) {
     selectionTimer_.stop();

@@ -122,8 +122,7 @@ MainWindow::MainWindow(AppSeams seams)
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    setGeometry(area.left(), area.top(), area.width(),
-                std::max(200, area.height() - twipsToPixels(700, screen)));
+    setGeometry(area.left(), area.top(), area.width(), std::max(200, area.height() - twipsToPixels(700, screen)));
   }
   resetPaintTools();
 }
@@ -191,8 +190,8 @@ void MainWindow::showCursorPosition(double x, double y) {
     const auto end = std::to_chars(text, text + sizeof text, v).ptr;
     return QString::fromLatin1(text, static_cast<qsizetype>(end - text));
   };
-  status_->positionLabel()->setText(QStringLiteral("               X= ") + shortest(x) +
-                                    QStringLiteral("   Y= ") + shortest(y));
+  status_->positionLabel()->setText(QStringLiteral("               X= ") + shortest(x) + QStringLiteral("   Y= ") +
+                                    shortest(y));
 }
 
 bool MainWindow::mayCloseImage(ImageWindow& window) {
@@ -209,10 +208,8 @@ bool MainWindow::mayCloseImage(ImageWindow& window) {
     case Answer::Yes:
       // A cancelled or failed save keeps the window and its picture.
       return saveImage(window);
-    case Answer::No:
-      return true;
-    default:
-      return false;
+    case Answer::No: return true;
+    default: return false;
   }
 }
 

@@ -326,8 +326,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   TransparentColourDialog* transparentDialog_ = nullptr;
   AlphaBlendDialog* alphaDialog_ = nullptr;
   CombinationDialog* pasteAddDialog_ = nullptr;
-  RasterImage pasteAddPicture_;               // the clipboard picture the dialog was opened for
-  QPointer<ImageWindow> pasteAddTarget_;      // and the image it combines into
+  RasterImage pasteAddPicture_;           // the clipboard picture the dialog was opened for
+  QPointer<ImageWindow> pasteAddTarget_;  // and the image it combines into
   RotateWindow* rotateWindow_ = nullptr;
 
   int32_t jpegQuality_ = SaveOptions{}.jpegQuality;  // the last one chosen, offered next time

@@ -45,10 +45,14 @@ void MainWindow::buildMenus() {
   QMenuBar* bar = menuBar();
 
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  item(file, "&New", [this] { newImage(); }, keys("Ctrl+N"));
-  item(file, "&Open", [this] { openImage(); }, keys("Ctrl+O"));
-  item(file, "&Save", [this] { saveActiveImage(); }, keys("Ctrl+S"));
-  item(file, "Save &As…", [this] { saveActiveImageAs(); }, standardKeys({"Ctrl+Shift+S"}, QKeySequence::SaveAs));
+  item(
+      file, "&New", [this] { newImage(); }, keys("Ctrl+N"));
+  item(
+      file, "&Open", [this] { openImage(); }, keys("Ctrl+O"));
+  item(
+      file, "&Save", [this] { saveActiveImage(); }, keys("Ctrl+S"));
+  item(
+      file, "Save &As…", [this] { saveActiveImageAs(); }, standardKeys({"Ctrl+Shift+S"}, QKeySequence::SaveAs));
   file->addSeparator();
   item(file, "Load settings from picture…", [this] { loadSettingsFromPicture(); });
   item(file, "Save settings…", [this] { saveSettings(); });
@@ -58,15 +62,20 @@ void MainWindow::buildMenus() {
   item(file, "Print", [this] { printActiveImage(); });
   file->addSeparator();
   recentMenu_ = std::make_unique<RecentFilesMenu>(*file, [this](const std::string& path) { openImageFile(path); });
-  item(file, "&Close", [this] { closeActiveImage(); }, keys("Ctrl+W"));
-  item(file, "&Exit", [this] { close(); }, keys("Ctrl+Q"));
+  item(
+      file, "&Close", [this] { closeActiveImage(); }, keys("Ctrl+W"));
+  item(
+      file, "&Exit", [this] { close(); }, keys("Ctrl+Q"));
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  item(edit, "&Undo", [this] { undo(); }, standardKeys({"Ctrl+U", "Ctrl+Z"}, QKeySequence::Undo));
+  item(
+      edit, "&Undo", [this] { undo(); }, standardKeys({"Ctrl+U", "Ctrl+Z"}, QKeySequence::Undo));
   item(edit, "&Start", [this] { startRun(); });
-  item(edit, "&Copy", [this] { copySelection(); }, standardKeys({"Ctrl+C"}, QKeySequence::Copy));
+  item(
+      edit, "&Copy", [this] { copySelection(); }, standardKeys({"Ctrl+C"}, QKeySequence::Copy));
   QMenu* paste = edit->addMenu(QStringLiteral("&Paste"));
-  item(paste, "As new Image", [this] { pasteAsNewImage(); }, standardKeys({"Ctrl+V"}, QKeySequence::Paste));
+  item(
+      paste, "As new Image", [this] { pasteAsNewImage(); }, standardKeys({"Ctrl+V"}, QKeySequence::Paste));
   item(paste, "As new Image Flip, Rotate and Resize", [this] { pasteIntoRotateWindow(); });
   item(paste, "As new selection with fixed sizes ", [this] { pasteAtOwnSize(); });
   item(paste, "As new selection with free sizes", [this] { pasteStretched(); });
@@ -79,10 +88,13 @@ void MainWindow::buildMenus() {
   item(edit, "S&elect all", [this] { selectAll(); });
 
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
-  item(view, "Zoom &In", [this] { zoomViewIn(); }, standardKeys({"Ctrl++", "Ctrl+="}, QKeySequence::ZoomIn));
-  item(view, "Zoom &Out", [this] { zoomViewOut(); }, standardKeys({"Ctrl+-"}, QKeySequence::ZoomOut));
+  item(
+      view, "Zoom &In", [this] { zoomViewIn(); }, standardKeys({"Ctrl++", "Ctrl+="}, QKeySequence::ZoomIn));
+  item(
+      view, "Zoom &Out", [this] { zoomViewOut(); }, standardKeys({"Ctrl+-"}, QKeySequence::ZoomOut));
   item(view, "&Fit in Window", [this] { fitViewToWindow(); });
-  item(view, "&Actual Size", [this] { showActualSize(); }, keys("Ctrl+0"));
+  item(
+      view, "&Actual Size", [this] { showActualSize(); }, keys("Ctrl+0"));
   view->addSeparator();
   smoothLinesAction_ = item(view, "&Smooth Lines", [this] { setSmoothLines(smoothLinesAction_->isChecked()); });
   smoothLinesAction_->setCheckable(true);
@@ -96,9 +108,11 @@ void MainWindow::buildMenus() {
 
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   item(tools, "&Rotate and Resize", [this] { showRotateWindow(); });
-  item(tools, "&Duplicate", [this] { showDuplicateWindow(); }, keys("Ctrl+D"));
+  item(
+      tools, "&Duplicate", [this] { showDuplicateWindow(); }, keys("Ctrl+D"));
   item(tools, "&Effects", [this] { imageCommands_->showEffects(); });
-  item(tools, "&Text", [this] { showTextWindow(); }, keys("Ctrl+T"));
+  item(
+      tools, "&Text", [this] { showTextWindow(); }, keys("Ctrl+T"));
 
   QMenu* image = bar->addMenu(QStringLiteral("&Image"));
   ImageCommands* commands = imageCommands_.get();
@@ -148,7 +162,8 @@ void MainWindow::buildMenus() {
   connect(windowsMenu_, &QMenu::aboutToShow, this, [this] { refreshWindowList(); });
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-  item(help, "Content", [this] { showHelpContent(); }, standardKeys({"F1"}, QKeySequence::HelpContents));
+  item(
+      help, "Content", [this] { showHelpContent(); }, standardKeys({"F1"}, QKeySequence::HelpContents));
   item(help, "Zefrin on the &Web", [this] { openWebPage(); });
   item(help, "&About...", [this] { showAbout(); });
 }

@@ -81,9 +81,7 @@ void PictureView::paintEvent(QPaintEvent* event) {
 
 void PictureView::mousePressEvent(QMouseEvent* event) { forwardMouse(PictureMouse::Action::Press, event); }
 void PictureView::mouseMoveEvent(QMouseEvent* event) { forwardMouse(PictureMouse::Action::Move, event); }
-void PictureView::mouseReleaseEvent(QMouseEvent* event) {
-  forwardMouse(PictureMouse::Action::Release, event);
-}
+void PictureView::mouseReleaseEvent(QMouseEvent* event) { forwardMouse(PictureMouse::Action::Release, event); }
 
 void PictureView::forwardMouse(PictureMouse::Action action, QMouseEvent* event) {
   if (!mouseHandler_) return;

@@ -41,9 +41,7 @@ class PictureView final : public QWidget {
   void syncWithPicture();
 
   // Mouse actions on the picture go here, in picture pixels.
-  void setMouseHandler(std::function<void(const PictureMouse&)> handler) {
-    mouseHandler_ = std::move(handler);
-  }
+  void setMouseHandler(std::function<void(const PictureMouse&)> handler) { mouseHandler_ = std::move(handler); }
 
   double scale() const { return scale_; }
   // Clamped to 1/16 .. 32; resizes the view and repaints it.

@@ -60,9 +60,9 @@ std::optional<SaveChoice> QtDialogProvider::saveFileName(QWidget* owner, const s
 
 std::optional<int32_t> QtDialogProvider::jpegQuality(QWidget* owner, int32_t initial) {
   bool ok = false;
-  const int quality = QInputDialog::getInt(owner, QObject::tr("JPEG quality"),
-                                           QObject::tr("Quality (0 = smallest file, 100 = best picture):"),
-                                           initial, 0, 100, 5, &ok);
+  const int quality =
+      QInputDialog::getInt(owner, QObject::tr("JPEG quality"),
+                           QObject::tr("Quality (0 = smallest file, 100 = best picture):"), initial, 0, 100, 5, &ok);
   if (!ok) return std::nullopt;
   return quality;
 }
@@ -73,8 +73,8 @@ bool QtDialogProvider::printerSetup(QWidget* owner, QPrinter& printer) {
 }
 
 std::optional<std::string> QtDialogProvider::printFileName(QWidget* owner) {
-  const QString name = QFileDialog::getSaveFileName(owner, QObject::tr("Print to file"), QString(),
-                                                    QStringLiteral("PDF (*.pdf)"));
+  const QString name =
+      QFileDialog::getSaveFileName(owner, QObject::tr("Print to file"), QString(), QStringLiteral("PDF (*.pdf)"));
   if (name.isEmpty()) return std::nullopt;
   return name.toStdString();
 }

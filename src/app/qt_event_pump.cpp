@@ -24,8 +24,7 @@ class Depth {
 void QtEventPump::processPendingEvents() {
   if (beforePump_) beforePump_();
   const Depth inside(depth_);
-  QCoreApplication::processEvents(input_ == Input::Held ? QEventLoop::ExcludeUserInputEvents
-                                                        : QEventLoop::AllEvents);
+  QCoreApplication::processEvents(input_ == Input::Held ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
 void QtEventPump::waitForEvents(int32_t maxMilliseconds) {

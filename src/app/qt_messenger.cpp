@@ -7,21 +7,15 @@ namespace zefrin {
 
 namespace {
 
-QString qtText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 const QString kCaption = QStringLiteral("Zefrin");
 
 }  // namespace
 
-void QtMessenger::information(std::string_view text) {
-  QMessageBox::information(owner_, kCaption, qtText(text));
-}
+void QtMessenger::information(std::string_view text) { QMessageBox::information(owner_, kCaption, qtText(text)); }
 
-void QtMessenger::error(std::string_view text) {
-  QMessageBox::critical(owner_, kCaption, qtText(text));
-}
+void QtMessenger::error(std::string_view text) { QMessageBox::critical(owner_, kCaption, qtText(text)); }
 
 Answer QtMessenger::question(std::string_view text, QuestionButtons buttons) {
   QMessageBox::StandardButtons offered;

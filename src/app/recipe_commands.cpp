@@ -22,8 +22,7 @@ namespace zefrin {
 
 namespace {
 
-const std::vector<FileFilter> kSettingsFilters{{"Zefrin settings (*.zefrin)", "*.zefrin"},
-                                               {"All Files (*.*)", "*.*"}};
+const std::vector<FileFilter> kSettingsFilters{{"Zefrin settings (*.zefrin)", "*.zefrin"}, {"All Files (*.*)", "*.*"}};
 // The outline's 8-digit records as points from the top left of their box.
 std::vector<PointI> outlinePoints(const std::string& records) {
   std::vector<PointI> points;
@@ -85,8 +84,7 @@ bool MainWindow::applyRecipe(const std::string& text, const std::string& source)
     }
   }
   if (options.borderBrush) {
-    if (std::string problem = applyBrushOption(*options.borderBrush, brushes.border, folder, files);
-        !problem.empty()) {
+    if (std::string problem = applyBrushOption(*options.borderBrush, brushes.border, folder, files); !problem.empty()) {
       notes.push_back(problem);
     }
     if (options.borderBrush->width) brushes.penWidth = static_cast<int16_t>(*options.borderBrush->width);
@@ -132,8 +130,7 @@ void MainWindow::saveSettings() {
   const std::optional<SaveChoice> choice = dialogs_.saveFileName(this, kSettingsFilters, "settings.zefrin", 0);
   if (!choice) return;
   std::string path = choice->path;
-  if (path.find('.', path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/')) ==
-      std::string::npos) {
+  if (path.find('.', path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/')) == std::string::npos) {
     path += ".zefrin";
   }
   Recipe recipe;
@@ -172,17 +169,14 @@ void MainWindow::loadSettingsFromPicture() {
 void MainWindow::loadSettingsFile(const std::string& path) {
   const RecipeFile file = readRecipeFile(path);
   switch (file.problem) {
-    case RecipeFile::Problem::None:
-      applyRecipe(file.text, path);
-      return;
+    case RecipeFile::Problem::None: applyRecipe(file.text, path); return;
     case RecipeFile::Problem::NoRecipeInPicture:
-      messenger_.information("The picture " + path + " holds no Zefrin settings (only PNG pictures saved by "
+      messenger_.information("The picture " + path +
+                             " holds no Zefrin settings (only PNG pictures saved by "
                              "Zefrin after a run keep them).");
       return;
     case RecipeFile::Problem::Unreadable:
-    case RecipeFile::Problem::TooLarge:
-      messenger_.error("Could not read the settings file " + path + ".");
-      return;
+    case RecipeFile::Problem::TooLarge: messenger_.error("Could not read the settings file " + path + "."); return;
   }
 }
 

@@ -207,9 +207,8 @@ void RotateWindow::rotateBy(int32_t degrees) {
   const TransformSize size =
       source_ ? rotatedSize({source_->width(), source_->height()}, degrees) : TransformSize{1, 1};
   const Pixel background = pixelFromColour(links_.background());
-  transform(130, 130, size.width, size.height, [&](const RasterImage& s) {
-    return rotate(s, degrees, background, links_.letEventsRun);
-  });
+  transform(130, 130, size.width, size.height,
+            [&](const RasterImage& s) { return rotate(s, degrees, background, links_.letEventsRun); });
 }
 
 void RotateWindow::scaleAndFlip() {

@@ -20,12 +20,15 @@ void bringUp(QDialog* dialog) {
 
 ShapeDialog* MainWindow::showShapeDialog() {
   if (!shapeDialog_) {
-    shapeDialog_ = new ShapeDialog(settings(), services_, [this] {
-      // The preview and the frame would both animate; the selection stays.
-      if (openImageCount_ > 0) {
-        if (auto* window = dynamic_cast<ImageWindow*>(mdi_->activeSubWindow())) window->hideSelectionFrame();
-      }
-    }, this);
+    shapeDialog_ = new ShapeDialog(
+        settings(), services_,
+        [this] {
+          // The preview and the frame would both animate; the selection stays.
+          if (openImageCount_ > 0) {
+            if (auto* window = dynamic_cast<ImageWindow*>(mdi_->activeSubWindow())) window->hideSelectionFrame();
+          }
+        },
+        this);
   }
   bringUp(shapeDialog_);
   return shapeDialog_;
@@ -33,8 +36,8 @@ ShapeDialog* MainWindow::showShapeDialog() {
 
 ColoursDialog* MainWindow::showColoursDialog() {
   if (!coloursDialog_) {
-    coloursDialog_ = new ColoursDialog(settings(), state_->generator.colours(), random_, messenger_,
-                                       [this] { return activeImage(); }, this);
+    coloursDialog_ = new ColoursDialog(
+        settings(), state_->generator.colours(), random_, messenger_, [this] { return activeImage(); }, this);
   }
   bringUp(coloursDialog_);
   return coloursDialog_;

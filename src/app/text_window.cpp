@@ -44,15 +44,12 @@ QLabel* swatch(const char* name, QWidget* parent) {
 }
 
 void paintSwatch(QLabel* label, Colour colour) {
-  label->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
-                           .arg(redOf(colour))
-                           .arg(greenOf(colour))
-                           .arg(blueOf(colour)));
+  label->setStyleSheet(
+      QStringLiteral("background-color: rgb(%1, %2, %3);").arg(redOf(colour)).arg(greenOf(colour)).arg(blueOf(colour)));
 }
 
 std::optional<Colour> askColour(QWidget* owner, Colour current, const QString& title) {
-  const QColor chosen =
-      QColorDialog::getColor(QColor(redOf(current), greenOf(current), blueOf(current)), owner, title);
+  const QColor chosen = QColorDialog::getColor(QColor(redOf(current), greenOf(current), blueOf(current)), owner, title);
   if (!chosen.isValid()) return std::nullopt;
   return rgb(chosen.red(), chosen.green(), chosen.blue());
 }
@@ -258,8 +255,7 @@ void TextWindow::print() {
   if (!window) return;
   // Boxes without a usable number are refused before anything changes.
   std::string problem;
-  const auto placement =
-      readTextPlacement(horizontal_->text().toStdString(), vertical_->text().toStdString(), problem);
+  const auto placement = readTextPlacement(horizontal_->text().toStdString(), vertical_->text().toStdString(), problem);
   TextStyle style;
   style.font = font_;
   style.kind = kind();
@@ -268,7 +264,8 @@ void TextWindow::print() {
   style.backgroundColour = backgroundColour_;
   std::optional<int32_t> borderWidth = 1;
   std::optional<MatrixSize> matrix = MatrixSize{1, 1};
-  if (placement && style.kind == TextKind::Outline) borderWidth = readBorderWidth(borderWidth_->text().toStdString(), problem);
+  if (placement && style.kind == TextKind::Outline)
+    borderWidth = readBorderWidth(borderWidth_->text().toStdString(), problem);
   if (placement && borderWidth && style.kind == TextKind::TextureFill) {
     matrix = matrixSize(columns_->number(), rows_->number());
     if (!matrix) problem = kMatrixSizeMessage;

@@ -85,8 +85,8 @@ void TexturePicker::pasteSelection() {
 }
 
 void TexturePicker::chooseColour() {
-  const QColor chosen = QColorDialog::getColor(
-      QColor(redOf(lastColour_), greenOf(lastColour_), blueOf(lastColour_)), this, QStringLiteral("Color"));
+  const QColor chosen = QColorDialog::getColor(QColor(redOf(lastColour_), greenOf(lastColour_), blueOf(lastColour_)),
+                                               this, QStringLiteral("Color"));
   if (chosen.isValid()) setColour(rgb(chosen.red(), chosen.green(), chosen.blue()));
 }
 
@@ -115,8 +115,8 @@ void TexturePicker::showTexture() {
   if (!hasTexture()) return;
   const QImage image(reinterpret_cast<const uchar*>(texture_->data()), texture_->width(), texture_->height(),
                      static_cast<qsizetype>(texture_->width()) * 4, QImage::Format_RGB32);
-  preview_->setPixmap(QPixmap::fromImage(
-      image.scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  preview_->setPixmap(
+      QPixmap::fromImage(image.scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
   widthLabel_->setText(QStringLiteral("Width = %1").arg(texture_->width()));
   heightLabel_->setText(QStringLiteral("Height = %1").arg(texture_->height()));
 }

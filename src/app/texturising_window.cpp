@@ -33,8 +33,8 @@ TexturisingWindow::TexturisingWindow(ToolWindows& host, QWidget* parent) : QDial
   midValue_ = addStrength("midValue", 255, false);
   saturation_ = addStrength("saturation", 500, true);
   int row = 0;
-  for (const auto& [caption, strength] : {std::pair{"Intensity (%)", intensity_}, {"Mid Value", midValue_},
-                                          {"Saturation (%)", saturation_}}) {
+  for (const auto& [caption, strength] :
+       {std::pair{"Intensity (%)", intensity_}, {"Mid Value", midValue_}, {"Saturation (%)", saturation_}}) {
     strengths->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
     strengths->addWidget(strength.bar, row, 1);
     strengths->addWidget(strength.box, row, 2);

@@ -31,9 +31,7 @@ TextWindow& ToolWindows::text() {
 
 ImageWindow* ToolWindows::activeImage() { return main_.activeImage(); }
 
-ImageWindow* ToolWindows::activeImageQuietly() {
-  return dynamic_cast<ImageWindow*>(main_.mdi_->currentSubWindow());
-}
+ImageWindow* ToolWindows::activeImageQuietly() { return dynamic_cast<ImageWindow*>(main_.mdi_->currentSubWindow()); }
 
 ImageWindow* ToolWindows::openPicture(const RasterImage& picture, int32_t x, int32_t y) {
   ImageWindow* window = main_.createImageWindow(picture.width(), picture.height());

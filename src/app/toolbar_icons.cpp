@@ -206,9 +206,7 @@ void drawMakeBrush(QPainter& p) {
   brush(p, QPointF(14.5, 13.5), 0.8, kBlue);
 }
 
-void drawUndo(QPainter& p) {
-  curvedArrow(p, QRectF(5, 6, 14, 13), -60, 230, kBlue, 2.2);
-}
+void drawUndo(QPainter& p) { curvedArrow(p, QRectF(5, 6, 14, 13), -60, 230, kBlue, 2.2); }
 
 void drawClearAll(QPainter& p) {
   page(p);
@@ -622,8 +620,8 @@ QIcon toolbarIcon(QStringView key) {
 }
 
 QIcon selectionKindIcon(int16_t kind) {
-  static constexpr void (*kinds[])(QPainter&) = {drawRectangular, drawShapeSelection, drawFreehand,
-                                                 drawLineSelection, drawColourSelection};
+  static constexpr void (*kinds[])(QPainter&) = {drawRectangular, drawShapeSelection, drawFreehand, drawLineSelection,
+                                                 drawColourSelection};
   if (kind < 1 || kind > 5) return {};
   return render(kinds[kind - 1]);
 }

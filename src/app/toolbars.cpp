@@ -94,8 +94,9 @@ QToolBar* MainWindow::buildMainToolbar() {
   button(bar, "selector", "Last", "Last selection", [this] { showSelection(); });
   QAction* shape = toggle(bar, "selectorshape", "Rectangular", "Rectangular or border-shaped selection",
                           [this](bool on) { toggleSelectorShape(on); });
-  dropDown(bar, shape, {"Rectangular", "Shape", "Freehand", "Line", "Color selection"},
-           [this](int16_t kind) { chooseSelectorShape(kind); }, selectionKindIcon);
+  dropDown(
+      bar, shape, {"Rectangular", "Shape", "Freehand", "Line", "Color selection"},
+      [this](int16_t kind) { chooseSelectorShape(kind); }, selectionKindIcon);
   button(bar, "selectall", "All", "Select all", [this] { selectAll(); });
   bar->addSeparator();
   button(bar, "shape", "Shape", "Shape settings", [this] { showShapeDialog(); });
@@ -136,14 +137,16 @@ QToolBar* MainWindow::buildPaintToolbar() {
   tool("bezye", "Bezier", "Bezier tool");
   tool("spray", "Spray", "Spray tool");
   QAction* drop = button(bar, "drop", "1", "Set paint width", [] {});
-  dropDown(bar, drop, widths, [this, widthOf](int16_t item) { paintWidth = widthOf(item); },
-           [widthOf](int16_t item) { return lineWidthIcon(widthOf(item), false); });
+  dropDown(
+      bar, drop, widths, [this, widthOf](int16_t item) { paintWidth = widthOf(item); },
+      [widthOf](int16_t item) { return lineWidthIcon(widthOf(item), false); });
   button(bar, "fcolor", "Colour", "Set paint color ", [this] { choosePaintColour(); });
   tool("pipetka", "Eyedropper", "Eyedropper tool");
   tool("lastik", "Eraser", "Eraser tool");
   QAction* drop1 = button(bar, "drop1", "1", "Set eraser width", [] {});
-  dropDown(bar, drop1, widths, [this, widthOf](int16_t item) { eraserWidth = widthOf(item); },
-           [widthOf](int16_t item) { return lineWidthIcon(widthOf(item), true); });
+  dropDown(
+      bar, drop1, widths, [this, widthOf](int16_t item) { eraserWidth = widthOf(item); },
+      [widthOf](int16_t item) { return lineWidthIcon(widthOf(item), true); });
   button(bar, "scolor", "Eraser colour", "Set eraser color ", [this] { chooseEraserColour(); });
   tool("fill", "Fill", "Fill tool");
   button(bar, "mashtab", "Zoom", "Zoom tool", [this] { zoomButton(); });

@@ -75,8 +75,7 @@ UniformSpans uniformSpans(const Spans& spans) {
 // sums: with the width a constant the loop unrolls.
 // Returns the number of screen pixels done.
 template <int32_t kWidth>
-int32_t averageUniformRow(const uint32_t* redBlue, const uint32_t* green, int32_t count, uint32_t rows,
-                          Pixel* target) {
+int32_t averageUniformRow(const uint32_t* redBlue, const uint32_t* green, int32_t count, uint32_t rows, Pixel* target) {
   const uint32_t pixels = static_cast<uint32_t>(kWidth) * rows;
   for (int32_t i = 0; i < count; ++i) {
     uint32_t sumRedBlue = 0, sumGreen = 0;
@@ -167,9 +166,7 @@ void reduce(const RasterImage& picture, double scale, const RectI& area, Pixel* 
 
 }  // namespace
 
-int32_t pictureIndexAt(int32_t screen, double scale) {
-  return static_cast<int32_t>(std::floor(screen / scale));
-}
+int32_t pictureIndexAt(int32_t screen, double scale) { return static_cast<int32_t>(std::floor(screen / scale)); }
 
 int32_t screenLength(int32_t length, double scale) {
   return std::max(1, static_cast<int32_t>(std::ceil(length * scale - 1e-9)));

@@ -21,8 +21,7 @@ std::optional<int32_t> nameOrNumber(std::string_view text, std::span<const std::
   return parseInt32(text, 0, static_cast<int64_t>(names.size()) - 1);
 }
 
-constexpr std::array<std::string_view, 5> kBrushTypes{"solid", "hatch", "texture", "pathgradient",
-                                                       "lineargradient"};
+constexpr std::array<std::string_view, 5> kBrushTypes{"solid", "hatch", "texture", "pathgradient", "lineargradient"};
 constexpr std::array<std::string_view, 4> kGradientModes{"horizontal", "vertical", "forwarddiagonal",
                                                          "backwarddiagonal"};
 
@@ -48,9 +47,10 @@ void parseBrushOption(std::string_view option, std::string_view text, bool allow
       return OptionError("bad " + name + " " + key + " '" + std::string(value) + "' (expected " + expected + ")");
     };
     if (equals == std::string_view::npos || value.empty()) {
-      throw OptionError("bad " + name + " '" + std::string(pair) +
-                        "' (expected KEY=VALUE pairs: type, start, end, startalpha, endalpha, gradient, hatch, gamma, texture" +
-                        (allowWidth ? ", width)" : ")"));
+      throw OptionError(
+          "bad " + name + " '" + std::string(pair) +
+          "' (expected KEY=VALUE pairs: type, start, end, startalpha, endalpha, gradient, hatch, gamma, texture" +
+          (allowWidth ? ", width)" : ")"));
     }
     if (key == "type") {
       into.type = nameOrNumber(value, kBrushTypes);
@@ -79,7 +79,8 @@ void parseBrushOption(std::string_view option, std::string_view text, bool allow
       into.width = parseInt32(value, 0, 32767);
       if (!into.width) throw bad("a pen width 0..32767");
     } else {
-      throw OptionError("unknown " + name + " key '" + key + "' (use type, start, end, startalpha, endalpha, gradient, hatch, gamma, texture" +
+      throw OptionError("unknown " + name + " key '" + key +
+                        "' (use type, start, end, startalpha, endalpha, gradient, hatch, gamma, texture" +
                         (allowWidth ? ", width)" : ")"));
     }
   }

@@ -50,8 +50,7 @@ void parseColourSet(std::string_view text, ColourChoice& choice) {
     choice.list = std::move(colours);
     return;
   }
-  throw OptionError("bad colour set " + quotedValue(text) +
-                    " (expected 8, 16, 35, random:N or list:C1,C2,...)");
+  throw OptionError("bad colour set " + quotedValue(text) + " (expected 8, 16, 35, random:N or list:C1,C2,...)");
 }
 
 ColourGradient parseGradient(std::string_view text) {

@@ -11,7 +11,11 @@ constexpr auto kLogUpdateEvery = std::chrono::seconds(1);
 }  // namespace
 
 ConsoleLine::ConsoleLine(std::FILE* out, bool terminal, std::string program, int width)
-    : out_(out), terminal_(terminal), program_(std::move(program)), width_(width), start_(Clock::now()),
+    : out_(out),
+      terminal_(terminal),
+      program_(std::move(program)),
+      width_(width),
+      start_(Clock::now()),
       lastShown_(start_) {}
 
 bool ConsoleLine::due() {

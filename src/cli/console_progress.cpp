@@ -10,8 +10,7 @@ void ConsoleProgress::start(int32_t maximum) { layoutMax_ = maximum; }
 void ConsoleProgress::advance(int32_t position) {
   if (layoutMax_ <= 0 || !line_.due()) return;
   char text[64];
-  std::snprintf(text, sizeof text, "laying out the lines %d%%",
-                static_cast<int>(int64_t{position} * 100 / layoutMax_));
+  std::snprintf(text, sizeof text, "laying out the lines %d%%", static_cast<int>(int64_t{position} * 100 / layoutMax_));
   line_.show(text);
 }
 

@@ -127,8 +127,10 @@ std::string imageUsageText() {
     const size_t lineStart = text.size();
     text.append("  ").append(entry.option);
     if (!entry.argument.empty()) text.append(" ").append(entry.argument);
-    if (text.size() - lineStart >= kHelpColumn) text.append("\n").append(kHelpColumn, ' ');
-    else text.append(kHelpColumn - (text.size() - lineStart), ' ');
+    if (text.size() - lineStart >= kHelpColumn)
+      text.append("\n").append(kHelpColumn, ' ');
+    else
+      text.append(kHelpColumn - (text.size() - lineStart), ' ');
     for (char c : entry.help) {
       text.push_back(c);
       if (c == '\n') text.append(kHelpColumn, ' ');
@@ -172,8 +174,10 @@ int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std:
   SystemClock clock;
   const ProcessingContext context{progress, clock, nullptr, 0};
   MersenneRandom random = options.seeded ? MersenneRandom(options.seed) : MersenneRandom();
-  ImageRun run{std::make_unique<ImageDocument>(loaded.image.width(), loaded.image.height(), options.background), {},
-               random, context};
+  ImageRun run{std::make_unique<ImageDocument>(loaded.image.width(), loaded.image.height(), options.background),
+               {},
+               random,
+               context};
   run.document->picture().load(loaded.image);
   if (options.hasSelection) {
     selectRectangle(*run.document, options.selectionLeft, options.selectionTop, options.selectionWidth,

@@ -2,8 +2,7 @@
 
 namespace zefrin {
 
-ImageConsoleProgress::ImageConsoleProgress(std::FILE* out, bool terminal)
-    : line_(out, terminal, "zefrin-image", 50) {}
+ImageConsoleProgress::ImageConsoleProgress(std::FILE* out, bool terminal) : line_(out, terminal, "zefrin-image", 50) {}
 
 void ImageConsoleProgress::beginStep(const std::string& name, int32_t number, int32_t count) {
   step_ = name + " (" + std::to_string(number) + " of " + std::to_string(count) + ")";

@@ -33,9 +33,13 @@ ImageStep effect(ImageEffect which) {
 }
 
 template <FilterType kType>
-ImageStep filterStep(std::string_view) { return bufferFilter(kType); }
+ImageStep filterStep(std::string_view) {
+  return bufferFilter(kType);
+}
 template <ImageEffect kEffect>
-ImageStep effectStep(std::string_view) { return effect(kEffect); }
+ImageStep effectStep(std::string_view) {
+  return effect(kEffect);
+}
 
 int32_t wholeNumber(std::string_view text, const char* what, int64_t lo = INT32_MIN, int64_t hi = INT32_MAX) {
   const std::optional<int32_t> value = parseInt32(text, lo, hi);
@@ -50,7 +54,8 @@ int32_t wholeNumber(std::string_view text, const char* what, int64_t lo = INT32_
 // custom filter dialog's 7 x 7 grid, then the dialog's OK rules.
 ImageStep kernelStep(std::string_view text) {
   const size_t slash = text.rfind('/');
-  if (slash == std::string_view::npos) throw OptionError("--kernel needs 'ROW;ROW;.../WEIGHT', got " + quotedValue(text));
+  if (slash == std::string_view::npos)
+    throw OptionError("--kernel needs 'ROW;ROW;.../WEIGHT', got " + quotedValue(text));
   const int32_t weight = wholeNumber(text.substr(slash + 1), "the kernel's weight");
   const std::vector<std::string_view> rows = splitText(text.substr(0, slash), ';');
   if (rows.size() > 7 || rows.size() % 2 == 0)

@@ -13,8 +13,7 @@ namespace zefrin {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kModeNames = {"automatic", "multioutline", "manual",
-                                                        "complex"};
+constexpr std::array<std::string_view, 4> kModeNames = {"automatic", "multioutline", "manual", "complex"};
 constexpr std::array<std::string_view, 6> kGradientNames = {"sinusoid", "triangle", "dexponent",
                                                             "hls",      "gradient", "exponent"};
 
@@ -44,23 +43,22 @@ std::string joined(auto names) {
 
 int32_t patternFromText(std::string_view text) {
   const auto& names = patternNames();
-  const std::string_view name = lowerAscii(text) == "butterfly" ? std::string_view("Buterfly") : text;  // its own spelling
-  const int32_t found = lookUp(name, static_cast<int32_t>(names.size()),
-                               [&](int32_t i) { return names[static_cast<size_t>(i)]; });
+  const std::string_view name =
+      lowerAscii(text) == "butterfly" ? std::string_view("Buterfly") : text;  // its own spelling
+  const int32_t found =
+      lookUp(name, static_cast<int32_t>(names.size()), [&](int32_t i) { return names[static_cast<size_t>(i)]; });
   if (found < 0) {
-    throw OptionError("unknown pattern " + quotedValue(text) + " (a number 0..25 or one of " +
-                      joined(names) + ")");
+    throw OptionError("unknown pattern " + quotedValue(text) + " (a number 0..25 or one of " + joined(names) + ")");
   }
   return found;
 }
 
 int32_t shapeFromText(std::string_view text) {
   const auto& variants = shapeVariants();
-  const int32_t found = lookUp(text, kShapeVariantCount,
-                               [&](int32_t i) { return variants[static_cast<size_t>(i)].label; });
+  const int32_t found =
+      lookUp(text, kShapeVariantCount, [&](int32_t i) { return variants[static_cast<size_t>(i)].label; });
   if (found < 0) {
-    throw OptionError("unknown shape " + quotedValue(text) +
-                      " (a number 0..41 or Rectangle, Rhombus, Octagon, Oval)");
+    throw OptionError("unknown shape " + quotedValue(text) + " (a number 0..41 or Rectangle, Rhombus, Octagon, Oval)");
   }
   return found;
 }
@@ -69,8 +67,7 @@ int32_t operationModeFromText(std::string_view text) {
   const int32_t found = lookUp(text, static_cast<int32_t>(kModeNames.size()),
                                [](int32_t i) { return kModeNames[static_cast<size_t>(i)]; });
   if (found < 0) {
-    throw OptionError("unknown mode " + quotedValue(text) +
-                      " (automatic, multioutline, manual or complex)");
+    throw OptionError("unknown mode " + quotedValue(text) + " (automatic, multioutline, manual or complex)");
   }
   return found;
 }

@@ -52,8 +52,7 @@ std::string shapeElement(const PaintPath& path) {
       return "<ellipse" + attribute("cx", r.x + r.width / 2) + attribute("cy", r.y + r.height / 2) +
              attribute("rx", r.width / 2) + attribute("ry", r.height / 2);
     case PaintPath::Kind::Polygon:
-    case PaintPath::Kind::Polyline:
-      break;
+    case PaintPath::Kind::Polyline: break;
   }
   std::string d;
   for (size_t i = 0; i < path.points.size(); ++i) {
@@ -70,9 +69,9 @@ std::string stops(Argb first, double firstOffset, Argb last) {
 
 std::string imagePattern(const std::string& id, const ArgbImage& image, PointI origin) {
   return "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\"" + attribute("x", origin.x) +
-         attribute("y", origin.y) + attribute("width", image.width) + attribute("height", image.height) +
-         "><image" + attribute("width", image.width) + attribute("height", image.height) + " href=\"" +
-         pngDataUri(image) + "\"/></pattern>";
+         attribute("y", origin.y) + attribute("width", image.width) + attribute("height", image.height) + "><image" +
+         attribute("width", image.width) + attribute("height", image.height) + " href=\"" + pngDataUri(image) +
+         "\"/></pattern>";
 }
 
 std::string hatchPattern(const std::string& id, const HatchPaint& hatch) {
@@ -139,15 +138,23 @@ SvgPaint toSvg(const Paint& paint, const std::string& id) {
   } else {
     const auto& linear = std::get<LinearGradientPaint>(paint);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 1;
-    if (linear.mode == gradient_mode::kHorizontal) { x2 = 1; y2 = 0; }
-    if (linear.mode == gradient_mode::kForwardDiagonal) { x2 = 1; }
-    if (linear.mode == gradient_mode::kBackwardDiagonal) { x1 = 1; x2 = 0; }
+    if (linear.mode == gradient_mode::kHorizontal) {
+      x2 = 1;
+      y2 = 0;
+    }
+    if (linear.mode == gradient_mode::kForwardDiagonal) {
+      x2 = 1;
+    }
+    if (linear.mode == gradient_mode::kBackwardDiagonal) {
+      x1 = 1;
+      x2 = 0;
+    }
     const RectF& r = linear.rect;
     out.defs = "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\"" + attribute("x1", x1) +
                attribute("y1", y1) + attribute("x2", x2) + attribute("y2", y2) +
-               " spreadMethod=\"reflect\" gradientTransform=\"matrix(" + number(r.width) + " 0 0 " +
-               number(r.height) + " " + number(r.x) + " " + number(r.y) + ")\">" +
-               stops(linear.start, 0, linear.end) + "</linearGradient>";
+               " spreadMethod=\"reflect\" gradientTransform=\"matrix(" + number(r.width) + " 0 0 " + number(r.height) +
+               " " + number(r.x) + " " + number(r.y) + ")\">" + stops(linear.start, 0, linear.end) +
+               "</linearGradient>";
   }
   return out;
 }

@@ -18,9 +18,8 @@ constexpr std::string_view kVersionKey = "version";
 // differs from its option, since "outline" is a settings field.
 constexpr std::string_view kOutlineKey = "outline-records";
 const std::set<std::string_view>& optionKeys() {
-  static const std::set<std::string_view> keys{"colors",     "selection",    "selectorshape", kOutlineKey,
-                                               "manual",     "fill-brush",   "border-brush",  "seed",
-                                               "antialias"};
+  static const std::set<std::string_view> keys{"colors",     "selection",    "selectorshape", kOutlineKey, "manual",
+                                               "fill-brush", "border-brush", "seed",          "antialias"};
   return keys;
 }
 
@@ -32,8 +31,7 @@ std::string hexColour(Colour colour) {
 
 std::string fieldValue(const GenSet& settings, const SettingField& field) {
   switch (field.kind) {
-    case SettingField::Kind::Integer:
-      return std::to_string(settings.*(field.integer));
+    case SettingField::Kind::Integer: return std::to_string(settings.*(field.integer));
     case SettingField::Kind::Colour: {
       char text[16];
       std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(settings.*(field.integer)));
@@ -45,8 +43,7 @@ std::string fieldValue(const GenSet& settings, const SettingField& field) {
       std::snprintf(text, sizeof text, "%.9g", static_cast<double>(settings.*(field.real)));
       return text;
     }
-    case SettingField::Kind::Short:
-      return std::to_string(settings.*(field.small));
+    case SettingField::Kind::Short: return std::to_string(settings.*(field.small));
   }
   return {};
 }
@@ -65,8 +62,7 @@ std::string brushValue(const BrushSlot& slot, const std::string& folder, std::op
   };
   std::string value = "type=" + std::to_string(slot.brushType) + ",start=" + colour(slot.startColour) +
                       ",end=" + colour(slot.endColour) + ",startalpha=" + std::to_string(slot.startAlpha) +
-                      ",endalpha=" + std::to_string(slot.endAlpha) +
-                      ",gradient=" + std::to_string(slot.gradientMode) +
+                      ",endalpha=" + std::to_string(slot.endAlpha) + ",gradient=" + std::to_string(slot.gradientMode) +
                       ",hatch=" + std::to_string(slot.hatchStyle) + ",gamma=" + (slot.gammaCorrected ? "1" : "0");
   if (!slot.texture.empty()) value += ",texture=" + textureName(slot.texture, folder);
   if (width) value += ",width=" + std::to_string(*width);
@@ -134,8 +130,8 @@ std::string writeRecipe(const Recipe& recipe) {
   }
   if (!recipe.colours.empty()) line("colors", colours);
   if (const auto& s = recipe.selection) {
-    line("selection", std::to_string(s->left) + "," + std::to_string(s->top) + "," + std::to_string(s->width) +
-                          "," + std::to_string(s->height));
+    line("selection", std::to_string(s->left) + "," + std::to_string(s->top) + "," + std::to_string(s->width) + "," +
+                          std::to_string(s->height));
   }
   line("selectorshape", std::to_string(recipe.selectionKind));
   if (!recipe.outline.empty()) line(kOutlineKey, recipe.outline);
@@ -193,8 +189,10 @@ RecipeReading readRecipe(std::string_view text) {
       reading.arguments.push_back(key + "=" + *value);
     } else if (optionKeys().contains(key)) {
       if (key == "antialias") {
-        if (*value == "1") reading.arguments.push_back("--antialias");
-        else if (*value != "0") return damaged("antialias is '" + *value + "' (expected 0 or 1)");
+        if (*value == "1")
+          reading.arguments.push_back("--antialias");
+        else if (*value != "0")
+          return damaged("antialias is '" + *value + "' (expected 0 or 1)");
       } else {
         reading.arguments.push_back(key == kOutlineKey ? std::string("--outline") : "--" + key);
         reading.arguments.push_back(*value);

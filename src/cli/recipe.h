@@ -29,13 +29,13 @@ struct RecipeSelection {
 // What a run was made of.
 struct Recipe {
   GenSet settings;
-  std::vector<Colour> colours;           // the colour set
+  std::vector<Colour> colours;  // the colour set
   std::optional<RecipeSelection> selection;
   int32_t selectionKind = 1;
-  std::string manualText;                // Manual mode
-  std::string outline;                   // free-form outline records; empty: none
-  std::optional<ComplexBrushes> brushes; // Complex mode's fill and the complex border, where used
-  std::optional<uint64_t> seed;          // the run's random draws
+  std::string manualText;                 // Manual mode
+  std::string outline;                    // free-form outline records; empty: none
+  std::optional<ComplexBrushes> brushes;  // Complex mode's fill and the complex border, where used
+  std::optional<uint64_t> seed;           // the run's random draws
   bool smoothLines = false;
 };
 

@@ -33,8 +33,8 @@ std::optional<ImageCodec> encoderFor(OutputKind kind) {
 
 // Pictures are written like the program saves them: encoded and checked in
 // memory first, so a failure leaves any old file as it was.
-std::string writePicture(const RasterImage& picture, const std::string& path, OutputKind kind,
-                         int jpegQuality, const std::string& recipe) {
+std::string writePicture(const RasterImage& picture, const std::string& path, OutputKind kind, int jpegQuality,
+                         const std::string& recipe) {
   const std::optional<ImageCodec> encoder = encoderFor(kind);
   if (!encoder) return "unwritable file " + path + ": no encoder for this format";
   SaveOptions options;
@@ -96,14 +96,13 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
   std::string error;
   if (svg) {
     const RasterImage& picture = job.document().picture().persistentRaster();
-    error = writeText(options.output,
-                      linesToSvg(collector.lines(), picture.width(), picture.height(),
-                                 job.document().picture().background(),
-                                 paintedPathsToSvg(job.painted().fills(), "fill"),
-                                 paintedPathsToSvg(job.painted().strokes(), "border")));
+    error = writeText(options.output, linesToSvg(collector.lines(), picture.width(), picture.height(),
+                                                 job.document().picture().background(),
+                                                 paintedPathsToSvg(job.painted().fills(), "fill"),
+                                                 paintedPathsToSvg(job.painted().strokes(), "border")));
   } else {
-    error = writePicture(job.document().picture().persistentRaster(), options.output,
-                         options.outputKind, options.jpegQuality, writeRecipe(job.recipe()));
+    error = writePicture(job.document().picture().persistentRaster(), options.output, options.outputKind,
+                         options.jpegQuality, writeRecipe(job.recipe()));
   }
   if (error.empty() && options.linesPath) error = writeText(*options.linesPath, linesToJson(collector.lines()));
   if (!error.empty()) {

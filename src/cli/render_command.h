@@ -17,7 +17,6 @@ inline constexpr int kExitBadUsage = 2;  // the command line could not be used
 // args: the arguments after the program name. Help and version go to out;
 // warnings, progress and errors to err (one line each, "zefrin-render: ...").
 // clock, when given, times the pauses (tests); else the system's clock.
-int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err,
-                     Clock* clock = nullptr);
+int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err, Clock* clock = nullptr);
 
 }  // namespace zefrin

@@ -74,8 +74,8 @@ Recipe RenderJob::recipe() const {
   Recipe recipe;
   recipe.settings = state_.settings;
   recipe.colours = state_.generator.colours().colours();
-  recipe.selection = RecipeSelection{document_.selectionLeft(), document_.selectionTop(),
-                                     document_.selectionWidth(), document_.selectionHeight()};
+  recipe.selection = RecipeSelection{document_.selectionLeft(), document_.selectionTop(), document_.selectionWidth(),
+                                     document_.selectionHeight()};
   recipe.selectionKind = options_.selectionKind;
   if (state_.settings.Operationmode == operation_mode::kManual) recipe.manualText = options_.manualText;
   if (options_.outline && options_.selectionKind >= 3) recipe.outline = *options_.outline;

@@ -24,9 +24,9 @@ constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;  // 1 GiB of pixels
 
 // Options that take a value; everything else is a flag.
 constexpr std::string_view kValueOptions[] = {
-    "--output", "--set", "--pattern", "--shape", "--mode", "--size", "--selection", "--background",
-    "--colors", "--gradient", "--manual", "--outline", "--selectorshape", "--seed", "--lines",
-    "--jpeg-quality", "--fill-brush", "--border-brush"};
+    "--output",        "--set",        "--pattern", "--shape",        "--mode",       "--size",
+    "--selection",     "--background", "--colors",  "--gradient",     "--manual",     "--outline",
+    "--selectorshape", "--seed",       "--lines",   "--jpeg-quality", "--fill-brush", "--border-brush"};
 
 bool takesValue(std::string_view name) {
   return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
@@ -48,8 +48,7 @@ void parseSize(std::string_view text, GenSet& settings) {
     height = parseInt32(text.substr(x + 1), 1, kMaxPictureSide);
   }
   if (!width || !height) {
-    throw OptionError("bad size " + quotedValue(text) +
-                      " (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)");
+    throw OptionError("bad size " + quotedValue(text) + " (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)");
   }
   settings.imagewidth = *width;
   settings.imageheight = *height;
@@ -82,11 +81,11 @@ Colour parseColourOption(std::string_view option, std::string_view text) {
 
 // Free-form outline records: x and y, four digits each.
 std::string parseOutline(std::string_view text) {
-  const bool digits = std::all_of(text.begin(), text.end(),
-                                  [](unsigned char c) { return std::isdigit(c) != 0; });
+  const bool digits = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
   if (text.empty() || text.size() % 8 != 0 || !digits) {
-    throw OptionError("bad outline: expected 8-digit records, x and y with 4 digits each "
-                      "(e.g. 0000000001000000)");
+    throw OptionError(
+        "bad outline: expected 8-digit records, x and y with 4 digits each "
+        "(e.g. 0000000001000000)");
   }
   return std::string(text);
 }
@@ -248,14 +247,11 @@ namespace {
 std::string recipeText(const std::string& path) {
   RecipeFile file = readRecipeFile(path);
   switch (file.problem) {
-    case RecipeFile::Problem::None:
-      return std::move(file.text);
-    case RecipeFile::Problem::Unreadable:
-      throw OptionError("cannot read the recipe " + quotedValue(path));
+    case RecipeFile::Problem::None: return std::move(file.text);
+    case RecipeFile::Problem::Unreadable: throw OptionError("cannot read the recipe " + quotedValue(path));
     case RecipeFile::Problem::NoRecipeInPicture:
       throw OptionError("the picture " + quotedValue(path) + " holds no Zefrin recipe");
-    case RecipeFile::Problem::TooLarge:
-      throw OptionError("the recipe " + quotedValue(path) + " is too large");
+    case RecipeFile::Problem::TooLarge: throw OptionError("the recipe " + quotedValue(path) + " is too large");
   }
   return {};
 }

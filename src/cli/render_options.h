@@ -31,20 +31,20 @@ struct RenderOptions {
   GenSet settings;  // the defaults with every option applied, in command-line order
   std::string output;
   OutputKind outputKind = OutputKind::Png;
-  std::optional<std::string> linesPath;     // --lines: JSON of every drawn line
-  std::optional<SelectionRect> selection;   // none: the whole picture
+  std::optional<std::string> linesPath;    // --lines: JSON of every drawn line
+  std::optional<SelectionRect> selection;  // none: the whole picture
   ColourChoice colours;
-  std::string manualText;                   // Manual mode's connection text
-  std::optional<std::string> outline;       // stored-outline records
-  int32_t selectionKind = 1;                // selection kind 1..5
-  std::optional<uint64_t> seed;             // none: seeded from the clock
-  bool antialias = false;                   // smooth lines instead of the exact pixels
+  std::string manualText;              // Manual mode's connection text
+  std::optional<std::string> outline;  // stored-outline records
+  int32_t selectionKind = 1;           // selection kind 1..5
+  std::optional<uint64_t> seed;        // none: seeded from the clock
+  bool antialias = false;              // smooth lines instead of the exact pixels
   int32_t jpegQuality = 50;
-  std::optional<BrushOption> fillBrush;     // the Complex mode's fill
-  std::optional<BrushOption> borderBrush;   // the complex border
-  std::vector<std::string> warnings;        // said on stderr, the run goes on
-  std::vector<std::string> recipeNotes;     // what a --recipe held that this version ignores
-  bool colourCountGiven = false;            // --set numcolors given: --colors leaves it alone
+  std::optional<BrushOption> fillBrush;    // the Complex mode's fill
+  std::optional<BrushOption> borderBrush;  // the complex border
+  std::vector<std::string> warnings;       // said on stderr, the run goes on
+  std::vector<std::string> recipeNotes;    // what a --recipe held that this version ignores
+  bool colourCountGiven = false;           // --set numcolors given: --colors leaves it alone
 
   int32_t pictureWidth() const { return settings.imagewidth; }
   int32_t pictureHeight() const { return settings.imageheight; }

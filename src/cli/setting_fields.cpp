@@ -89,8 +89,8 @@ constexpr std::array kFields = {
 };
 
 [[noreturn]] void badValue(std::string_view name, std::string_view value, std::string_view expected) {
-  throw OptionError("bad value for " + std::string(name) + ": " + quotedValue(value) +
-                    " (expected " + std::string(expected) + ")");
+  throw OptionError("bad value for " + std::string(name) + ": " + quotedValue(value) + " (expected " +
+                    std::string(expected) + ")");
 }
 
 }  // namespace

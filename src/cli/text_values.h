@@ -18,8 +18,7 @@ namespace zefrin {
 std::optional<int64_t> parseWholeNumber(std::string_view text);
 
 // parseWholeNumber limited to lo..hi.
-std::optional<int32_t> parseInt32(std::string_view text, int64_t lo = INT32_MIN,
-                                  int64_t hi = INT32_MAX);
+std::optional<int32_t> parseInt32(std::string_view text, int64_t lo = INT32_MIN, int64_t hi = INT32_MAX);
 
 // A decimal number with optional fraction and exponent ("0.25", "1e-2").
 std::optional<float> parseFloat(std::string_view text);

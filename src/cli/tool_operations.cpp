@@ -123,8 +123,8 @@ ImageStep tileStep(std::string_view argument) {
   return [choice, target, width, height](ImageRun& run) -> std::string {
     const PixelBuffer texture = selectionTexture(*run.document);
     if (!texture.hasRaster()) return kNoImageMessage;
-    const auto layout = tileLayout(target, choice.matrix.columns, choice.matrix.rows, texture.width(),
-                                   texture.height(), width, height);
+    const auto layout =
+        tileLayout(target, choice.matrix.columns, choice.matrix.rows, texture.width(), texture.height(), width, height);
     if (!layout) return kCellTooSmallMessage;
     std::string error;
     const auto picture = tiledPicture(texture, *layout, choice.mirroring, run.context, error);

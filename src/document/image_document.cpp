@@ -14,8 +14,7 @@ int32_t distanceBetween(int32_t a, int32_t b) {
 
 }  // namespace
 
-ImageDocument::ImageDocument(int32_t width, int32_t height, Colour background)
-    : picture_(width, height, background) {
+ImageDocument::ImageDocument(int32_t width, int32_t height, Colour background) : picture_(width, height, background) {
   selectionEndX = picture_.width();
   selectionEndY = picture_.height();
 }

@@ -176,8 +176,8 @@ CombineOutcome combineImages(ImageDocument& first, ImageDocument& second, const 
   first.picture().commit();
   second.picture().commit();
   auto sourceOf = [](const ImageDocument& d) {
-    return CombineSource{d.width(), d.height(), d.selectionLeft(), d.selectionTop(), d.selectionWidth(),
-                         d.selectionHeight()};
+    return CombineSource{d.width(),        d.height(),         d.selectionLeft(),
+                         d.selectionTop(), d.selectionWidth(), d.selectionHeight()};
   };
   const CombineRectangles r = combineRectangles(sourceOf(first), sourceOf(second));
   auto document = std::make_unique<ImageDocument>(first.width(), first.height(), first.picture().background());

@@ -91,8 +91,8 @@ OperationResult addNoise(ImageDocument& document, bool random, int32_t percent, 
 // "Colour channels": each channel times its percentage / 100, limited to
 // 255; percentages 0..200 as the dialog's scroll bars give them (others are
 // refused with a message).
-OperationResult stripColours(ImageDocument& document, int32_t redPercent, int32_t greenPercent,
-                             int32_t bluePercent, const ProcessingContext& context);
+OperationResult stripColours(ImageDocument& document, int32_t redPercent, int32_t greenPercent, int32_t bluePercent,
+                             const ProcessingContext& context);
 
 // "B/W (Floyd-Steinberg)...": grey scale, then black and white with the
 // error diffused down the columns of the selection.
@@ -102,14 +102,13 @@ void blackAndWhite(ImageDocument& document, const ProcessingContext& context);
 // palette with error diffusion bound by the rectangle's edges. An empty
 // palette, or a colour no entry is closer to than 765, changes nothing and
 // returns a message.
-OperationResult applyPalette(ImageDocument& document, const Palette& palette,
-                             const ProcessingContext& context);
+OperationResult applyPalette(ImageDocument& document, const Palette& palette, const ProcessingContext& context);
 
 // "Combine...": how the two pictures meet.
 enum class CombineMode : int32_t {
-  Add = 1,      // "Add Images": m1 x (o1 + first) + m2 x (o2 + second), limited to 0..255
-  Darkest = 2,  // the darker pixel (by luminance) stays
-  Lightest = 3, // the lighter pixel stays
+  Add = 1,       // "Add Images": m1 x (o1 + first) + m2 x (o2 + second), limited to 0..255
+  Darkest = 2,   // the darker pixel (by luminance) stays
+  Lightest = 3,  // the lighter pixel stays
 };
 struct CombineSettings {
   CombineMode mode = CombineMode::Add;

@@ -49,8 +49,8 @@ std::optional<ImageCodec> codecForName(const std::vector<ImageCodec>& codecs, st
 // the codec that owns the name's extension whatever filter is chosen; else
 // the chosen filter's codec (0-based index into the list); else ("All
 // Files") the first codec. nullopt only for an empty list.
-std::optional<ImageCodec> chooseEncoder(const std::vector<ImageCodec>& encoders,
-                                        int32_t filterIndex, std::string_view fileName);
+std::optional<ImageCodec> chooseEncoder(const std::vector<ImageCodec>& encoders, int32_t filterIndex,
+                                        std::string_view fileName);
 
 // The filter a save dialog starts on for a window's current file name: the
 // codec of its extension, else PNG, else the first.

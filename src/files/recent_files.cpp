@@ -20,9 +20,8 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 // Characters, not bytes: a UTF-8 continuation byte does not start a character.
 size_t characterCount(std::string_view text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
@@ -127,8 +126,8 @@ bool RecentFiles::load(const SettingsStore& store, std::string_view key) {
       faithful = false;
       break;
     }
-    const bool duplicate = std::any_of(read.begin(), read.end(),
-                                       [&](const std::string& kept) { return equalIgnoringCase(kept, *entry); });
+    const bool duplicate =
+        std::any_of(read.begin(), read.end(), [&](const std::string& kept) { return equalIgnoringCase(kept, *entry); });
     if (!acceptableEntry(*entry) || duplicate) {
       faithful = false;
       continue;

@@ -28,7 +28,7 @@ class RecentFiles {
   void setMaxFileCount(int32_t count);  // 0..kMaxRecentFiles; keeps the entries that still fit
   int32_t fileCount() const;
   const std::string& file(int32_t i) const;  // 1-based; empty outside the list
-  bool hasFile(int32_t i) const;          // entry i is not empty
+  bool hasFile(int32_t i) const;             // entry i is not empty
   // "&i)  " and the path, long paths shortened with "..." at a separator.
   std::string menuCaption(int32_t i) const;
   void addFile(std::string_view fileName);

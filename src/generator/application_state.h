@@ -22,9 +22,7 @@ struct StoredOutlineSize {
 
 class ApplicationState {
  public:
-  explicit ApplicationState(const EngineServices& services) : generator(services) {
-    resetToDefaults();
-  }
+  explicit ApplicationState(const EngineServices& services) : generator(services) { resetToDefaults(); }
 
   // What start-up does first: every setting to its default, no stored outline.
   void resetToDefaults() {

@@ -43,8 +43,8 @@ class CellRunGuard {
 
 }  // namespace
 
-CellGenerationResult generateInCells(RunLoop& runLoop, GenSet& settings, ImageDocument& document,
-                                     MatrixSize matrix, TileMirroring mirroring) {
+CellGenerationResult generateInCells(RunLoop& runLoop, GenSet& settings, ImageDocument& document, MatrixSize matrix,
+                                     TileMirroring mirroring) {
   if (runLoop.running()) return CellGenerationResult::Busy;
   settings.breakrun = 0;
   document.takeUndoSnapshot();

@@ -10,9 +10,7 @@ std::optional<int32_t> pieceLengthPosition(int32_t length) {
   return static_cast<int32_t>(found - kPieceLengths.begin());
 }
 
-int32_t pieceLengthAt(int32_t position) {
-  return kPieceLengths[static_cast<size_t>(std::clamp(position, 0, 10))];
-}
+int32_t pieceLengthAt(int32_t position) { return kPieceLengths[static_cast<size_t>(std::clamp(position, 0, 10))]; }
 
 void SwatchRow::replaced(int32_t newCount) {
   count = newCount;

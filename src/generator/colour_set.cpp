@@ -16,15 +16,15 @@ namespace {
 constexpr std::array<Colour, 8> kColours8 = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF,
                                              0x0080FF, 0xFF00FF, 0xFFFF00, 0xC08080};
 
-constexpr std::array<Colour, 16> kColours16 = {
-    0x0000FF, 0x0033CC, 0x006699, 0x009966, 0x00CC33, 0x00FF00, 0x33CC00, 0x669900,
-    0x996600, 0xCC3300, 0xFF0000, 0xD30733, 0xA70E66, 0x7A1499, 0x4E1BCC, 0x2222FF};
+constexpr std::array<Colour, 16> kColours16 = {0x0000FF, 0x0033CC, 0x006699, 0x009966, 0x00CC33, 0x00FF00,
+                                               0x33CC00, 0x669900, 0x996600, 0xCC3300, 0xFF0000, 0xD30733,
+                                               0xA70E66, 0x7A1499, 0x4E1BCC, 0x2222FF};
 
-constexpr std::array<Colour, 35> kColours35 = {
-    0x0000FF, 0x001AFF, 0x0033FF, 0x004DFF, 0x0066FF, 0x0080FF, 0x0099FF, 0x00B3FF, 0x00CCFF,
-    0x00E6FF, 0x00FFFF, 0x00FFCC, 0x00FF99, 0x00FF66, 0x00FF33, 0x00FF00, 0x33FF1A, 0x66FF33,
-    0x99FF4D, 0xCCFF66, 0xFFFF80, 0xFFCC66, 0xFF994D, 0xFF6633, 0xFF331A, 0xFF0000, 0xFF001A,
-    0xFF0033, 0xFF004D, 0xFF0066, 0xFF0080, 0xCC0099, 0x9900B3, 0x6600CC, 0x3300E6};
+constexpr std::array<Colour, 35> kColours35 = {0x0000FF, 0x001AFF, 0x0033FF, 0x004DFF, 0x0066FF, 0x0080FF, 0x0099FF,
+                                               0x00B3FF, 0x00CCFF, 0x00E6FF, 0x00FFFF, 0x00FFCC, 0x00FF99, 0x00FF66,
+                                               0x00FF33, 0x00FF00, 0x33FF1A, 0x66FF33, 0x99FF4D, 0xCCFF66, 0xFFFF80,
+                                               0xFFCC66, 0xFF994D, 0xFF6633, 0xFF331A, 0xFF0000, 0xFF001A, 0xFF0033,
+                                               0xFF004D, 0xFF0066, 0xFF0080, 0xCC0099, 0x9900B3, 0x6600CC, 0x3300E6};
 
 // A random set never holds more colours than a gradient can reach, so a
 // mistyped count cannot exhaust memory.
@@ -89,8 +89,7 @@ void ColourSet::addOrRemove(Colour colour, int32_t index, bool insert) {
   colours_.erase(colours_.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
-void ColourSet::applyGradient(Colour from, Colour to, int32_t style, int32_t firstPosition,
-                              int32_t lastPosition) {
+void ColourSet::applyGradient(Colour from, Colour to, int32_t style, int32_t firstPosition, int32_t lastPosition) {
   if (firstPosition < 1 || lastPosition < 1) return;
   if (style < kSinusoid || style > kExponent) return;
 
@@ -108,8 +107,7 @@ void ColourSet::applyGradient(Colour from, Colour to, int32_t style, int32_t fir
   auto put = [this](int32_t position, Colour colour) { colours_[static_cast<size_t>(position)] = colour; };
   // A colour whose every channel comes from component(start, end).
   auto each = [&](auto&& component) {
-    return packChannels(component(first[0], last[0]), component(first[1], last[1]),
-                        component(first[2], last[2]));
+    return packChannels(component(first[0], last[0]), component(first[1], last[1]), component(first[2], last[2]));
   };
 
   switch (style) {
@@ -121,9 +119,7 @@ void ColourSet::applyGradient(Colour from, Colour to, int32_t style, int32_t fir
       break;
     case kTriangle:
       for (int32_t i = 0; i <= h; ++i) {
-        const Colour c = each([&](int32_t x1, int32_t x2) {
-          return static_cast<double>((x2 - x1) * i) / h + x1;
-        });
+        const Colour c = each([&](int32_t x1, int32_t x2) { return static_cast<double>((x2 - x1) * i) / h + x1; });
         put(lo + i, c);
         put(hi - i, c);
       }
@@ -145,17 +141,15 @@ void ColourSet::applyGradient(Colour from, Colour to, int32_t style, int32_t fir
         int32_t red = 0;
         int32_t green = 0;
         int32_t blue = 0;
-        rgbFromHls(a.h + (b.h - a.h) * step / steps, a.s + (b.s - a.s) * step / steps,
-                   a.l + (b.l - a.l) * step / steps, red, green, blue);
+        rgbFromHls(a.h + (b.h - a.h) * step / steps, a.s + (b.s - a.s) * step / steps, a.l + (b.l - a.l) * step / steps,
+                   red, green, blue);
         put(lo + i, packChannels(red, green, blue));
       }
       break;
     }
     case kLinear:
       for (int32_t i = 0; i <= L; ++i) {
-        put(lo + i, each([&](int32_t x1, int32_t x2) {
-              return static_cast<double>((x2 - x1) * i) / L + x1;
-            }));
+        put(lo + i, each([&](int32_t x1, int32_t x2) { return static_cast<double>((x2 - x1) * i) / L + x1; }));
       }
       break;
     case kExponent:

@@ -29,8 +29,7 @@ class ColourSet {
   void addOrRemove(Colour colour, int32_t index, bool insert);
   // A gradient from `from` to `to` in style 0..5 over positions
   // firstPosition..lastPosition, counted from 1.
-  void applyGradient(Colour from, Colour to, int32_t style, int32_t firstPosition,
-                     int32_t lastPosition);
+  void applyGradient(Colour from, Colour to, int32_t style, int32_t firstPosition, int32_t lastPosition);
 
   // Colour i; 0 (black) outside the set.
   Colour colour(int32_t i) const;

@@ -58,9 +58,7 @@ class ComplexFillCollaborators : public RunCollaborators {
  public:
   explicit ComplexFillCollaborators(ComplexFill& fill) : fill_(fill) {}
   void fillComplex(ImageDocument& document) override { fill_.fill(document, selectionKind()); }
-  void strokeComplexBorder(ImageDocument& document) override {
-    fill_.strokeBorder(document, selectionKind());
-  }
+  void strokeComplexBorder(ImageDocument& document) override { fill_.strokeBorder(document, selectionKind()); }
   bool borderBrushIsPathGradient() const override {
     return fill_.brushes.border.brushType == brush_type::kPathGradient;
   }

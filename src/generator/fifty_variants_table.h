@@ -10,9 +10,9 @@ namespace zefrin {
 
 struct MotifConnection {
   int32_t connectionClass;
-  int32_t up;      // relative to the repetition's first column
+  int32_t up;  // relative to the repetition's first column
   int32_t down;
-  int32_t colour;  // index k of col(k)
+  int32_t colour;              // index k of col(k)
   bool mirroredOnOdd = false;  // up and down swap in odd repetitions
 };
 

@@ -9,13 +9,11 @@
 namespace zefrin {
 
 Generator::Generator(const EngineServices& services)
-    : services_(services),
-      store_(services.messenger, services.progress, services.clock) {
+    : services_(services), store_(services.messenger, services.progress, services.clock) {
   route_.reserve(1024);
 }
 
-void Generator::prepareRun(const GenParams& params, std::string_view manualText,
-                     std::string_view borderText) {
+void Generator::prepareRun(const GenParams& params, std::string_view manualText, std::string_view borderText) {
   params_ = clampGenParams(params);
   builder_.clear();
   lineWidth_ = 0;
@@ -33,8 +31,8 @@ void Generator::prepareRun(const GenParams& params, std::string_view manualText,
 
   lineCount_ = std::min(params_.numblines, kMaxLines);
   runCut_ = params_.numblines > kMaxLines;
-  const bool usesConnections = params_.Operationmode == operation_mode::kAutomatic ||
-                               params_.Operationmode == operation_mode::kManual;
+  const bool usesConnections =
+      params_.Operationmode == operation_mode::kAutomatic || params_.Operationmode == operation_mode::kManual;
   if (!usesConnections) {
     store_.setColumnCount(params_.contup);
     store_.setSlotCount(params_.contleft);
@@ -43,11 +41,10 @@ void Generator::prepareRun(const GenParams& params, std::string_view manualText,
   }
 
   if (manualBorder_) {
-    freeform_.place(params_.logicalX, params_.logicalY, params_.offsetlogicalX,
-                    params_.offsetlogicalY, params_.contup, rails_);
+    freeform_.place(params_.logicalX, params_.logicalY, params_.offsetlogicalX, params_.offsetlogicalY, params_.contup,
+                    rails_);
   } else {
-    border_.placeRails(params_.logicalX, params_.logicalY, params_.offsetlogicalX,
-                          params_.offsetlogicalY, rails_);
+    border_.placeRails(params_.logicalX, params_.logicalY, params_.offsetlogicalX, params_.offsetlogicalY, rails_);
   }
 
   store_.setColumnCount(params_.contup);
@@ -85,10 +82,8 @@ void Generator::buildLine(int32_t i) {
   if (params_.Operationmode == operation_mode::kMultiOutline) {
     if (i < 1) return;
     const int64_t shrink = 100 - int64_t{params_.outlinepercent};
-    float sx = static_cast<float>(static_cast<double>(shrink * params_.logicalX) / 100.0 /
-                                  params_.numblines);
-    const float sy = static_cast<float>(static_cast<double>(shrink * params_.logicalY) / 100.0 /
-                                        params_.numblines);
+    float sx = static_cast<float>(static_cast<double>(shrink * params_.logicalX) / 100.0 / params_.numblines);
+    const float sy = static_cast<float>(static_cast<double>(shrink * params_.logicalY) / 100.0 / params_.numblines);
     if (params_.outlproportion == 1) sx = std::min(sx, sy);
     const double d = i - 1;
     const int32_t width = roundHalfEven(params_.logicalX - d * sx);

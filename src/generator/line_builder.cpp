@@ -124,8 +124,7 @@ void LineBuilder::fromRoute(const Route& route, const GenParams& params, const C
 }
 
 // A built-in outline of the MultiOutline mode becomes a line.
-void LineBuilder::fromOutline(const Route& p, const GenParams& params, const ColourSet& colours,
-                              Colour outlineColour) {
+void LineBuilder::fromOutline(const Route& p, const GenParams& params, const ColourSet& colours, Colour outlineColour) {
   params_ = &params;
   colours_ = &colours;
   lineCut_ = false;
@@ -248,8 +247,8 @@ void LineBuilder::fromOutline(const Route& p, const GenParams& params, const Col
 }
 
 // A free-form outline: its points in order, coloured per outline or per point.
-void LineBuilder::fromFreeformOutline(const Route& route, const GenParams& params,
-                                      const ColourSet& colours, int32_t lineIndex) {
+void LineBuilder::fromFreeformOutline(const Route& route, const GenParams& params, const ColourSet& colours,
+                                      int32_t lineIndex) {
   params_ = &params;
   colours_ = &colours;
   lineCut_ = false;
@@ -308,8 +307,7 @@ void LineBuilder::splitA(const RoutePoint& p, const RoutePoint& q) {
       const int32_t by = roundHalfEven(double(L) * (double(q.y) - sy)) / roundedA;
       for (int32_t j = 1; j <= m && !lineCut_; ++j) {
         nextColour();
-        put(++k_, roundHalfEven(sx + double(j) * bx), roundHalfEven(sy + double(j) * by),
-            currentColour_);
+        put(++k_, roundHalfEven(sx + double(j) * bx), roundHalfEven(sy + double(j) * by), currentColour_);
       }
       T = A - static_cast<float>(m) * static_cast<float>(L);
       if (T <= 0) return;
@@ -346,8 +344,7 @@ void LineBuilder::splitB(const RoutePoint& p, const RoutePoint& q) {
     const int32_t by = roundHalfEven(double(L) * (q.y - p.y)) / roundedD;
     for (int32_t j = 1; j <= m && !lineCut_; ++j) {
       nextColour();
-      put(++k_, roundHalfEven(p.x + double(j) * bx), roundHalfEven(p.y + double(j) * by),
-          currentColour_);
+      put(++k_, roundHalfEven(p.x + double(j) * bx), roundHalfEven(p.y + double(j) * by), currentColour_);
     }
     if (D - static_cast<float>(m) * static_cast<float>(L) <= 0) return;
   }

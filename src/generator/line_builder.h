@@ -39,16 +39,17 @@ class LineBuilder {
   void fromRoute(const Route& route, const GenParams& params, const ColourSet& colours);
   // A built-in outline of 2 * contup + 1 points (MultiOutline); outlineColour
   // is the outline's colour when it is one colour from the set.
-  void fromOutline(const Route& outline, const GenParams& params, const ColourSet& colours,
-                   Colour outlineColour);
+  void fromOutline(const Route& outline, const GenParams& params, const ColourSet& colours, Colour outlineColour);
   // A free-form outline: its points, coloured per outline (line lineIndex)
   // or, for multicolour lines, per point.
-  void fromFreeformOutline(const Route& outline, const GenParams& params, const ColourSet& colours,
-                           int32_t lineIndex);
+  void fromFreeformOutline(const Route& outline, const GenParams& params, const ColourSet& colours, int32_t lineIndex);
   // Turns the current line by alpha - 180 degrees about the pattern area's centre.
   void rotate(const GenParams& params);
 
-  void clear() { lastPoint_ = -1; lineCut_ = false; }
+  void clear() {
+    lastPoint_ = -1;
+    lineCut_ = false;
+  }
   int32_t lastPoint() const { return lastPoint_; }
   std::span<const LinePoint> line() const;
   const LinePoint& pointAt(int32_t i) const;

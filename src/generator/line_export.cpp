@@ -44,26 +44,24 @@ void appendPoint(std::string& out, const LinePoint& p) {
   out += std::to_string(p.y);
 }
 
-void appendPolyline(std::string& out, std::span<const LinePoint> points, Colour colour,
-                    int32_t width) {
+void appendPolyline(std::string& out, std::span<const LinePoint> points, Colour colour, int32_t width) {
   out += "<polyline points=\"";
   for (size_t i = 0; i < points.size(); ++i) {
     if (i > 0) out += ' ';
     appendPoint(out, points[i]);
   }
-  out += "\" stroke=\"" + htmlColour(colour) + "\" stroke-width=\"" + std::to_string(width) +
-         "\"/>\n";
+  out += "\" stroke=\"" + htmlColour(colour) + "\" stroke-width=\"" + std::to_string(width) + "\"/>\n";
 }
 
 }  // namespace
 
-std::string linesToSvg(std::span<const DrawnLine> lines, int32_t width, int32_t height,
-                       Colour background, std::string_view beneath, std::string_view above) {
+std::string linesToSvg(std::span<const DrawnLine> lines, int32_t width, int32_t height, Colour background,
+                       std::string_view beneath, std::string_view above) {
   const std::string w = std::to_string(width);
   const std::string h = std::to_string(height);
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-         "\" viewBox=\"0 0 " + w + ' ' + h + "\">\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' +
+         h + "\">\n";
   out += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + htmlColour(background) + "\"/>\n";
   out += beneath;
   out += "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";

@@ -40,8 +40,8 @@ std::string linesToJson(std::span<const DrawnLine> lines);
 // line; consecutive segments of one colour share one <polyline>. beneath and
 // above are SVG elements drawn before and after the lines (the complex fill
 // and the complex border).
-std::string linesToSvg(std::span<const DrawnLine> lines, int32_t width, int32_t height,
-                       Colour background, std::string_view beneath = {}, std::string_view above = {});
+std::string linesToSvg(std::span<const DrawnLine> lines, int32_t width, int32_t height, Colour background,
+                       std::string_view beneath = {}, std::string_view above = {});
 
 // Segments that are drawn (start point not pen up), over all lines.
 int64_t drawnSegmentCount(std::span<const DrawnLine> lines);

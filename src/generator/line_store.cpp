@@ -57,11 +57,15 @@ void LineStore::insertOrdered(Connection k) {
   std::vector<Connection>& list = classLists_[static_cast<size_t>(k.connectionClass)];
   auto position = list.end();
   switch (k.connectionClass) {
-    case 1: case 4: case 8:  // ascending firstEnd, equal ones in the order they came
+    case 1:
+    case 4:
+    case 8:  // ascending firstEnd, equal ones in the order they came
       position = std::upper_bound(list.begin(), list.end(), k,
                                   [](const Connection& a, const Connection& b) { return a.firstEnd < b.firstEnd; });
       break;
-    case 2: case 3: case 7:  // descending firstEnd, equal ones in the order they came
+    case 2:
+    case 3:
+    case 7:  // descending firstEnd, equal ones in the order they came
       position = std::upper_bound(list.begin(), list.end(), k,
                                   [](const Connection& a, const Connection& b) { return a.firstEnd > b.firstEnd; });
       break;
@@ -77,8 +81,7 @@ void LineStore::insertOrdered(Connection k) {
         return k.firstEnd < e.firstEnd && e.secondEnd < k.secondEnd;
       });
       break;
-    default:
-      return;
+    default: return;
   }
   list.insert(position, k);
 }
@@ -115,8 +118,7 @@ void LineStore::removeConnection(int32_t tag) {
   for (size_t cls = 1; cls <= 8; ++cls) {
     auto& list = classLists_[cls];
     auto found = tag == 0 ? list.begin()
-                          : std::find_if(list.begin(), list.end(),
-                                         [tag](const Connection& k) { return k.tag == tag; });
+                          : std::find_if(list.begin(), list.end(), [tag](const Connection& k) { return k.tag == tag; });
     if (found != list.end()) {
       list.erase(found);
       return;
@@ -150,8 +152,7 @@ void LineStore::borderAt(int32_t column, Route& route) const {
     route.push_back(RoutePoint{k.tag, levels[n], k.colour, k.width});
   }
   // Level order; connections that share a level stay in list order.
-  std::stable_sort(route.begin(), route.end(),
-                   [](const RoutePoint& a, const RoutePoint& b) { return a.y < b.y; });
+  std::stable_sort(route.begin(), route.end(), [](const RoutePoint& a, const RoutePoint& b) { return a.y < b.y; });
 }
 
 }  // namespace zefrin

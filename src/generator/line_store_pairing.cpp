@@ -28,9 +28,12 @@ struct Interval {
 
 Interval passedColumns(const Connection& k, int32_t N) {
   switch (k.connectionClass) {
-    case 1: case 2: return {1, k.firstEnd};
-    case 3: case 4: return {k.firstEnd, N};
-    case 5: case 6: return {k.firstEnd, k.secondEnd};
+    case 1:
+    case 2: return {1, k.firstEnd};
+    case 3:
+    case 4: return {k.firstEnd, N};
+    case 5:
+    case 6: return {k.firstEnd, k.secondEnd};
     case 7:
       if (k.firstEnd == k.secondEnd) return {};
       return {std::min(k.firstEnd, k.secondEnd), std::max(k.firstEnd, k.secondEnd)};
@@ -132,9 +135,9 @@ class DepthGatherer {
   }
 
   void buildProfiles() {
-    auto left = +[](const Connection& k, int32_t) { return Interval{1, k.firstEnd}; };        // [1, u]
-    auto right = +[](const Connection& k, int32_t N) { return Interval{k.firstEnd, N}; };     // [u, N]
-    auto span = +[](const Connection& k, int32_t) {                                      // [lo, hi]
+    auto left = +[](const Connection& k, int32_t) { return Interval{1, k.firstEnd}; };     // [1, u]
+    auto right = +[](const Connection& k, int32_t N) { return Interval{k.firstEnd, N}; };  // [u, N]
+    auto span = +[](const Connection& k, int32_t) {                                        // [lo, hi]
       return Interval{std::min(k.firstEnd, k.secondEnd), std::max(k.firstEnd, k.secondEnd)};
     };
     const Profile left1 = coverage(1, left);
@@ -171,9 +174,12 @@ class DepthGatherer {
   // The window of E's own through which the class profile is read.
   Interval windowOf(const Connection& e) const {
     switch (e.connectionClass) {
-      case 1: case 2: return {1, e.firstEnd};
-      case 3: case 4: return {e.firstEnd, N_};
-      case 5: case 6: return {e.firstEnd, e.secondEnd};
+      case 1:
+      case 2: return {1, e.firstEnd};
+      case 3:
+      case 4: return {e.firstEnd, N_};
+      case 5:
+      case 6: return {e.firstEnd, e.secondEnd};
       case 7: return {std::min(e.firstEnd, e.secondEnd), std::max(e.firstEnd, e.secondEnd)};
       case 8: return {1, N_};
       default: return {};
@@ -204,8 +210,7 @@ class DepthGatherer {
         }
         differences_.markDifference(e.firstEnd, e.secondEnd, eights);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -237,7 +242,7 @@ class DepthGatherer {
       switch (cls) {
         case 2: differences_.markDifference(1, e.firstEnd, size - 1 - rank); break;  // smaller u lies below
         case 4: differences_.markDifference(e.firstEnd, N_, rank); break;            // larger u lies below
-        case 8: differences_.markDifference(1, N_, rank); break;                // larger u lies below
+        case 8: differences_.markDifference(1, N_, rank); break;                     // larger u lies below
         default: break;
       }
       finish(i);
@@ -326,8 +331,7 @@ class DepthGatherer {
 
 }  // namespace
 
-void computeDepths(std::span<const Connection> list, int32_t columns, LevelTable& depths,
-                   ProgressListener* progress) {
+void computeDepths(std::span<const Connection> list, int32_t columns, LevelTable& depths, ProgressListener* progress) {
   const auto count = static_cast<int32_t>(list.size());
   depths.reset(columns, count);
   if (count == 0) return;

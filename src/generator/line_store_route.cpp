@@ -58,12 +58,32 @@ void LineStore::route(int32_t n, const ContourRails& rails, Route& route) const 
   };
 
   switch (k.connectionClass) {
-    case 1: between(1, u); up(u); break;
-    case 2: between(1, u); down(u); break;
-    case 3: up(u); between(u, N); break;
-    case 4: down(u); between(u, N); break;
-    case 5: up(u); between(u, d); up(d); break;
-    case 6: down(u); between(u, d); down(d); break;
+    case 1:
+      between(1, u);
+      up(u);
+      break;
+    case 2:
+      between(1, u);
+      down(u);
+      break;
+    case 3:
+      up(u);
+      between(u, N);
+      break;
+    case 4:
+      down(u);
+      between(u, N);
+      break;
+    case 5:
+      up(u);
+      between(u, d);
+      up(d);
+      break;
+    case 6:
+      down(u);
+      between(u, d);
+      down(d);
+      break;
     case 7:
       if (u == d) {
         up(u);

@@ -26,9 +26,7 @@ class LevelTable {
   // Distance between the same connection's entries in neighbouring columns.
   std::size_t stride() const { return stride_; }
 
-  bool contains(int32_t column, int32_t n) const {
-    return column >= 0 && column <= columns_ && n >= 0 && n <= count_;
-  }
+  bool contains(int32_t column, int32_t n) const { return column >= 0 && column <= columns_ && n >= 0 && n <= count_; }
   int32_t at(int32_t column, int32_t n) const { return cells_[index(column, n)]; }
   int32_t& at(int32_t column, int32_t n) { return cells_[index(column, n)]; }
 

@@ -51,8 +51,8 @@ int32_t readColour(std::string_view text) {
 }
 
 std::string fieldError(size_t recordNumber, const Field& f, std::string_view value) {
-  return "record " + std::to_string(recordNumber) + ": the " + std::string(f.name) + " field \"" +
-         std::string(value) + "\" is not a number";
+  return "record " + std::to_string(recordNumber) + ": the " + std::string(f.name) + " field \"" + std::string(value) +
+         "\" is not a number";
 }
 
 }  // namespace

@@ -8,8 +8,7 @@
 namespace zefrin {
 
 ManualPreview::ManualPreview(const EngineServices& services)
-    : services_{pump_, services.messenger, progress_, services.clock, services.random},
-      generator_(services_) {}
+    : services_{pump_, services.messenger, progress_, services.clock, services.random}, generator_(services_) {}
 
 GenSet ManualPreview::previewSettings(GenSet settings, const ManualConnections& connections) {
   settings.shapes = 0;
@@ -53,9 +52,8 @@ std::vector<PreviewLine> ManualPreview::lines(const GenSet& settings, const Manu
     const auto line = generator_.line();
     // Without Random's shuffle, line i is connection i of the laid-out store.
     const Connection& connection = generator_.lineStore().connection(i);
-    result.push_back({{line.begin(), line.end()},
-                      connection.colour,
-                      std::clamp(generator_.penWidth(), 1, kMaxPreviewWidth)});
+    result.push_back(
+        {{line.begin(), line.end()}, connection.colour, std::clamp(generator_.penWidth(), 1, kMaxPreviewWidth)});
   }
   return result;
 }

@@ -32,8 +32,7 @@ PatternParameters patternParameters(int32_t pattern, int32_t contup);
 
 // Puts the pattern's defaults into modeparam1 and modeparam2, each only when
 // the pattern shows that box.
-void applyPatternDefaults(GenSet& settings, int32_t pattern, bool keepFirst = false,
-                          bool keepSecond = false);
+void applyPatternDefaults(GenSet& settings, int32_t pattern, bool keepFirst = false, bool keepSecond = false);
 
 // Which lists of a brush row are shown for a brush type (Solid .. LinearGradient).
 struct BrushRowLists {
@@ -50,8 +49,8 @@ enum class PatternPanel { AutomaticManual, MultiOutline, Complex };
 
 // The choices the enabling rules depend on.
 struct PatternDialogChoices {
-  bool fill = true;              // "Fill"
-  bool border = false;           // "Border"
+  bool fill = true;     // "Fill"
+  bool border = false;  // "Border"
   int32_t mode = operation_mode::kAutomatic;
   bool simpleBorder = false;     // "Simple mode" rather than "Complex mode"
   bool colourPanelUsing = true;  // "Color panel using"
@@ -61,23 +60,23 @@ struct PatternDialogChoices {
 
 // What the dialog shows and enables for them.
 struct PatternDialogLayout {
-  bool borderEnabled = true;         // the "Border" checkbox
-  bool borderWidthEnabled = true;    // the border "Draw Width"
-  bool borderKindEnabled = true;     // "Simple mode" / "Complex mode"
-  bool borderRowShown = false;       // the border brush row
+  bool borderEnabled = true;       // the "Border" checkbox
+  bool borderWidthEnabled = true;  // the border "Draw Width"
+  bool borderKindEnabled = true;   // "Simple mode" / "Complex mode"
+  bool borderRowShown = false;     // the border brush row
   bool borderRowEnabled = false;
-  BrushRowLists borderLists;         // its visible lists, when shown
-  bool sidesShown = true;            // side swatches and "Including sides"
-  bool swatchesEnabled = true;       // swatches, their labels, "Color of all sides."
+  BrushRowLists borderLists;    // its visible lists, when shown
+  bool sidesShown = true;       // side swatches and "Including sides"
+  bool swatchesEnabled = true;  // swatches, their labels, "Color of all sides."
   bool includingSidesEnabled = true;
-  bool modesEnabled = true;          // the four mode buttons
-  bool lineWidthEnabled = true;      // the lines' "Draw Width"
+  bool modesEnabled = true;      // the four mode buttons
+  bool lineWidthEnabled = true;  // the lines' "Draw Width"
   PatternPanel panel = PatternPanel::AutomaticManual;
   bool panelEnabled = true;
   // Within the Automatic/Manual panel: pattern list, line style list, the
   // parameter boxes, the density-by-selection "Set" and their labels.
   bool patternControlsEnabled = true;
-  BrushRowLists fillLists;           // the complex panel's visible lists
+  BrushRowLists fillLists;  // the complex panel's visible lists
   bool operator==(const PatternDialogLayout&) const = default;
 };
 

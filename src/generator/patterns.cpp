@@ -8,15 +8,14 @@ namespace zefrin {
 
 const std::array<std::string_view, 26>& patternNames() {
   static constexpr std::array<std::string_view, 26> kNames = {
-      "Random",    "Null",    "Horizontal", "Vertical",   "Diagonal", "Eight",    "Hyperbola1",
-      "Hyperbola2", "Forages", "Corner",     "Baloon",     "Net",      "Iks",      "Propeller",
-      "Screw",     "Spider",  "Buterfly",   "Bouquet",    "Bays",     "Turn",     "Labyrinth",
-      "Crossing",  "Waves1",  "Waves2",     "Chains",     "50 Variants"};
+      "Random", "Null",   "Horizontal", "Vertical", "Diagonal",  "Eight",  "Hyperbola1", "Hyperbola2", "Forages",
+      "Corner", "Baloon", "Net",        "Iks",      "Propeller", "Screw",  "Spider",     "Buterfly",   "Bouquet",
+      "Bays",   "Turn",   "Labyrinth",  "Crossing", "Waves1",    "Waves2", "Chains",     "50 Variants"};
   return kNames;
 }
 
-void runPattern(ConnectionSink& store, const PatternInputs& in, const ColourSet& colours,
-                RandomSource& random, std::string_view manualText) {
+void runPattern(ConnectionSink& store, const PatternInputs& in, const ColourSet& colours, RandomSource& random,
+                std::string_view manualText) {
   if (in.pattern < 0) {
     addManualConnections(store, manualText, in.N, in.M);
     return;

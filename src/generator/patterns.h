@@ -22,8 +22,8 @@ struct PatternInputs {
 
 // pattern < 0 reads the manual connection text; 0..24 are the patterns; 25 is
 // the fifty variants; anything above adds nothing.
-void runPattern(ConnectionSink& store, const PatternInputs& in, const ColourSet& colours,
-                RandomSource& random, std::string_view manualText);
+void runPattern(ConnectionSink& store, const PatternInputs& in, const ColourSet& colours, RandomSource& random,
+                std::string_view manualText);
 
 // The names as the Pattern dialog lists them; the index is funcs.
 const std::array<std::string_view, 26>& patternNames();

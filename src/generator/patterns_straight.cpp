@@ -62,8 +62,7 @@ void diagonal(PatternContext& p) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

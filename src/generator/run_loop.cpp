@@ -100,9 +100,8 @@ bool RunLoop::run(ImageDocument& document, std::string_view manualText) {
       const bool innermostFirst = multiOutline && settings.outldirection == 1;
       for (int32_t b = 1; b <= count; ++b) {
         generator.buildLine(innermostFirst ? count - b + 1 : b);
-        const int32_t penWidth = settings.Operationmode == operation_mode::kManual
-                                     ? generator.penWidth()
-                                     : settings.linewidth;
+        const int32_t penWidth =
+            settings.Operationmode == operation_mode::kManual ? generator.penWidth() : settings.linewidth;
         if (drawLine(document, penWidth) == LineResult::Stop) return true;
         pause(settings.linepause);
         if (settings.breakrun == 1) return true;
@@ -116,8 +115,7 @@ bool RunLoop::run(ImageDocument& document, std::string_view manualText) {
       borderOnlyRun(document);
     } else {
       SettingsSnapshot snapshot(settings);
-      fitToSelection(settings, document.selection(), settings.borderwidth,
-                     collaborators_->borderBrushIsPathGradient());
+      fitToSelection(settings, document.selection(), settings.borderwidth, collaborators_->borderBrushIsPathGradient());
       collaborators_->strokeComplexBorder(document);
     }
   }

@@ -6,11 +6,10 @@
 namespace zefrin {
 
 ShapePreview::ShapePreview(const EngineServices& services)
-    : services_{pump_, services.messenger, progress_, services.clock, services.random},
-      generator_(services_) {}
+    : services_{pump_, services.messenger, progress_, services.clock, services.random}, generator_(services_) {}
 
-ShapePreviewBox ShapePreview::box(const GenSet& settings, int32_t top, int32_t left, int32_t width,
-                                  int32_t height, int32_t lineWidth) {
+ShapePreviewBox ShapePreview::box(const GenSet& settings, int32_t top, int32_t left, int32_t width, int32_t height,
+                                  int32_t lineWidth) {
   GenSet run = settings;
   run.offsetlogicalY = top;
   startGeneration(generator_, run, "", "");

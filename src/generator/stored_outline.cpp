@@ -31,8 +31,7 @@ void storeOutline(ApplicationState& state, std::span<const PointI> outline, cons
   state.storedOutlineSize = {box.width(), box.height()};
 }
 
-std::vector<PointI> scaleStoredOutline(const ApplicationState& state,
-                                       const SelectionArea& selection) {
+std::vector<PointI> scaleStoredOutline(const ApplicationState& state, const SelectionArea& selection) {
   return scaleOutlinePoints(state.storedOutlinePoints, state.storedOutlineSize, selection);
 }
 

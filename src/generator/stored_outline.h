@@ -36,7 +36,6 @@ std::vector<PointI> scaleOutlinePoints(std::span<const PointI> points, StoredOut
                                        const SelectionArea& selection);
 
 // The stored outline scaled into the selection.
-std::vector<PointI> scaleStoredOutline(const ApplicationState& state,
-                                       const SelectionArea& selection);
+std::vector<PointI> scaleStoredOutline(const ApplicationState& state, const SelectionArea& selection);
 
 }  // namespace zefrin

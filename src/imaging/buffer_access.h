@@ -27,8 +27,6 @@ inline ProcessingRect clippedTo(const PixelBuffer& buffer, ProcessingRect rect) 
   return rect;
 }
 
-inline uint8_t limitToByte(int32_t value) {
-  return static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
-}
+inline uint8_t limitToByte(int32_t value) { return static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value)); }
 
 }  // namespace zefrin

@@ -15,7 +15,8 @@ void copyRect(const PixelBuffer& from, PixelBuffer& to, const ProcessingRect& wa
   if (rect.empty()) return;
   const size_t offset = 3 * static_cast<size_t>(rect.left);
   const size_t bytes = 3 * static_cast<size_t>(rect.right - rect.left + 1);
-  for (int32_t y = rect.top; y <= rect.bottom; ++y) std::memcpy(lineOf(to, y) + offset, lineOf(from, y) + offset, bytes);
+  for (int32_t y = rect.top; y <= rect.bottom; ++y)
+    std::memcpy(lineOf(to, y) + offset, lineOf(from, y) + offset, bytes);
 }
 
 void runBufferFilter(FilterType type, const FilterKernel* custom, PixelBuffer& image, PixelBuffer& work,
@@ -57,8 +58,7 @@ void runBufferFilter(FilterType type, const FilterKernel* custom, PixelBuffer& i
       copyRect(work, image, rect);
       return;
     }
-    case FilterType::None:
-      return;
+    case FilterType::None: return;
   }
 }
 

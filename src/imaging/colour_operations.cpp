@@ -18,7 +18,8 @@ namespace zefrin {
 namespace {
 
 int32_t progressMaximum(const ProcessingRect& rect) {
-  return static_cast<int32_t>(std::clamp<int64_t>(3 * int64_t{rect.right} - 3 * int64_t{rect.left}, INT32_MIN, INT32_MAX));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(3 * int64_t{rect.right} - 3 * int64_t{rect.left}, INT32_MIN, INT32_MAX));
 }
 
 // Calls change(first byte, pixel count) for every run of selected pixels,
@@ -93,8 +94,8 @@ void stripChannels(PixelBuffer& target, int32_t redPercent, int32_t greenPercent
                    const SelectionMask& mask, const ProcessingContext& context) {
   const std::array<int32_t, 3> percents{bluePercent, greenPercent, redPercent};  // storage order
   mapWithTables(target, tablesFrom([&](int channel, int32_t v) {
-                  return limitToByte(static_cast<int32_t>(
-                      std::clamp<int64_t>(int64_t{v} * percents[static_cast<size_t>(channel)] / 100, INT32_MIN, INT32_MAX)));
+                  return limitToByte(static_cast<int32_t>(std::clamp<int64_t>(
+                      int64_t{v} * percents[static_cast<size_t>(channel)] / 100, INT32_MIN, INT32_MAX)));
                 }),
                 mask, context);
 }

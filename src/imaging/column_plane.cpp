@@ -76,7 +76,8 @@ __attribute__((target("avx2"))) void bluesByBlocks(const PixelBuffer& from, cons
   const __m128i fromThird = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 4, 7, 10, 13);
   for (int32_t j0 = 0; j0 < blockHeight; j0 += kBlock) {
     const uint8_t* lines[kBlock];
-    for (int32_t k = 0; k < kBlock; ++k) lines[k] = lineOf(from, rect.bottom - j0 - k) + 3 * static_cast<size_t>(rect.left);
+    for (int32_t k = 0; k < kBlock; ++k)
+      lines[k] = lineOf(from, rect.bottom - j0 - k) + 3 * static_cast<size_t>(rect.left);
     for (int32_t c0 = 0; c0 < blockWidth; c0 += kBlock) {
       __m128i rows[kBlock];
       for (int32_t k = 0; k < kBlock; ++k) {
@@ -94,7 +95,8 @@ __attribute__((target("avx2"))) void bluesByBlocks(const PixelBuffer& from, cons
 }
 
 __attribute__((target("avx2"))) void greysByBlocks(const uint8_t* plane, int32_t columnStride,
-                                                   const ProcessingRect& rect, PixelBuffer& first, PixelBuffer& second) {
+                                                   const ProcessingRect& rect, PixelBuffer& first,
+                                                   PixelBuffer& second) {
   const int32_t width = rect.right - rect.left + 1, height = rect.bottom - rect.top + 1;
   const int32_t blockWidth = width / kBlock * kBlock, blockHeight = height / kBlock * kBlock;
   const __m128i toFirst = _mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5);
@@ -108,7 +110,8 @@ __attribute__((target("avx2"))) void greysByBlocks(const uint8_t* plane, int32_t
     for (int32_t c0 = 0; c0 < blockWidth; c0 += kBlock) {
       __m128i rows[kBlock];
       for (int32_t c = 0; c < kBlock; ++c)
-        rows[c] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + static_cast<size_t>(c0 + c) * columnStride + j0));
+        rows[c] =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + static_cast<size_t>(c0 + c) * columnStride + j0));
       transpose16(rows);
       for (int32_t k = 0; k < kBlock; ++k) {
         auto* out = reinterpret_cast<__m128i*>(band.data() + k * lineBytes + 3 * static_cast<size_t>(c0));

@@ -88,7 +88,7 @@ struct Job {
   std::vector<Tap> taps;
   int32_t half;
   int32_t divisor;
-  int32_t left;   // first and last output column
+  int32_t left;  // first and last output column
   int32_t right;
 };
 
@@ -171,8 +171,7 @@ std::optional<BoxDivision> boxDivisionFor(int32_t entries) {
     const int64_t multiplier = ((int64_t{1} << (16 + shift)) + entries - 1) / entries;
     if (multiplier > 0xFFFF) break;
     bool exact = true;
-    for (int32_t sum = 0; sum <= largest && exact; ++sum)
-      exact = ((sum * multiplier) >> (16 + shift)) == sum / entries;
+    for (int32_t sum = 0; sum <= largest && exact; ++sum) exact = ((sum * multiplier) >> (16 + shift)) == sum / entries;
     if (exact) return BoxDivision{static_cast<uint16_t>(multiplier), shift};
   }
   return std::nullopt;
@@ -193,21 +192,21 @@ ZEFRIN_VECTOR_CLONES void moveDown16(uint16_t* __restrict sums, const uint8_t* _
 ZEFRIN_VECTOR_CLONES void addShifted16(uint16_t* sums, const uint16_t* columns, int32_t count) {
   for (int32_t i = 0; i < count; ++i) sums[i] = static_cast<uint16_t>(sums[i] + columns[i]);
 }
-ZEFRIN_VECTOR_CLONES void divideBox(uint8_t* out, const uint16_t* sums, uint16_t multiplier, int32_t shift, int32_t count) {
+ZEFRIN_VECTOR_CLONES void divideBox(uint8_t* out, const uint16_t* sums, uint16_t multiplier, int32_t shift,
+                                    int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
     const auto high = static_cast<uint16_t>((uint32_t{sums[i]} * multiplier) >> 16);
     out[i] = static_cast<uint8_t>(high >> shift);
   }
 }
 // The usual sides in one pass each.
-#define ZEFRIN_BOX_ROW(name, ...)                                                                          \
+#define ZEFRIN_BOX_ROW(name, ...)                                                                            \
   ZEFRIN_VECTOR_CLONES void name(uint8_t* __restrict out, const uint16_t* __restrict c, uint16_t multiplier, \
-                                 int32_t shift,                                                            \
-                                 int32_t count) {                                                          \
-    for (int32_t i = 0; i < count; ++i) {                                                                  \
-      const auto sum = static_cast<uint16_t>(__VA_ARGS__);                                                 \
-      out[i] = static_cast<uint8_t>(static_cast<uint16_t>((uint32_t{sum} * multiplier) >> 16) >> shift);  \
-    }                                                                                                      \
+                                 int32_t shift, int32_t count) {                                             \
+    for (int32_t i = 0; i < count; ++i) {                                                                    \
+      const auto sum = static_cast<uint16_t>(__VA_ARGS__);                                                   \
+      out[i] = static_cast<uint8_t>(static_cast<uint16_t>((uint32_t{sum} * multiplier) >> 16) >> shift);     \
+    }                                                                                                        \
   }
 ZEFRIN_BOX_ROW(boxRow3, c[i] + c[i + 3] + c[i + 6])
 ZEFRIN_BOX_ROW(boxRow5, c[i] + c[i + 3] + c[i + 6] + c[i + 9] + c[i + 12])

@@ -19,7 +19,8 @@ namespace zefrin {
 namespace {
 
 int32_t progressMaximum(const ProcessingRect& rect) {
-  return static_cast<int32_t>(std::clamp<int64_t>(3 * int64_t{rect.right} - 3 * int64_t{rect.left}, INT32_MIN, INT32_MAX));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(3 * int64_t{rect.right} - 3 * int64_t{rect.left}, INT32_MIN, INT32_MAX));
 }
 
 // The rectangle's values turned on their side: column x - left, then from
@@ -27,8 +28,11 @@ int32_t progressMaximum(const ProcessingRect& rect) {
 class ColumnPlane {
  public:
   ColumnPlane(const ProcessingRect& rect, int32_t channels)
-      : rect_(rect), channels_(channels), lines_(rect.bottom - rect.top + 1),
-        values_(static_cast<size_t>(rect.right - rect.left + 1) * static_cast<size_t>(lines_) * static_cast<size_t>(channels)) {}
+      : rect_(rect),
+        channels_(channels),
+        lines_(rect.bottom - rect.top + 1),
+        values_(static_cast<size_t>(rect.right - rect.left + 1) * static_cast<size_t>(lines_) *
+                static_cast<size_t>(channels)) {}
   uint8_t* at(int32_t x, int32_t y) {
     return values_.data() +
            (static_cast<size_t>(x - rect_.left) * static_cast<size_t>(lines_) + static_cast<size_t>(rect_.bottom - y)) *
@@ -60,7 +64,8 @@ std::vector<uint8_t> selectedByColumn(const SelectionMask& mask, const Processin
   for (int32_t y = rect.top; y <= rect.bottom; ++y)
     for (const Region::Run& run : mask.runs(y))
       for (int32_t x = std::max(run.start, rect.left); x < std::min(run.end, rect.right + 1); ++x)
-        plane[static_cast<size_t>(x - rect.left) * static_cast<size_t>(lines) + static_cast<size_t>(rect.bottom - y)] = 1;
+        plane[static_cast<size_t>(x - rect.left) * static_cast<size_t>(lines) + static_cast<size_t>(rect.bottom - y)] =
+            1;
   return plane;
 }
 
@@ -101,8 +106,11 @@ void blackAndWhite(PixelBuffer& from, PixelBuffer& to, const SelectionMask& mask
   }
   constexpr int32_t kBelowZero = 64;  // shares lie within -64..63
   std::array<uint8_t, 256 + 2 * kBelowZero> limited{};
-  for (int32_t v = -kBelowZero; v < 256 + kBelowZero; ++v) limited[static_cast<size_t>(v + kBelowZero)] = limitToByte(v);
-  auto add = [&limited](uint8_t& value, int32_t share) { value = limited[static_cast<size_t>(value + share + kBelowZero)]; };
+  for (int32_t v = -kBelowZero; v < 256 + kBelowZero; ++v)
+    limited[static_cast<size_t>(v + kBelowZero)] = limitToByte(v);
+  auto add = [&limited](uint8_t& value, int32_t share) {
+    value = limited[static_cast<size_t>(value + share + kBelowZero)];
+  };
 
   const int32_t columns = rect.right - rect.left + 1;
   auto columnAt = [&](int32_t x) {
@@ -190,7 +198,8 @@ void blackAndWhite(PixelBuffer& from, PixelBuffer& to, const SelectionMask& mask
       uint8_t* target = lineOf(to, y);
       uint8_t* source = lineOf(from, y);
       for (int32_t x = rect.left; x <= rect.right; ++x) {
-        const size_t at = static_cast<size_t>(x - rect.left) * static_cast<size_t>(lines) + static_cast<size_t>(rect.bottom - y);
+        const size_t at =
+            static_cast<size_t>(x - rect.left) * static_cast<size_t>(lines) + static_cast<size_t>(rect.bottom - y);
         if (!selected[at]) continue;
         uint8_t* t = target + 3 * x;
         uint8_t* f = source + 3 * x;

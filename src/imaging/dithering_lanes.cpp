@@ -78,8 +78,9 @@ __attribute__((target("avx2"))) void skewOut(const uint8_t* steps, int32_t block
     transpose16(later);  // later[k], lane u: column k at line 16 b + u - k
     if (b > 0) {
       for (int32_t k = 0; k < kLanes; ++k)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(firstColumn + static_cast<size_t>(k) * columnStride + kLanes * (b - 1)),
-                         bytesFrom(later[k], earlier[k], k));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(firstColumn + static_cast<size_t>(k) * columnStride + kLanes * (b - 1)),
+            bytesFrom(later[k], earlier[k], k));
     }
     for (int32_t k = 0; k < kLanes; ++k) earlier[k] = later[k];
   }
@@ -99,7 +100,9 @@ __attribute__((target("avx2"))) inline __m256i sixteenths(__m256i v) {
   return _mm256_srai_epi16(_mm256_add_epi16(v, _mm256_and_si256(_mm256_srai_epi16(v, 15), _mm256_set1_epi16(15))), 4);
 }
 
-inline uint8_t limitedSum(uint8_t value, int32_t share) { return static_cast<uint8_t>(std::clamp(value + share, 0, 255)); }
+inline uint8_t limitedSum(uint8_t value, int32_t share) {
+  return static_cast<uint8_t>(std::clamp(value + share, 0, 255));
+}
 
 __attribute__((target("avx2"))) void decideSteps(uint8_t* steps, int32_t stepCount, int32_t height, int32_t x,
                                                  int32_t right, uint8_t* next) {

@@ -68,8 +68,7 @@ std::optional<FilterKernel> presetKernel(FilterType type) {
       kernel->set(-1, -1, -1);
       kernel->set(1, 1, 1);
       return kernel;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
   kernel->setWeight(entrySum(*kernel));
   return kernel;
@@ -79,7 +78,8 @@ KernelGrid gridFromKernel(const FilterKernel& kernel) {
   KernelGrid grid{};
   const int32_t half = std::min(kernel.half(), 3);
   for (int32_t a = -half; a <= half; ++a)
-    for (int32_t b = -half; b <= half; ++b) grid[static_cast<size_t>(a + 3)][static_cast<size_t>(b + 3)] = kernel.at(a, b);
+    for (int32_t b = -half; b <= half; ++b)
+      grid[static_cast<size_t>(a + 3)][static_cast<size_t>(b + 3)] = kernel.at(a, b);
   return grid;
 }
 
@@ -111,7 +111,8 @@ FilterKernel kernelFromGrid(const KernelGrid& grid, int32_t weight) {
   const int32_t half = std::max(reachOf(grid), 0);
   FilterKernel kernel(2 * half + 1, weight);
   for (int32_t a = -half; a <= half; ++a)
-    for (int32_t b = -half; b <= half; ++b) kernel.set(a, b, grid[static_cast<size_t>(a + 3)][static_cast<size_t>(b + 3)]);
+    for (int32_t b = -half; b <= half; ++b)
+      kernel.set(a, b, grid[static_cast<size_t>(a + 3)][static_cast<size_t>(b + 3)]);
   return kernel;
 }
 

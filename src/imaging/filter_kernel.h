@@ -79,8 +79,7 @@ std::optional<std::string> customKernelProblem(const KernelGrid& grid);
 inline constexpr const char* kAllZeroKernelMessage =
     "This filter would always cause the output image to be black.  Please enter a value.";
 inline constexpr const char* kKernelTooSmallMessage = "Filters must be at least 3x3 in size.";
-inline constexpr const char* kKernelEntryRangeMessage =
-    "Filter values must lie between -255 and 255.";
+inline constexpr const char* kKernelEntryRangeMessage = "Filter values must lie between -255 and 255.";
 
 // The kernel an accepted grid gives: size 2m + 1 with m the largest distance
 // of a non-zero box from the centre (so a 3 x 3 typed in the middle stays

@@ -35,17 +35,16 @@ __attribute__((target("avx2"))) void greyLineAvx2(uint8_t* bytes, int32_t pixels
   int32_t i = 0;
   for (; i + 8 <= pixels; i += 8) {
     uint8_t* p = bytes + 3 * static_cast<size_t>(i);
-    const __m256i in = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1);
+    const __m256i in =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1);
     const __m256i weighted = _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(in, blueGreen), blueGreenWeights),
                                               _mm256_madd_epi16(_mm256_shuffle_epi8(in, red), redWeight));
     const __m256i grey = _mm256_cvtps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(weighted), thousand));
     // Eight 32-bit greys to eight bytes in order.
     const __m256i words = _mm256_packus_epi32(grey, grey);
     const __m256i narrow = _mm256_packus_epi16(words, words);
-    const __m128i eight =
-        _mm_unpacklo_epi32(_mm256_castsi256_si128(narrow), _mm256_extracti128_si256(narrow, 1));
+    const __m128i eight = _mm_unpacklo_epi32(_mm256_castsi256_si128(narrow), _mm256_extracti128_si256(narrow, 1));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_shuffle_epi8(eight, firstSixteen));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), _mm_shuffle_epi8(eight, lastEight));
   }

@@ -46,13 +46,15 @@ int32_t luminanceAt(const uint8_t* pixel) { return luminanceOf(pixel[2], pixel[1
 
 }  // namespace
 
-void keepDarker(const PixelBuffer& from, const ProcessingRect& fromRect, PixelBuffer& to, const ProcessingRect& toRect) {
+void keepDarker(const PixelBuffer& from, const ProcessingRect& fromRect, PixelBuffer& to,
+                const ProcessingRect& toRect) {
   forEachPair(from, fromRect, to, toRect, [](uint8_t* target, const uint8_t* first) {
     if (luminanceAt(target) > luminanceAt(first)) std::copy_n(first, 3, target);
   });
 }
 
-void keepLighter(const PixelBuffer& from, const ProcessingRect& fromRect, PixelBuffer& to, const ProcessingRect& toRect) {
+void keepLighter(const PixelBuffer& from, const ProcessingRect& fromRect, PixelBuffer& to,
+                 const ProcessingRect& toRect) {
   forEachPair(from, fromRect, to, toRect, [](uint8_t* target, const uint8_t* first) {
     if (luminanceAt(target) < luminanceAt(first)) std::copy_n(first, 3, target);
   });

@@ -25,6 +25,7 @@ constexpr int32_t luminanceOf(int32_t red, int32_t green, int32_t blue) { return
 // its pair is replaced by it).
 void keepDarker(const PixelBuffer& from, const ProcessingRect& fromRect, PixelBuffer& to, const ProcessingRect& toRect);
 // The lighter of each pair stays in the target.
-void keepLighter(const PixelBuffer& from, const ProcessingRect& fromRect, PixelBuffer& to, const ProcessingRect& toRect);
+void keepLighter(const PixelBuffer& from, const ProcessingRect& fromRect, PixelBuffer& to,
+                 const ProcessingRect& toRect);
 
 }  // namespace zefrin

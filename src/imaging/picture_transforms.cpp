@@ -294,7 +294,8 @@ RasterImage inclineVertical(const RasterImage& source, int32_t percent, Pixel ba
   const int32_t s = inclineShift(h, percent);
   // Where each column's top pixel goes; row y of the column lands y rows below.
   std::vector<Pixel*> columnTop(static_cast<size_t>(w));
-  for (int32_t x = 0; x < w; ++x) columnTop[static_cast<size_t>(x)] = result.row(roundHalfEven(s * fractionAlong(x, w))) + x;
+  for (int32_t x = 0; x < w; ++x)
+    columnTop[static_cast<size_t>(x)] = result.row(roundHalfEven(s * fractionAlong(x, w))) + x;
   // Columns in bands, so the rows each band writes stay in cache.
   constexpr int32_t kBand = 64;
   const size_t stride = static_cast<size_t>(result.width());
@@ -363,8 +364,7 @@ RasterImage rotate(const RasterImage& source, int32_t degrees, Pixel background,
   return result;
 }
 
-RasterImage scaledAndFlipped(const RasterImage& source, int32_t width, int32_t height,
-                             FlipOrientation orientation) {
+RasterImage scaledAndFlipped(const RasterImage& source, int32_t width, int32_t height, FlipOrientation orientation) {
   if (width <= 0 || height <= 0 || source.empty()) return {};
   const bool mirrorX = orientation == FlipOrientation::FlipHorizontal || orientation == FlipOrientation::FlipBoth;
   const bool mirrorY = orientation == FlipOrientation::FlipVertical || orientation == FlipOrientation::FlipBoth;

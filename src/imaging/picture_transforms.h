@@ -67,7 +67,6 @@ enum class FlipOrientation { Initial, FlipHorizontal, FlipVertical, FlipBoth };
 
 // The source stretched to width x height by nearest pixel, then mirrored as
 // asked. Sizes must be positive (an empty picture otherwise).
-RasterImage scaledAndFlipped(const RasterImage& source, int32_t width, int32_t height,
-                             FlipOrientation orientation);
+RasterImage scaledAndFlipped(const RasterImage& source, int32_t width, int32_t height, FlipOrientation orientation);
 
 }  // namespace zefrin

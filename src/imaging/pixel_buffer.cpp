@@ -23,11 +23,9 @@ struct ClippedSpan {
   bool empty() const { return last <= first; }
 };
 
-ClippedSpan clipSpan(int32_t length, int32_t destStart, int32_t destSize, int32_t sourceStart,
-                     int32_t sourceSize) {
+ClippedSpan clipSpan(int32_t length, int32_t destStart, int32_t destSize, int32_t sourceStart, int32_t sourceSize) {
   const int64_t first = std::max({int64_t{0}, -int64_t{destStart}, -int64_t{sourceStart}});
-  const int64_t last = std::min({int64_t{length}, int64_t{destSize} - destStart,
-                                 int64_t{sourceSize} - sourceStart});
+  const int64_t last = std::min({int64_t{length}, int64_t{destSize} - destStart, int64_t{sourceSize} - sourceStart});
   if (last <= first) return {};
   return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
 }
@@ -58,8 +56,8 @@ void PixelBuffer::createFromPicture(const RasterImage& picture) {
   if (create(picture.width(), picture.height())) loadFrom(picture, 0, 0);
 }
 
-void PixelBuffer::loadFrom(const RasterImage& src, int32_t srcLeft, int32_t srcTop,
-                                 int32_t srcWidth, int32_t srcHeight) {
+void PixelBuffer::loadFrom(const RasterImage& src, int32_t srcLeft, int32_t srcTop, int32_t srcWidth,
+                           int32_t srcHeight) {
   if (!hasRaster()) return;
   const int32_t w = srcWidth < 0 ? width() : srcWidth;
   const int32_t h = srcHeight < 0 ? height() : srcHeight;
@@ -80,9 +78,8 @@ void PixelBuffer::loadFrom(const RasterImage& src, int32_t srcLeft, int32_t srcT
   }
 }
 
-void PixelBuffer::paintOnto(RasterImage& dst, int32_t destLeft, int32_t destTop,
-                               int32_t destWidth, int32_t destHeight, int32_t srcLeft,
-                               int32_t srcTop) const {
+void PixelBuffer::paintOnto(RasterImage& dst, int32_t destLeft, int32_t destTop, int32_t destWidth, int32_t destHeight,
+                            int32_t srcLeft, int32_t srcTop) const {
   if (!hasRaster()) return;
   const int32_t w = destWidth < 0 ? width() : destWidth;
   const int32_t h = destHeight < 0 ? height() : destHeight;
@@ -91,13 +88,12 @@ void PixelBuffer::paintOnto(RasterImage& dst, int32_t destLeft, int32_t destTop,
   if (xs.empty() || ys.empty()) return;
   const size_t stride = static_cast<size_t>(rowStride());
   for (int32_t i = ys.first; i < ys.last; ++i) {
-    const uint8_t* from =
-        bits_.get() + static_cast<size_t>(height() - 1 - (srcTop + i)) * stride;
+    const uint8_t* from = bits_.get() + static_cast<size_t>(height() - 1 - (srcTop + i)) * stride;
     Pixel* to = dst.row(destTop + i);
     for (int32_t x = xs.first; x < xs.last; ++x) {
       const uint8_t* bytes = from + 3 * static_cast<size_t>(srcLeft + x);
-      to[destLeft + x] = 0xFF000000u | (static_cast<Pixel>(bytes[2]) << 16) |
-                          (static_cast<Pixel>(bytes[1]) << 8) | static_cast<Pixel>(bytes[0]);
+      to[destLeft + x] = 0xFF000000u | (static_cast<Pixel>(bytes[2]) << 16) | (static_cast<Pixel>(bytes[1]) << 8) |
+                         static_cast<Pixel>(bytes[0]);
     }
   }
 }
@@ -114,8 +110,7 @@ std::unique_ptr<PixelBuffer> PixelBuffer::resampled(int32_t newHeight, int32_t n
   return result;
 }
 
-bool PixelBuffer::copyToClipboard(bool asDib, ClipboardSink& clipboard,
-                                  Messenger& messenger) const {
+bool PixelBuffer::copyToClipboard(bool asDib, ClipboardSink& clipboard, Messenger& messenger) const {
   if (asDib) {
     messenger.information(kDibClipboardMessage);
     return false;
@@ -133,9 +128,7 @@ bool PixelBuffer::copyToClipboard(bool asDib, ClipboardSink& clipboard,
 void PixelBuffer::fillWithNoise(bool grey, RandomSource& random) {
   random.reseedFromClock();
   if (!hasRaster()) return;
-  auto draw = [&random] {
-    return static_cast<uint8_t>(roundHalfEven(static_cast<double>(random.uniform()) * 255.0));
-  };
+  auto draw = [&random] { return static_cast<uint8_t>(roundHalfEven(static_cast<double>(random.uniform()) * 255.0)); };
   const size_t stride = static_cast<size_t>(rowStride());
   uint8_t* bits = bits_.get();
   if (grey) {

@@ -64,14 +64,12 @@ class PixelBuffer {
 
   // Copies src, from (srcLeft, srcTop), into this buffer at (0, 0). A
   // negative width or height means this buffer's own.
-  void loadFrom(const RasterImage& src, int32_t srcLeft, int32_t srcTop,
-                      int32_t srcWidth = -1, int32_t srcHeight = -1);
+  void loadFrom(const RasterImage& src, int32_t srcLeft, int32_t srcTop, int32_t srcWidth = -1, int32_t srcHeight = -1);
 
   // Copies this buffer, from (srcLeft, srcTop), onto dst at (destLeft,
   // destTop). A negative width or height means this buffer's own.
-  void paintOnto(RasterImage& dst, int32_t destLeft = 0, int32_t destTop = 0,
-                    int32_t destWidth = -1, int32_t destHeight = -1, int32_t srcLeft = 0,
-                    int32_t srcTop = 0) const;
+  void paintOnto(RasterImage& dst, int32_t destLeft = 0, int32_t destTop = 0, int32_t destWidth = -1,
+                 int32_t destHeight = -1, int32_t srcLeft = 0, int32_t srcTop = 0) const;
 
   int32_t rowStride() const { return rowStrideFor(header_.width); }
   // The header's values; they survive ClearUp.

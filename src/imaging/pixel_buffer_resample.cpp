@@ -28,13 +28,10 @@ inline int32_t roundHalfEvenNonNegative(double value) {
   const auto whole = static_cast<int32_t>(value);  // truncation is floor here
   const double fraction = value - whole;
   // Bitwise, not logical, operators: no branch to mispredict on noisy data.
-  return whole + (static_cast<int32_t>(fraction > 0.5) |
-                  (static_cast<int32_t>(fraction == 0.5) & whole & 1));
+  return whole + (static_cast<int32_t>(fraction > 0.5) | (static_cast<int32_t>(fraction == 0.5) & whole & 1));
 }
 
-inline uint8_t clampToByte(int32_t value) {
-  return static_cast<uint8_t>(std::clamp(value, 0, 255));
-}
+inline uint8_t clampToByte(int32_t value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
 // Where one destination position samples the source along one axis.
 struct Sample {
@@ -51,8 +48,7 @@ std::vector<Sample> samplesFor(int32_t sourceSize, int32_t destSize) {
     const double position = static_cast<double>(scale) * i;
     const double floorPosition = std::floor(position);
     const auto lowerIndex = static_cast<int32_t>(floorPosition);
-    samples[static_cast<size_t>(i)] = {lowerIndex, std::min(lowerIndex + 1, sourceSize - 1),
-                                       position - floorPosition};
+    samples[static_cast<size_t>(i)] = {lowerIndex, std::min(lowerIndex + 1, sourceSize - 1), position - floorPosition};
   }
   return samples;
 }
@@ -89,8 +85,8 @@ void copyPixels(const PixelBuffer& source, PixelBuffer& destination) {
   const size_t stride = static_cast<size_t>(source.rowStride());
   const size_t pixelBytes = 3 * static_cast<size_t>(source.width());
   for (int32_t r = 0; r < source.height(); ++r) {
-    std::memcpy(destination.bits() + static_cast<size_t>(r) * stride,
-                source.bits() + static_cast<size_t>(r) * stride, pixelBytes);
+    std::memcpy(destination.bits() + static_cast<size_t>(r) * stride, source.bits() + static_cast<size_t>(r) * stride,
+                pixelBytes);
   }
 }
 
@@ -226,8 +222,8 @@ ResamplePlan planFor(const PixelBuffer& source, const PixelBuffer& destination) 
 __attribute__((target("avx2"))) inline __m256i wholeBlend8(__m256i a, __m256i b, __m256i units) {
   const __m256i sum = _mm256_add_epi32(_mm256_slli_epi32(a, 24), _mm256_mullo_epi32(_mm256_sub_epi32(b, a), units));
   const __m256i q = _mm256_srli_epi32(sum, 24);
-  const __m256i rest = _mm256_add_epi32(_mm256_and_si256(sum, _mm256_set1_epi32(0xFFFFFF)),
-                                        _mm256_and_si256(q, _mm256_set1_epi32(1)));
+  const __m256i rest =
+      _mm256_add_epi32(_mm256_and_si256(sum, _mm256_set1_epi32(0xFFFFFF)), _mm256_and_si256(q, _mm256_set1_epi32(1)));
   return _mm256_sub_epi32(q, _mm256_cmpgt_epi32(rest, _mm256_set1_epi32(0x800000)));
 }
 
@@ -272,8 +268,8 @@ __attribute__((target("avx2"))) void blendAcrossWhole(const ResamplePlan& plan, 
   for (; j < bytes; ++j) out[j] = wholeBlend(values[plan.byteLeft[j]], values[plan.byteLeft[j] + 3], plan.byteUnits[j]);
 }
 
-void resampleRowsWhole(const ResamplePlan& plan, const PixelBuffer& source, PixelBuffer& destination,
-                       int32_t firstRow, int32_t lastRow) {
+void resampleRowsWhole(const ResamplePlan& plan, const PixelBuffer& source, PixelBuffer& destination, int32_t firstRow,
+                       int32_t lastRow) {
   const size_t valueCount = 3 * plan.usedColumnBytes.size();
   std::vector<uint8_t> blended(valueCount + 32, 0);
   std::vector<uint8_t> lowerValues, upperValues;

@@ -23,7 +23,8 @@ struct NewSize {
   bool operator==(const NewSize&) const = default;
 };
 
-inline constexpr const char* kSizeNotNumberMessage = "Please enter the width and the height as whole numbers of pixels.";
+inline constexpr const char* kSizeNotNumberMessage =
+    "Please enter the width and the height as whole numbers of pixels.";
 inline constexpr const char* kSizeTooSmallMessage = "The width and the height must be at least 1 pixel.";
 inline constexpr const char* kSizeTooLargeMessage = "The width and the height can be at most 30000 pixels.";
 inline constexpr const char* kPercentNotNumberMessage = "Please enter the percentage as a whole number.";

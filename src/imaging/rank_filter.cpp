@@ -15,13 +15,16 @@ namespace {
 
 // Each line is done in two passes over its bytes: the three lines combined
 // column by column, then three neighbouring columns (3 bytes apart).
-ZEFRIN_VECTOR_CLONES void columnMinimum(uint8_t* __restrict out, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t n) {
+ZEFRIN_VECTOR_CLONES void columnMinimum(uint8_t* __restrict out, const uint8_t* a, const uint8_t* b, const uint8_t* c,
+                                        int32_t n) {
   for (int32_t i = 0; i < n; ++i) out[i] = std::min(std::min(a[i], b[i]), c[i]);
 }
-ZEFRIN_VECTOR_CLONES void columnMaximum(uint8_t* __restrict out, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t n) {
+ZEFRIN_VECTOR_CLONES void columnMaximum(uint8_t* __restrict out, const uint8_t* a, const uint8_t* b, const uint8_t* c,
+                                        int32_t n) {
   for (int32_t i = 0; i < n; ++i) out[i] = std::max(std::max(a[i], b[i]), c[i]);
 }
-ZEFRIN_VECTOR_CLONES void columnSum(uint16_t* __restrict out, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t n) {
+ZEFRIN_VECTOR_CLONES void columnSum(uint16_t* __restrict out, const uint8_t* a, const uint8_t* b, const uint8_t* c,
+                                    int32_t n) {
   for (int32_t i = 0; i < n; ++i) out[i] = static_cast<uint16_t>(a[i] + b[i] + c[i]);
 }
 // out[i] from column values at i - 3, i and i + 3.

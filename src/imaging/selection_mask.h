@@ -29,8 +29,8 @@ class SelectionMask {
   ProcessingRect rect_;
   bool everywhere_ = true;
   Region::Run whole_{};
-  std::vector<Region::Run> runs_;   // all lines' runs, one line after another
-  std::vector<size_t> lineStart_;   // index of each line's first run; one more entry at the end
+  std::vector<Region::Run> runs_;  // all lines' runs, one line after another
+  std::vector<size_t> lineStart_;  // index of each line's first run; one more entry at the end
 };
 
 }  // namespace zefrin

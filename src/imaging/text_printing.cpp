@@ -15,8 +15,8 @@ PointI placeText(const SelectionArea& selection, TextSize size, const TextPlacem
 namespace {
 
 // The texture stretched to cells and tiled, as is, over a box of w x h.
-std::optional<RasterImage> tiledTexture(const PixelBuffer& texture, MatrixSize matrix, int32_t width,
-                                        int32_t height, ProgressListener& progress, Clock& clock) {
+std::optional<RasterImage> tiledTexture(const PixelBuffer& texture, MatrixSize matrix, int32_t width, int32_t height,
+                                        ProgressListener& progress, Clock& clock) {
   const int32_t cellWidth = roundHalfEven(static_cast<double>(width) / matrix.columns);
   const int32_t cellHeight = roundHalfEven(static_cast<double>(height) / matrix.rows);
   if (cellWidth < 1 || cellHeight < 1) return std::nullopt;
@@ -31,9 +31,9 @@ std::optional<RasterImage> tiledTexture(const PixelBuffer& texture, MatrixSize m
 
 }  // namespace
 
-PrintResult printText(Picture& picture, const SelectionArea& selection, const std::string& text,
-                      const TextStyle& style, const TextPlacement& placement, const PixelBuffer* texture,
-                      TextPainter& painter, ProgressListener& progress, Clock& clock) {
+PrintResult printText(Picture& picture, const SelectionArea& selection, const std::string& text, const TextStyle& style,
+                      const TextPlacement& placement, const PixelBuffer* texture, TextPainter& painter,
+                      ProgressListener& progress, Clock& clock) {
   const TextSize size = painter.measure(style.font, text);
   const PointI at = placeText(selection, size, placement);
 
@@ -50,9 +50,7 @@ PrintResult printText(Picture& picture, const SelectionArea& selection, const st
 
   PrintResult result = PrintResult::Printed;
   switch (style.kind) {
-    case TextKind::Plain:
-      painter.draw(picture.persistentRaster(), style.font, text, at, style.textColour);
-      break;
+    case TextKind::Plain: painter.draw(picture.persistentRaster(), style.font, text, at, style.textColour); break;
     case TextKind::Outline:
       painter.strokeOutline(picture.persistentRaster(), style.font, text, at, style.textColour, style.borderWidth);
       break;

@@ -42,9 +42,9 @@ enum class PrintResult { Printed, NoTexture };
 // Draws the text into the picture's persistent raster and commits it. The
 // drawing state is left as it was. "Text fill" without a texture draws the
 // background box (if asked) and no text, and says so.
-PrintResult printText(Picture& picture, const SelectionArea& selection, const std::string& text,
-                      const TextStyle& style, const TextPlacement& placement, const PixelBuffer* texture,
-                      TextPainter& painter, ProgressListener& progress, Clock& clock);
+PrintResult printText(Picture& picture, const SelectionArea& selection, const std::string& text, const TextStyle& style,
+                      const TextPlacement& placement, const PixelBuffer* texture, TextPainter& painter,
+                      ProgressListener& progress, Clock& clock);
 
 // "Default" of the texture matrix: cells of the texture's size that cover
 // the text's box, a cut cell counted whole.

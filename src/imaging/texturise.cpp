@@ -41,7 +41,9 @@ inline int32_t roundChannel(float value) {
   return static_cast<int32_t>((value + kShift) - kShift);
 }
 
-inline uint8_t channelByte(float value) { return static_cast<uint8_t>(std::clamp(roundChannel(value * 255.0f), 0, 255)); }
+inline uint8_t channelByte(float value) {
+  return static_cast<uint8_t>(std::clamp(roundChannel(value * 255.0f), 0, 255));
+}
 
 // One pixel through hue, lightness and saturation and back: the steps of
 // hlsFromRgb and rgbFromHls (imaging/hls) operation for operation, written
@@ -110,7 +112,6 @@ inline void texturisePixel(const uint8_t* in, uint8_t* out, float lightFactor, f
   out[2] = channelByte(red);
 }
 
-
 #if defined(__SSE2__)
 // Four pixels at once with the same operations as texturisePixel, in the
 // same order, so each lane gives exactly the bytes the scalar steps give.
@@ -122,8 +123,8 @@ inline __m128 pick(__m128 mask, __m128 whenTrue, __m128 whenFalse) {
   return _mm_or_ps(_mm_and_ps(mask, whenTrue), _mm_andnot_ps(mask, whenFalse));
 }
 
-inline void texturiseFour(__m128 r, __m128 g, __m128 b, __m128 lightFactors, float saturationFactor,
-                          int32_t* redOut, int32_t* greenOut, int32_t* blueOut) {
+inline void texturiseFour(__m128 r, __m128 g, __m128 b, __m128 lightFactors, float saturationFactor, int32_t* redOut,
+                          int32_t* greenOut, int32_t* blueOut) {
   const __m128 zero = _mm_setzero_ps();
   const __m128 one = _mm_set1_ps(1.0f);
   const __m128 two = _mm_set1_ps(2.0f);
@@ -141,8 +142,7 @@ inline void texturiseFour(__m128 r, __m128 g, __m128 b, __m128 lightFactors, flo
   // The hue: red largest first, then green, then blue.
   const __m128 redLargest = _mm_cmpeq_ps(r, largestIn);
   const __m128 greenLargest = _mm_andnot_ps(redLargest, _mm_cmpeq_ps(g, largestIn));
-  const __m128 numerator =
-      pick(redLargest, _mm_sub_ps(g, b), pick(greenLargest, _mm_sub_ps(b, r), _mm_sub_ps(r, g)));
+  const __m128 numerator = pick(redLargest, _mm_sub_ps(g, b), pick(greenLargest, _mm_sub_ps(b, r), _mm_sub_ps(r, g)));
   const __m128 offset = pick(redLargest, zero, pick(greenLargest, two, _mm_set1_ps(4.0f)));
   const __m128 fraction = _mm_div_ps(numerator, spreadIn);
   const __m128 h = _mm_andnot_ps(grey, pick(redLargest, fraction, _mm_add_ps(offset, fraction)));
@@ -161,7 +161,7 @@ inline void texturiseFour(__m128 r, __m128 g, __m128 b, __m128 lightFactors, flo
   const __m128 magnitude = _mm_andnot_ps(_mm_set1_ps(-0.0f), hueOffset);
   const __m128 middle = _mm_add_ps(smallest, _mm_mul_ps(magnitude, spread));
   // Which channel is largest, smallest and in the middle, by hue range.
-  const __m128 sector0 = belowOne;                          // red largest
+  const __m128 sector0 = belowOne;                             // red largest
   const __m128 sector1 = _mm_andnot_ps(belowOne, belowThree);  // green largest
   __m128 outRed = pick(sector0, largest, pick(sector1, pick(lower, middle, smallest), pick(lower, smallest, middle)));
   __m128 outGreen = pick(sector0, pick(lower, smallest, middle), pick(sector1, largest, pick(lower, middle, smallest)));
@@ -249,8 +249,8 @@ __attribute__((target("avx2"))) inline __m256 pick8(__m256 mask, __m256 whenTrue
 }
 
 __attribute__((target("avx2"))) inline void texturiseEight(__m256 r, __m256 g, __m256 b, __m256 lightFactors,
-                                                            float saturationFactor, __m256i& redOut,
-                                                            __m256i& greenOut, __m256i& blueOut) {
+                                                           float saturationFactor, __m256i& redOut, __m256i& greenOut,
+                                                           __m256i& blueOut) {
   const __m256 zero = _mm256_setzero_ps();
   const __m256 one = _mm256_set1_ps(1.0f);
   const __m256 two = _mm256_set1_ps(2.0f);
@@ -261,13 +261,13 @@ __attribute__((target("avx2"))) inline void texturiseEight(__m256 r, __m256 g, _
   const __m256 grey = _mm256_cmp_ps(largestIn, smallestIn, _CMP_EQ_OQ);
   const __m256 spreadIn = _mm256_sub_ps(largestIn, smallestIn);
   const __m256 darkIn = _mm256_cmp_ps(lIn, half, _CMP_LE_OQ);
-  const __m256 denominator = pick8(darkIn, _mm256_add_ps(largestIn, smallestIn),
-                                   _mm256_sub_ps(_mm256_sub_ps(two, largestIn), smallestIn));
+  const __m256 denominator =
+      pick8(darkIn, _mm256_add_ps(largestIn, smallestIn), _mm256_sub_ps(_mm256_sub_ps(two, largestIn), smallestIn));
   const __m256 sIn = _mm256_andnot_ps(grey, _mm256_div_ps(spreadIn, denominator));
   const __m256 redLargest = _mm256_cmp_ps(r, largestIn, _CMP_EQ_OQ);
   const __m256 greenLargest = _mm256_andnot_ps(redLargest, _mm256_cmp_ps(g, largestIn, _CMP_EQ_OQ));
-  const __m256 numerator = pick8(redLargest, _mm256_sub_ps(g, b),
-                                 pick8(greenLargest, _mm256_sub_ps(b, r), _mm256_sub_ps(r, g)));
+  const __m256 numerator =
+      pick8(redLargest, _mm256_sub_ps(g, b), pick8(greenLargest, _mm256_sub_ps(b, r), _mm256_sub_ps(r, g)));
   const __m256 offset = pick8(redLargest, zero, pick8(greenLargest, two, _mm256_set1_ps(4.0f)));
   const __m256 fraction = _mm256_div_ps(numerator, spreadIn);
   const __m256 h = _mm256_andnot_ps(grey, pick8(redLargest, fraction, _mm256_add_ps(offset, fraction)));
@@ -275,8 +275,8 @@ __attribute__((target("avx2"))) inline void texturiseEight(__m256 r, __m256 g, _
   const __m256 l = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(lightFactors, lIn), zero), one);
   const __m256 s = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(_mm256_set1_ps(saturationFactor), sIn), zero), one);
   const __m256 dark = _mm256_cmp_ps(l, half, _CMP_LE_OQ);
-  const __m256 smallest = pick8(dark, _mm256_mul_ps(l, _mm256_sub_ps(one, s)),
-                                _mm256_sub_ps(l, _mm256_mul_ps(s, _mm256_sub_ps(one, l))));
+  const __m256 smallest =
+      pick8(dark, _mm256_mul_ps(l, _mm256_sub_ps(one, s)), _mm256_sub_ps(l, _mm256_mul_ps(s, _mm256_sub_ps(one, l))));
   const __m256 largest = _mm256_sub_ps(_mm256_mul_ps(two, l), smallest);
   const __m256 spread = _mm256_sub_ps(largest, smallest);
   const __m256 belowOne = _mm256_cmp_ps(h, one, _CMP_LT_OQ);
@@ -386,8 +386,8 @@ __attribute__((target("avx2"))) void texturiseByEights(const TextureLine& line) 
       const uint8_t* t = line.textureRow + 3 * static_cast<size_t>(textureColumn);
       const __m128i textureLow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
       const __m128i textureHigh = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + 16));
-      const __m256 textureBlue = fractionsOf(
-          _mm_or_si128(_mm_shuffle_epi8(textureLow, m.blueLow), _mm_shuffle_epi8(textureHigh, m.blueHigh)));
+      const __m256 textureBlue =
+          fractionsOf(_mm_or_si128(_mm_shuffle_epi8(textureLow, m.blueLow), _mm_shuffle_epi8(textureHigh, m.blueHigh)));
       lights = _mm256_add_ps(_mm256_mul_ps(intensity, _mm256_sub_ps(textureBlue, middle)), one);
       textureColumn += 8;
       if (textureColumn == line.textureWidth) textureColumn = 0;
@@ -429,17 +429,12 @@ TextureLanes widestLanes() {
 void texturiseLine(const TextureLine& line, TextureLanes lanes) {
   switch (lanes) {
 #if ZEFRIN_TEXTURISE_AVX2
-    case TextureLanes::Eight:
-      texturiseByEights(line);
-      return;
+    case TextureLanes::Eight: texturiseByEights(line); return;
 #endif
 #if defined(__SSE2__)
-    case TextureLanes::Four:
-      texturiseByFours(line);
-      return;
+    case TextureLanes::Four: texturiseByFours(line); return;
 #endif
-    default:
-      texturiseOneByOne(line, line.left, 0);
+    default: texturiseOneByOne(line, line.left, 0);
   }
 }
 
@@ -448,12 +443,9 @@ void texturiseLine(const TextureLine& line, TextureLanes lanes) {
 bool textureLanesAvailable(TextureLanes lanes) {
   switch (lanes) {
     case TextureLanes::Widest:
-    case TextureLanes::One:
-      return true;
-    case TextureLanes::Four:
-      return widestLanes() != TextureLanes::One;
-    case TextureLanes::Eight:
-      return widestLanes() == TextureLanes::Eight;
+    case TextureLanes::One: return true;
+    case TextureLanes::Four: return widestLanes() != TextureLanes::One;
+    case TextureLanes::Eight: return widestLanes() == TextureLanes::Eight;
   }
   return false;
 }

@@ -61,8 +61,7 @@ void BezierTool::press(ToolContext& context, MouseButton, PointI p) {
       points.bezier[1] = p;
       redrawCurve(context);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -71,9 +70,7 @@ void BezierTool::move(ToolContext& context, PointI p, bool) {
   if (d.tracking != 1) return;
   switch (d.toolPhase) {
     case 0:
-    case 1:
-      previewLine(context, p);
-      break;
+    case 1: previewLine(context, p); break;
     case 3:
       context.points.bezier[2] = p;
       redrawCurve(context);
@@ -82,8 +79,7 @@ void BezierTool::move(ToolContext& context, PointI p, bool) {
       context.points.bezier[1] = p;
       redrawCurve(context);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -101,9 +97,7 @@ void BezierTool::release(ToolContext& context, MouseButton, PointI) {
       picture.state().persistent = false;
       drawSegment(picture, context.points.start, context.points.previous);
       break;
-    case 3:
-      d.toolPhase = 4;
-      break;
+    case 3: d.toolPhase = 4; break;
     case 4:
       d.toolPhase = 0;
       picture.state().rasterMode = raster_mode::kCopyPen;
@@ -113,8 +107,7 @@ void BezierTool::release(ToolContext& context, MouseButton, PointI) {
       drawBezier(picture, context.points.bezier);
       picture.commit();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -95,8 +95,8 @@ void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, i
   }
 }
 
-void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline,
-                       const GenSet& settings, const std::function<void()>& letEventsRun) {
+void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const GenSet& settings,
+                       const std::function<void()>& letEventsRun) {
   const auto stop = [&settings] { return settings.breakrun == 1; };
   for (size_t i = 1; i < outline.size(); ++i) {
     const double vx = double(outline[i].x) - outline[i - 1].x;

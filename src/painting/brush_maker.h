@@ -25,7 +25,7 @@ void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, i
 
 // Stamps the brush every two pixels along each segment of the selection
 // outline; letEventsRun after each segment; stops when breakrun is set.
-void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline,
-                       const GenSet& settings, const std::function<void()>& letEventsRun = {});
+void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const GenSet& settings,
+                       const std::function<void()>& letEventsRun = {});
 
 }  // namespace zefrin

@@ -28,18 +28,18 @@ struct StrokePoints {
   // beyond it are ignored and the outline closes on the points kept.
   static constexpr size_t kLassoCapacity = 10001;
 
-  PointI start{};     // where the stroke or segment began; the pen's last point
-  PointI current{};   // the pen's and lasso's newest point
-  PointI previous{};  // the end of the last preview drawn
+  PointI start{};                  // where the stroke or segment began; the pen's last point
+  PointI current{};                // the pen's and lasso's newest point
+  PointI previous{};               // the end of the last preview drawn
   std::array<PointI, 4> bezier{};  // start, first control, second control, end
   std::vector<PointI> lasso;
 };
 
 // What a tool hands back to the window besides the picture it changed.
 struct ToolOutcome {
-  std::optional<Colour> pickedColour;     // the eyedropper read this colour
-  std::optional<RasterImage> cutOut;      // the lasso cut this out for a new window
-  std::optional<std::string> refusal;     // a message instead of acting
+  std::optional<Colour> pickedColour;  // the eyedropper read this colour
+  std::optional<RasterImage> cutOut;   // the lasso cut this out for a new window
+  std::optional<std::string> refusal;  // a message instead of acting
 };
 
 struct ToolContext {
@@ -50,8 +50,8 @@ struct ToolContext {
   PaintColours& colours;
   StrokePoints& points;
   ToolOutcome& outcome;
-  RandomSource* random = nullptr;        // the spray's dots
-  const Brush* brush = nullptr;          // the brush tool's stamp
+  RandomSource* random = nullptr;  // the spray's dots
+  const Brush* brush = nullptr;    // the brush tool's stamp
   // Lets pending interface events run during a long fill; may be empty.
   std::function<void()> letEventsRun;
   // The lasso needs the window in its normal state (neither minimized nor maximized).

@@ -253,8 +253,8 @@ void FillTool::press(ToolContext& context, MouseButton, PointI p) {
   useSolidPen(picture, 1, context.colours.paintColour);
   const Colour target = picture.getPixel(p.x, p.y);
   if (target == kInvalidColour || target == context.colours.paintColour) return;
-  const RectI changed = floodFill(picture.persistentRaster(), p, pixelFromColour(context.colours.paintColour),
-                                  context.letEventsRun);
+  const RectI changed =
+      floodFill(picture.persistentRaster(), p, pixelFromColour(context.colours.paintColour), context.letEventsRun);
   picture.persistentRasterChanged(changed);
 }
 

@@ -24,8 +24,7 @@ class PaintTools {
   DrawingTool* toolFor(PaintToolKind kind);
 
   StrokePoints points_;
-  std::unique_ptr<DrawingTool> pen_, eraser_, line_, polyline_, bezier_, spray_, brush_, fill_, eyedropper_,
-      lasso_;
+  std::unique_ptr<DrawingTool> pen_, eraser_, line_, polyline_, bezier_, spray_, brush_, fill_, eyedropper_, lasso_;
 };
 
 // Back to no tool in progress: a half-made polyline or Bezier is abandoned,

@@ -15,8 +15,8 @@ namespace {
 
 // The selection's shaped outline, with the selection width as column limit.
 std::vector<PointI> shapedOutline(const ImageDocument& document, ApplicationState& state, int32_t kind) {
-  return buildShapeOutline(state, kind, document.selectionWidth(), document.selectionHeight(),
-                           document.selectionLeft(), document.selectionTop(), document.selectionWidth());
+  return buildShapeOutline(state, kind, document.selectionWidth(), document.selectionHeight(), document.selectionLeft(),
+                           document.selectionTop(), document.selectionWidth());
 }
 
 RectI selectionRect(const ImageDocument& document) {
@@ -33,7 +33,8 @@ std::optional<RasterImage> selectedRectangle(const ImageDocument& document) {
   RasterImage copy(rect.width(), rect.height(), pixelFromColour(document.picture().background()));
   const int32_t fromX = std::max(rect.left, 0), toX = std::min(rect.right, source.width());
   for (int32_t y = std::max(rect.top, 0); y < std::min(rect.bottom, source.height()); ++y) {
-    if (fromX < toX) std::copy(source.row(y) + fromX, source.row(y) + toX, copy.row(y - rect.top) + (fromX - rect.left));
+    if (fromX < toX)
+      std::copy(source.row(y) + fromX, source.row(y) + toX, copy.row(y - rect.top) + (fromX - rect.left));
   }
   return copy;
 }

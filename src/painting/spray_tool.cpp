@@ -16,7 +16,7 @@ void sprayDots(Picture& picture, const PaintColours& colours, RandomSource& rand
     int sy;
     double ny;
   };
-  static constexpr Spread kDots[8] = {{1, 2, 1, 1},  {1, 2, 1, 3},  {-1, 1, 1, 2},  {-1, 3, 1, 2},
+  static constexpr Spread kDots[8] = {{1, 2, 1, 1},   {1, 2, 1, 3},   {-1, 1, 1, 2}, {-1, 3, 1, 2},
                                       {-1, 2, -1, 1}, {-1, 2, -1, 3}, {1, 1, -1, 2}, {1, 3, -1, 2}};
   for (const Spread& s : kDots) {
     const int32_t dx = r(s.nx * w);

@@ -78,8 +78,7 @@ void ZoomedEditor::showLine(ToolContext& context, PointI a, PointI b) {
   for (const PointI& p : zoomedLinePixels(a, b)) {
     const int32_t w = std::max(context.colours.paintWidth, 1);
     const int64_t f = factor_;
-    if (p.x + w <= 0 || p.y + w <= 0 || f * p.x >= context.document.width() ||
-        f * p.y >= context.document.height()) {
+    if (p.x + w <= 0 || p.y + w <= 0 || f * p.x >= context.document.width() || f * p.y >= context.document.height()) {
       continue;  // wholly outside the picture
     }
     Picture& picture = context.document.picture();
@@ -108,8 +107,7 @@ void ZoomedEditor::press(PaintToolKind kind, ToolContext& context, double x, dou
     case PaintToolKind::Eyedropper:
       pickColour(context, PointI{static_cast<int32_t>(std::trunc(x)), static_cast<int32_t>(std::trunc(y))});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -132,8 +130,7 @@ void ZoomedEditor::move(PaintToolKind kind, ToolContext& context, double x, doub
       d.toolPhase = 1;
       context.points.previous = p;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

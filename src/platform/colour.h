@@ -12,8 +12,7 @@ using Colour = int32_t;
 inline constexpr Colour kPenUp = -1;
 
 constexpr Colour rgb(int32_t red, int32_t green, int32_t blue) {
-  return static_cast<Colour>((static_cast<uint32_t>(blue & 0xFF) << 16) |
-                             (static_cast<uint32_t>(green & 0xFF) << 8) |
+  return static_cast<Colour>((static_cast<uint32_t>(blue & 0xFF) << 16) | (static_cast<uint32_t>(green & 0xFF) << 8) |
                              static_cast<uint32_t>(red & 0xFF));
 }
 constexpr int32_t redOf(Colour c) { return c & 0xFF; }

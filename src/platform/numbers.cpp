@@ -10,10 +10,8 @@ namespace {
 
 int32_t saturate(double value) {
   if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-    return std::numeric_limits<int32_t>::min();
+  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
 }
 
@@ -59,10 +57,16 @@ double leadingNumber(std::string_view text) {
   auto isDigit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
   const size_t start = pos;
   bool anyDigit = false;
-  while (isDigit(pos)) { ++pos; anyDigit = true; }
+  while (isDigit(pos)) {
+    ++pos;
+    anyDigit = true;
+  }
   if (pos < text.size() && text[pos] == '.') {
     ++pos;
-    while (isDigit(pos)) { ++pos; anyDigit = true; }
+    while (isDigit(pos)) {
+      ++pos;
+      anyDigit = true;
+    }
   }
   if (!anyDigit) return 0.0;
   // An exponent belongs to the number only when digits follow it ("1e3").

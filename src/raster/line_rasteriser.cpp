@@ -120,8 +120,7 @@ void drawShallowLineInRuns(RasterImage& target, const ThinLineWalk& walk, Raster
     }
     const int32_t count = static_cast<int32_t>(run);
     const int32_t from = walk.majorX > 0 ? x : x - count + 1;
-    forEachClippedSpan(clip, y, from, from + count,
-                       [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
+    forEachClippedSpan(clip, y, from, from + count, [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
     left -= run;
     if (left == 0) break;
     // The step that leaves the row also makes the minor move.
@@ -164,8 +163,8 @@ void drawSolidLineStepByStep(RasterImage& target, const ThinLineWalk& walk, Rast
 
 }  // namespace
 
-void drawThinLine(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
-                  const DashPattern* pattern, int64_t phase, const Region* clip) {
+void drawThinLine(RasterImage& target, const ThinLineWalk& walk, RasterOp op, const DashPattern* pattern, int64_t phase,
+                  const Region* clip) {
   if (pattern != nullptr) {
     drawThinLinePixelByPixel(target, walk, op, pattern, phase, clip);
     return;
@@ -182,8 +181,8 @@ void drawThinLine(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
   }
 }
 
-void drawThinLinePixelByPixel(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
-                              const DashPattern* pattern, int64_t phase, const Region* clip) {
+void drawThinLinePixelByPixel(RasterImage& target, const ThinLineWalk& walk, RasterOp op, const DashPattern* pattern,
+                              int64_t phase, const Region* clip) {
   const ptrdiff_t stride = target.width();
   const ptrdiff_t majorOffset = walk.majorX + walk.majorY * stride;
   const ptrdiff_t minorOffset = walk.minorX + walk.minorY * stride;

@@ -44,12 +44,12 @@ std::optional<ThinLineWalk> walkThinLine(PointI from, PointI to, const RectI& ar
 // Solid lines closer to horizontal than to 45 degrees are written a row's run
 // of pixels at a time (wide stores); other solid, unclipped lines step by step
 // with the memory ahead fetched early; the rest pixel by pixel.
-void drawThinLine(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
-                  const DashPattern* pattern, int64_t phase, const Region* clip);
+void drawThinLine(RasterImage& target, const ThinLineWalk& walk, RasterOp op, const DashPattern* pattern, int64_t phase,
+                  const Region* clip);
 
 // The plain form of drawThinLine, one pixel per step for every line: the
 // reference its quick forms must match pixel for pixel.
-void drawThinLinePixelByPixel(RasterImage& target, const ThinLineWalk& walk, RasterOp op,
-                              const DashPattern* pattern, int64_t phase, const Region* clip);
+void drawThinLinePixelByPixel(RasterImage& target, const ThinLineWalk& walk, RasterOp op, const DashPattern* pattern,
+                              int64_t phase, const Region* clip);
 
 }  // namespace zefrin

@@ -54,14 +54,12 @@ void Picture::refresh() {
 
 void Picture::startScreen() {
   const bool reusable = spareScreen_ && spareVersion_ == persistentVersion_ &&
-                        spareScreen_->width() == persistent_.width() &&
-                        spareScreen_->height() == persistent_.height();
+                        spareScreen_->width() == persistent_.width() && spareScreen_->height() == persistent_.height();
   if (reusable) {
     for (const RectI& piece : spareStale_) {
       const RectI stale = intersectRects(piece, persistent_.bounds());
       for (int32_t y = stale.top; y < stale.bottom; ++y) {
-        std::copy(persistent_.row(y) + stale.left, persistent_.row(y) + stale.right,
-                  spareScreen_->row(y) + stale.left);
+        std::copy(persistent_.row(y) + stale.left, persistent_.row(y) + stale.right, spareScreen_->row(y) + stale.left);
       }
     }
     screen_ = std::move(spareScreen_);

@@ -92,7 +92,7 @@ class Picture {
   const RasterImage& screen() const { return screen_ ? *screen_ : persistent_; }
   bool hasTransientDrawing() const { return screen_.has_value(); }
 
-  void refresh();        // wipes transient drawing from the screen
+  void refresh();  // wipes transient drawing from the screen
   // After something drew straight into the persistent raster (the complex
   // fills' painter): wipes transient drawing and marks rect for repainting.
   void persistentRasterChanged(const RectI& rect);
@@ -119,15 +119,14 @@ class Picture {
   // Fills a region with a colour through the raster mode and clip.
   void fillRegion(const Region& region, Colour colour);
 
-  Colour getPixel(int32_t x, int32_t y) const;  // kInvalidColour outside
+  Colour getPixel(int32_t x, int32_t y) const;         // kInvalidColour outside
   void setPixel(int32_t x, int32_t y, Colour colour);  // plain write, clip applies
 
   // Nearest-pixel stretch of src's srcRect onto dstRect (enlargement
   // repeats pixels); a plain copy when both have the same size.
   void stretchFrom(const RasterImage& src, const RectI& srcRect, const RectI& dstRect);
   // Source-over blend of src's srcRect onto dstRect with constant opacity 0..255.
-  void alphaBlendFrom(const RasterImage& src, const RectI& srcRect, const RectI& dstRect,
-                      int32_t opacity);
+  void alphaBlendFrom(const RasterImage& src, const RectI& srcRect, const RectI& dstRect, int32_t opacity);
 
   // The part of the screen that changed since the last call, for views that
   // repaint only what changed. Empty when nothing changed.

@@ -45,10 +45,8 @@ BlitMap mapBlit(const RasterImage& src, const RectI& srcRect, const RectI& dstRe
       out.push_back(s >= 0 && s < srcLimit ? static_cast<int32_t>(s) : -1);
     }
   };
-  build(map.sourceColumns, map.area.left, map.area.right, dstRect.left, dstWidth, srcRect.left, srcWidth,
-        src.width());
-  build(map.sourceRows, map.area.top, map.area.bottom, dstRect.top, dstHeight, srcRect.top, srcHeight,
-        src.height());
+  build(map.sourceColumns, map.area.left, map.area.right, dstRect.left, dstWidth, srcRect.left, srcWidth, src.width());
+  build(map.sourceRows, map.area.top, map.area.bottom, dstRect.top, dstHeight, srcRect.top, srcHeight, src.height());
   return map;
 }
 
@@ -80,14 +78,12 @@ void Picture::stretchFrom(const RasterImage& src, const RectI& srcRect, const Re
   const bool aliased = &src == &persistent_ || (screen_ && &src == &*screen_);
   const RasterImage snapshot = aliased ? src : RasterImage{};
   const RasterImage& source = aliased ? snapshot : src;
-  forEachTarget([&](RasterImage& target) {
-    blit(target, source, map, [](Pixel s, Pixel) { return s | 0xFF000000u; });
-  });
+  forEachTarget(
+      [&](RasterImage& target) { blit(target, source, map, [](Pixel s, Pixel) { return s | 0xFF000000u; }); });
   markDirty(map.area);
 }
 
-void Picture::alphaBlendFrom(const RasterImage& src, const RectI& srcRect, const RectI& dstRect,
-                             int32_t opacity) {
+void Picture::alphaBlendFrom(const RasterImage& src, const RectI& srcRect, const RectI& dstRect, int32_t opacity) {
   const BlitMap map = mapBlit(src, srcRect, dstRect, persistent_.bounds());
   if (map.area.empty()) return;
   const uint32_t alpha = static_cast<uint32_t>(std::clamp(opacity, 0, 255));

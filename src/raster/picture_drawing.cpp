@@ -30,8 +30,7 @@ void Picture::lineTo(int32_t x, int32_t y) {
 }
 
 void Picture::drawThin(PointI from, PointI to) {
-  const int64_t length =
-      std::max(std::llabs(int64_t{to.x} - from.x), std::llabs(int64_t{to.y} - from.y));
+  const int64_t length = std::max(std::llabs(int64_t{to.x} - from.x), std::llabs(int64_t{to.y} - from.y));
   const int64_t phase = dashPhase_;
   dashPhase_ = static_cast<int32_t>((dashPhase_ + length) % kDashCycle);
   const auto walk = walkThinLine(from, to, drawableArea());
@@ -62,7 +61,7 @@ void Picture::drawWide(PointI from, PointI to) {
       const ptrdiff_t stride = target.width();
       const Pixel value = op.flip;
       pass.forEachSpan([pixels, stride, value, previousLeft = ptrdiff_t{0}](int32_t top, int32_t bottom, int32_t left,
-                                                                          int32_t right) mutable {
+                                                                            int32_t right) mutable {
         const ptrdiff_t slope = bottom - top == 1 ? left - previousLeft : 0;
         previousLeft = left;
         const ptrdiff_t count = right - left;
@@ -76,8 +75,7 @@ void Picture::drawWide(PointI from, PointI to) {
     }
     pass.forEachSpan([&](int32_t top, int32_t bottom, int32_t left, int32_t right) {
       for (int32_t y = top; y < bottom; ++y) {
-        forEachClippedSpan(clip, y, left, right,
-                           [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
+        forEachClippedSpan(clip, y, left, right, [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
       }
     });
   });
@@ -108,8 +106,7 @@ void Picture::fillRegion(const Region& region, Colour colour) {
       for (const Region::Run& run : region.runsOnRow(y)) {
         const int32_t left = std::max(run.start, area.left);
         const int32_t right = std::min(run.end, area.right);
-        forEachClippedSpan(clip, y, left, right,
-                           [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
+        forEachClippedSpan(clip, y, left, right, [&](int32_t a, int32_t b) { applyToSpan(target, y, a, b, op); });
       }
     }
   });

@@ -16,8 +16,8 @@ namespace zefrin {
 using Pixel = uint32_t;
 
 constexpr Pixel pixelFromColour(Colour c) {
-  return 0xFF000000u | (static_cast<uint32_t>(redOf(c)) << 16) |
-         (static_cast<uint32_t>(greenOf(c)) << 8) | static_cast<uint32_t>(blueOf(c));
+  return 0xFF000000u | (static_cast<uint32_t>(redOf(c)) << 16) | (static_cast<uint32_t>(greenOf(c)) << 8) |
+         static_cast<uint32_t>(blueOf(c));
 }
 
 constexpr Colour colourFromPixel(Pixel p) {
@@ -52,15 +52,11 @@ class RasterImage {
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }
-  bool contains(int32_t x, int32_t y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_;
-  }
+  bool contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   RectI bounds() const { return RectI{0, 0, width_, height_}; }
 
   Pixel* row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
-  const Pixel* row(int32_t y) const {
-    return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
-  }
+  const Pixel* row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
   Pixel at(int32_t x, int32_t y) const { return row(y)[x]; }
   void set(int32_t x, int32_t y, Pixel p) { row(y)[x] = p; }
   void fill(Pixel p);

@@ -23,8 +23,6 @@ RasterOp RasterOp::make(int32_t mode, Pixel pen) {
   return RasterOp{(ifSet ^ ifClear) & kColourBits, ifClear | kAlphaBits};
 }
 
-Pixel applyRasterMode(int32_t mode, Pixel pen, Pixel dest) {
-  return RasterOp::make(mode, pen).apply(dest);
-}
+Pixel applyRasterMode(int32_t mode, Pixel pen, Pixel dest) { return RasterOp::make(mode, pen).apply(dest); }
 
 }  // namespace zefrin

@@ -65,8 +65,7 @@ Region Region::polygon(std::span<const PointI> points) {
   auto edgeRows = [&](PointI a, PointI b) {
     const int64_t top = std::max<int64_t>(std::min(a.y, b.y), minY);
     const int64_t end = std::min<int64_t>(std::max(a.y, b.y), maxY);
-    return std::pair<size_t, size_t>{static_cast<size_t>(top - minY),
-                                     static_cast<size_t>(std::max(top, end) - minY)};
+    return std::pair<size_t, size_t>{static_cast<size_t>(top - minY), static_cast<size_t>(std::max(top, end) - minY)};
   };
   // Crossings of all rows in one array, row after row (a counting sort by row).
   std::vector<size_t> rowStart(rowCount + 1, 0);
@@ -98,8 +97,7 @@ Region Region::polygon(std::span<const PointI> points) {
       // Edge x at y + 0.5 is top.x + (y + 0.5 - top.y) * run / height; the
       // first pixel p with p + 0.5 >= that x is ceil(x - 0.5).
       const Int128 numerator = Int128{2} * top.x * height + (2 * (y - top.y) + 1) * run - height;
-      const Int128 column = std::clamp<Int128>(ceilDiv(numerator, 2 * height),
-                                               std::numeric_limits<int32_t>::min(),
+      const Int128 column = std::clamp<Int128>(ceilDiv(numerator, 2 * height), std::numeric_limits<int32_t>::min(),
                                                std::numeric_limits<int32_t>::max());
       crossings[fill[r]++] = Crossing{static_cast<int32_t>(column), winding};
     }
@@ -109,8 +107,7 @@ Region Region::polygon(std::span<const PointI> points) {
   int32_t right = std::numeric_limits<int32_t>::min();
   size_t firstRow = rowCount, lastRow = 0;
   for (size_t r = 0; r < rowCount; ++r) {
-    windingRuns(std::span<Crossing>(crossings).subspan(rowStart[r], rowStart[r + 1] - rowStart[r]),
-                region.rows_[r]);
+    windingRuns(std::span<Crossing>(crossings).subspan(rowStart[r], rowStart[r + 1] - rowStart[r]), region.rows_[r]);
     if (region.rows_[r].empty()) continue;
     firstRow = std::min(firstRow, r);
     lastRow = r;

@@ -233,8 +233,8 @@ RectI drawSmoothPolylineSegment(RasterImage& target, PointI from, PointI to, Pix
 RectI drawSmoothDot(RasterImage& target, PointI centre, Pixel colour, int32_t width) {
   const double radius = std::max(1, width) / 2.0;
   const int32_t reach = static_cast<int32_t>(std::ceil(radius + 0.5));
-  const RectI area = intersectRects(RectI{centre.x - reach, centre.y - reach, centre.x + reach + 1, centre.y + reach + 1},
-                                    target.bounds());
+  const RectI area = intersectRects(
+      RectI{centre.x - reach, centre.y - reach, centre.x + reach + 1, centre.y + reach + 1}, target.bounds());
   if (area.empty()) return {};
   for (int32_t y = area.top; y < area.bottom; ++y) {
     Pixel* row = target.row(y);

@@ -37,8 +37,8 @@ class TextPainter {
   // The text with its box's top-left corner at `at`, in `colour`.
   virtual void draw(RasterImage& target, const TextFont& font, std::string_view text, PointI at, Colour colour) = 0;
   // Only the letters' outlines, stroked with a solid pen of penWidth pixels.
-  virtual void strokeOutline(RasterImage& target, const TextFont& font, std::string_view text, PointI at,
-                             Colour colour, int32_t penWidth) = 0;
+  virtual void strokeOutline(RasterImage& target, const TextFont& font, std::string_view text, PointI at, Colour colour,
+                             int32_t penWidth) = 0;
   // The box (half-open, whole pixels) round the letters' outlines placed at
   // `at`; empty when the text has no visible letters.
   virtual RectI outlineBounds(const TextFont& font, std::string_view text, PointI at) = 0;

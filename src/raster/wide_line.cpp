@@ -96,8 +96,8 @@ void WideLineRows::startSlab(int64_t rowOffset) {
 
 RectI WideLineRows::bounds() const {
   if (empty_) return RectI{};
-  return RectI{static_cast<int32_t>(colLow_), static_cast<int32_t>(rowLow_),
-               static_cast<int32_t>(colHigh_ + 1), static_cast<int32_t>(rowEnd_)};
+  return RectI{static_cast<int32_t>(colLow_), static_cast<int32_t>(rowLow_), static_cast<int32_t>(colHigh_ + 1),
+               static_cast<int32_t>(rowEnd_)};
 }
 
 bool WideLineRows::endRow(int64_t vy, int64_t& l, int64_t& r) {

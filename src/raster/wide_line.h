@@ -53,9 +53,7 @@ class WideLineRows {
     int64_t quotientHigh = 0, stepHigh = 0;
     int64_t remainder = 0, remainderStep = 0, divisor = 1;
     void start(Int128 numerator, Int128 step, int64_t divisorAbove0);
-    Int128 quotient() const {
-      return Int128{quotientHigh} * (Int128{1} << 64) + Int128{quotientLow};
-    }
+    Int128 quotient() const { return Int128{quotientHigh} * (Int128{1} << 64) + Int128{quotientLow}; }
     void advance() {
       const uint64_t carryIn = remainder + remainderStep >= divisor ? 1 : 0;
       remainder += remainderStep - static_cast<int64_t>(carryIn) * divisor;
@@ -163,7 +161,8 @@ void WideLineRows::forEachSpan(Fn&& fn) {
         const int64_t l = std::max(colLow, -((leftBase - lowQuotient) >> 1));
         const int64_t r = std::min(colHigh, (rightBase + highQuotient) >> 1);
         if (l <= r) {
-          fn(static_cast<int32_t>(y), static_cast<int32_t>(y + 1), static_cast<int32_t>(l), static_cast<int32_t>(r + 1));
+          fn(static_cast<int32_t>(y), static_cast<int32_t>(y + 1), static_cast<int32_t>(l),
+             static_cast<int32_t>(r + 1));
         }
         lowRemainder += lowRemainderStep;
         lowQuotient += lowStep;

@@ -54,9 +54,7 @@ class Tracer {
   }
 
  private:
-  bool isTarget(int32_t x, int32_t y) const {
-    return image_.contains(x, y) && image_.at(x, y) == target_;
-  }
+  bool isTarget(int32_t x, int32_t y) const { return image_.contains(x, y) && image_.at(x, y) == target_; }
   bool in(int32_t x, int32_t y) const { return isTarget(x, y); }
 
   // Walking up from the seed, every upper edge of a target run (target

@@ -61,8 +61,8 @@ void showSelectionFrame(ImageDocument& document, ApplicationState& state, int32_
     document.selectionOutline = rectangleOutline(document);
   } else {
     const int32_t x0 = document.selectionStartX, y0 = document.selectionStartY;
-    document.selectionOutline = buildShapeOutline(state, kind, document.selectionEndX - x0,
-                                                  document.selectionEndY - y0, x0, y0, 50);
+    document.selectionOutline =
+        buildShapeOutline(state, kind, document.selectionEndX - x0, document.selectionEndY - y0, x0, y0, 50);
   }
 }
 

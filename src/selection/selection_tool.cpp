@@ -63,10 +63,8 @@ bool SelectionTool::hits(PointI p, int32_t kind) {
     case kRectangular:
       if (d.selectionStartX > d.selectionEndX) std::swap(d.selectionStartX, d.selectionEndX);
       if (d.selectionStartY > d.selectionEndY) std::swap(d.selectionStartY, d.selectionEndY);
-      return p.x >= d.selectionStartX && p.x < d.selectionEndX && p.y >= d.selectionStartY &&
-             p.y < d.selectionEndY;
-    default:
-      return !outline.empty() && Region::polygon(outline).contains(p.x, p.y);
+      return p.x >= d.selectionStartX && p.x < d.selectionEndX && p.y >= d.selectionStartY && p.y < d.selectionEndY;
+    default: return !outline.empty() && Region::polygon(outline).contains(p.x, p.y);
   }
 }
 
@@ -173,8 +171,7 @@ void SelectionTool::move(double x, double y, int32_t kind) {
       anchor_ = p;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -193,8 +190,7 @@ void SelectionTool::release(MouseButton button, double x, double y, int32_t kind
     d.selectionEndY = p.y;
     if (kind == kShape) {
       outline = buildShapeOutline(state_, kind, d.selectionEndX - d.selectionStartX,
-                                  d.selectionEndY - d.selectionStartY, d.selectionStartX,
-                                  d.selectionStartY, 50);
+                                  d.selectionEndY - d.selectionStartY, d.selectionStartX, d.selectionStartY, 50);
     } else if (kind == kFreehand) {
       closeOutline(outline, p);
       outlineToSelection(d, state_);

@@ -18,8 +18,7 @@ namespace zefrin {
 
 class SelectionTool {
  public:
-  SelectionTool(ImageDocument& document, ApplicationState& state)
-      : document_(document), state_(state) {}
+  SelectionTool(ImageDocument& document, ApplicationState& state) : document_(document), state_(state) {}
 
   void press(MouseButton button, double x, double y, int32_t kind);
   void move(double x, double y, int32_t kind);

@@ -8,9 +8,8 @@
 
 namespace zefrin {
 
-std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int32_t width,
-                                      int32_t height, int32_t left, int32_t top,
-                                      int32_t columnLimit) {
+std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int32_t width, int32_t height,
+                                      int32_t left, int32_t top, int32_t columnLimit) {
   std::vector<PointI> outline;
   if (state.storedOutlineSize.width <= 0 || kind == selection_kind::kShape) {
     const GenSet snapshot = state.settings;

@@ -16,8 +16,7 @@ namespace zefrin {
 // negative for a box dragged up or to the left. columnLimit caps the contour
 // columns of the generated shape (at least 20 are used). The settings are
 // left as they were.
-std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int32_t width,
-                                      int32_t height, int32_t left, int32_t top,
-                                      int32_t columnLimit);
+std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int32_t width, int32_t height,
+                                      int32_t left, int32_t top, int32_t columnLimit);
 
 }  // namespace zefrin

@@ -15,8 +15,8 @@ void stretchIntoSelection(ImageDocument& document, ApplicationState& state, int3
   stretchIntoSelection(document,
                        selectionKind == selection_kind::kRectangular
                            ? Region::rectangle(box)
-                           : Region::polygon(buildShapeOutline(state, selectionKind, area.width, area.height,
-                                                               area.left, area.top, area.width)),
+                           : Region::polygon(buildShapeOutline(state, selectionKind, area.width, area.height, area.left,
+                                                               area.top, area.width)),
                        image);
 }
 

@@ -64,15 +64,12 @@ GenParams clampGenParams(GenParams p) {
   return p;
 }
 
-void fitToSelection(GenSet& settings, const SelectionArea& selection, int32_t penWidth,
-                    bool ignoreWidth) {
+void fitToSelection(GenSet& settings, const SelectionArea& selection, int32_t penWidth, bool ignoreWidth) {
   const int64_t halfWidth = ignoreWidth ? 0 : penWidth / 2;
   const int64_t thinPen = settings.linewidth == 1 ? 1 : 0;
   // 64-bit while computing, so absurd pen widths cannot wrap around.
   auto fit = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 2, INT32_MAX)); };
-  auto offset = [](int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-  };
+  auto offset = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
   settings.logicalX = fit(int64_t{selection.width} - thinPen - 2 * halfWidth);
   settings.logicalY = fit(int64_t{selection.height} - thinPen - 2 * halfWidth);
   settings.offsetlogicalX = offset(int64_t{selection.left} + halfWidth);

@@ -34,44 +34,44 @@ struct GenSet {
   Colour obvcolright = 0x00FF00;
   Colour obvcolup = 0x00FFFF;
   Colour obvcoldown = 0xFFFF00;
-  int32_t outlinewidth = 2;      // pen width typed for the border
-  int32_t outlinewidthset = 0;   // 1 once the Pattern dialog's OK has run
-  int32_t outline = 0;           // the "Border" checkbox
-  int32_t chekoutll = 1;         // sides of an outline that are drawn
+  int32_t outlinewidth = 2;     // pen width typed for the border
+  int32_t outlinewidthset = 0;  // 1 once the Pattern dialog's OK has run
+  int32_t outline = 0;          // the "Border" checkbox
+  int32_t chekoutll = 1;        // sides of an outline that are drawn
   int32_t chekoutlr = 1;
   int32_t chekoutlu = 1;
   int32_t chekoutld = 1;
-  int32_t outlinepercent = 20;   // MultiOutline: size of the innermost outline, %
-  int32_t obvgradien = 1;        // MultiOutline: 1 colour set, 0 the side colours
-  int32_t outlproportion = 1;    // MultiOutline: equal shrink steps
-  int32_t outldirection = 0;     // MultiOutline: 1 draws innermost first
+  int32_t outlinepercent = 20;  // MultiOutline: size of the innermost outline, %
+  int32_t obvgradien = 1;       // MultiOutline: 1 colour set, 0 the side colours
+  int32_t outlproportion = 1;   // MultiOutline: equal shrink steps
+  int32_t outldirection = 0;    // MultiOutline: 1 draws innermost first
   int32_t imagewidth = 400;
   int32_t imageheight = 300;
-  int32_t logicalX = 8000;       // the area that receives the pattern
+  int32_t logicalX = 8000;  // the area that receives the pattern
   int32_t logicalY = 5000;
   int32_t offsetlogicalX = 0;
   int32_t offsetlogicalY = 0;
-  int32_t destort = 50;          // distortion 0..100
-  int32_t Operationmode = 0;     // 0 Automatic, 1 MultiOutline, 2 Manual, 3 Complex
-  int32_t funcs = 2;             // pattern 0..25
+  int32_t destort = 50;       // distortion 0..100
+  int32_t Operationmode = 0;  // 0 Automatic, 1 MultiOutline, 2 Manual, 3 Complex
+  int32_t funcs = 2;          // pattern 0..25
   int32_t modeparam1 = 55;
   int32_t modeparam2 = 0;
-  int32_t orientxy = 1;          // 1: columns run left to right, 0: top to bottom
-  int32_t povorxy = 1;           // turn 1..4
-  int32_t shapes = 2;            // first shape component and its parameters
-  int32_t shapes1 = 0;           // second shape component and its parameters
+  int32_t orientxy = 1;  // 1: columns run left to right, 0: top to bottom
+  int32_t povorxy = 1;   // turn 1..4
+  int32_t shapes = 2;    // first shape component and its parameters
+  int32_t shapes1 = 0;   // second shape component and its parameters
   int32_t shpparam1 = 20;
   int32_t shpparam2 = 30;
   int32_t shpparam3 = 0;
   int32_t shpar1 = 0;
   int32_t shpar2 = 0;
   int32_t shpar3 = 0;
-  int32_t alpha = 180;           // rotation of the lines in degrees, 180 = none
-  int32_t prospect = 50;         // perspective 0..100
-  int32_t drawlines = 1;         // draw the pattern lines at all
-  int32_t drawborder = 0;        // draw the border after the lines
+  int32_t alpha = 180;     // rotation of the lines in degrees, 180 = none
+  int32_t prospect = 50;   // perspective 0..100
+  int32_t drawlines = 1;   // draw the pattern lines at all
+  int32_t drawborder = 0;  // draw the border after the lines
   int32_t borderwidth = 2;
-  int16_t simpleborder = 0;      // non-zero: border drawn as one generated outline
+  int16_t simpleborder = 0;  // non-zero: border drawn as one generated outline
 
   bool operator==(const GenSet&) const = default;
 };
@@ -134,8 +134,7 @@ struct SelectionArea {
 
 // Fits the pattern area (logicalX/Y, offsetlogicalX/Y) into a selection so a
 // pen of penWidth drawn along the area's edge stays inside it.
-void fitToSelection(GenSet& settings, const SelectionArea& selection, int32_t penWidth,
-                    bool ignoreWidth);
+void fitToSelection(GenSet& settings, const SelectionArea& selection, int32_t penWidth, bool ignoreWidth);
 
 // The pen width the complex fills use for the border.
 int32_t complexBorderPenWidth(const GenSet& settings);

@@ -10,8 +10,7 @@ namespace zefrin {
 
 namespace {
 
-void evaluateComponent(int32_t variant, ShapeState state, std::vector<float>& upper,
-                       std::vector<float>& lower) {
+void evaluateComponent(int32_t variant, ShapeState state, std::vector<float>& upper, std::vector<float>& lower) {
   // The upper function of a column runs before its lower one: variants that
   // raise a parameter do it in the upper pass and the lower pass sees it.
   for (int32_t i = 0; i <= state.N; ++i) {
@@ -51,8 +50,7 @@ void ShapeContour::buildProfiles(const GenParams& g) {
   // Sum of the components, cut to the frame, then perspective pulls both
   // depths of a column towards the middle line by the factor v.
   const bool farEnd = g.prospect > 50;
-  const float c0 = farEnd ? static_cast<float>((g.prospect - 50) / 50.0)
-                          : static_cast<float>((50 - g.prospect) / 50.0);
+  const float c0 = farEnd ? static_cast<float>((g.prospect - 50) / 50.0) : static_cast<float>((50 - g.prospect) / 50.0);
   const float u = static_cast<float>(depth_ / 2.0);
   const float frame = static_cast<float>(depth_);
   for (int32_t i = 0; i <= N; ++i) {
@@ -69,7 +67,7 @@ void ShapeContour::buildProfiles(const GenParams& g) {
 }
 
 ShapeContour::Placement ShapeContour::placement(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft,
-                                        int32_t areaTop) const {
+                                                int32_t areaTop) const {
   // Distortion shears the two edges against each other by h * lx.
   const float h = static_cast<float>(std::abs(50 - distortion_) / 100.0);
   Placement p{};
@@ -114,15 +112,15 @@ RailColumn ShapeContour::nodesAt(const Placement& p, int32_t i) const {
   return c;
 }
 
-void ShapeContour::placeRails(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft,
-                             int32_t areaTop, ContourRails& rails) const {
+void ShapeContour::placeRails(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft, int32_t areaTop,
+                              ContourRails& rails) const {
   const Placement p = placement(areaWidth, areaHeight, areaLeft, areaTop);
   rails.assign(static_cast<size_t>(n_) + 1, RailColumn{});
   for (int32_t i = 0; i < n_; ++i) rails[static_cast<size_t>(i) + 1] = nodesAt(p, i);
 }
 
-void ShapeContour::outline(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft,
-                     int32_t areaTop, Route& route) const {
+void ShapeContour::outline(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft, int32_t areaTop,
+                           Route& route) const {
   const Placement p = placement(areaWidth, areaHeight, areaLeft, areaTop);
   const size_t n = static_cast<size_t>(n_);
   route.assign(2 * n + 1, RoutePoint{});  // assign keeps the capacity

@@ -21,14 +21,12 @@ class ShapeContour {
 
   // Rewrites `rails` to columns 0..contup for the rectangle; column k holds
   // the two edge nodes of contour column k - 1, column 0 stays zero.
-  void placeRails(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft,
-                     int32_t areaTop, ContourRails& rails) const;
+  void placeRails(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft, int32_t areaTop, ContourRails& rails) const;
 
   // Rewrites `route` to the closed outline of 2 * contup + 1 points: edge A
   // in column order, edge B back again, then the first point repeated.
   // Colour and width stay 0. Reuses the route's capacity.
-  void outline(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft, int32_t areaTop,
-             Route& route) const;
+  void outline(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft, int32_t areaTop, Route& route) const;
 
   // Depths in contour units for columns 0..N: U from the first side of the
   // frame, D from the opposite side.
@@ -37,8 +35,7 @@ class ShapeContour {
 
  private:
   struct Placement;
-  Placement placement(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft,
-                      int32_t areaTop) const;
+  Placement placement(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft, int32_t areaTop) const;
   RailColumn nodesAt(const Placement& place, int32_t i) const;
 
   int32_t n_ = 0;  // contour columns; 0 until buildProfiles runs

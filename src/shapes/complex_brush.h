@@ -16,14 +16,14 @@ namespace zefrin {
 
 struct BrushSlot {
   Argb startColour{0xFFFF0000u};  // solid colour, hatch foreground, gradient centre or start
-  int32_t startColourIndex = 7;     // the colour's position in the dialog's colour list
+  int32_t startColourIndex = 7;   // the colour's position in the dialog's colour list
   Argb endColour{0xFFFFFFFFu};    // hatch background, gradient surround or end
   int32_t endColourIndex = 137;
   int32_t brushType = brush_type::kTexture;  // brush_type: solid .. linear gradient
   int32_t gradientMode = gradient_mode::kVertical;
-  int32_t hatchStyle = 48;  // position in hatchStyles(), 48 "SmallGrid"
-  std::string texture;      // full path of the texture image
-  int32_t textureIndex = 0; // its position in the dialog's texture list
+  int32_t hatchStyle = 48;   // position in hatchStyles(), 48 "SmallGrid"
+  std::string texture;       // full path of the texture image
+  int32_t textureIndex = 0;  // its position in the dialog's texture list
   int32_t startAlpha = 255;
   int32_t endAlpha = 255;
   bool gammaCorrected = false;
@@ -35,9 +35,9 @@ struct BrushSlot {
 };
 
 struct ComplexBrushes {
-  BrushSlot border;   // slot 0
-  BrushSlot fill;     // slot 1
-  int16_t penWidth = 1;  // the border's pen width in pixels
+  BrushSlot border;           // slot 0
+  BrushSlot fill;             // slot 1
+  int16_t penWidth = 1;       // the border's pen width in pixels
   std::string textureFolder;  // folder of the texture images, ends with '/'
   bool operator==(const ComplexBrushes&) const = default;
 };

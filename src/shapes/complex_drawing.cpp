@@ -7,9 +7,7 @@ namespace zefrin {
 
 namespace {
 
-RectF shrink(const RectF& r, double by) {
-  return RectF{r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
-}
+RectF shrink(const RectF& r, double by) { return RectF{r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 
 std::optional<Paint> texturePaint(const BrushSlot& slot, TextureLoader& textures, std::string& problem) {
   if (slot.texture.empty()) {
@@ -34,19 +32,14 @@ LinearGradientPaint linearGradient(const BrushSlot& slot, const RectF& target, A
 RectF gradientRect(const RectF& target, int32_t mode) {
   RectF r = target;
   switch (mode) {
-    case gradient_mode::kHorizontal:
-      r.width /= 2;
-      break;
-    case gradient_mode::kVertical:
-      r.height /= 2;
-      break;
+    case gradient_mode::kHorizontal: r.width /= 2; break;
+    case gradient_mode::kVertical: r.height /= 2; break;
     case gradient_mode::kForwardDiagonal:
     case gradient_mode::kBackwardDiagonal:
       r.width /= 2;
       r.height /= 2;
       break;
-    default:
-      break;
+    default: break;
   }
   return r;
 }
@@ -54,19 +47,14 @@ RectF gradientRect(const RectF& target, int32_t mode) {
 std::optional<Paint> paintForSlot(const BrushSlot& slot, const PaintPath& path, const RectF& target,
                                   TextureLoader& textures, const RectI& limit, std::string& problem) {
   switch (slot.brushType) {
-    case brush_type::kSolid:
-      return SolidPaint{slot.packedStart()};
+    case brush_type::kSolid: return SolidPaint{slot.packedStart()};
     case brush_type::kHatch:
       if (slot.hatchStyle < 0 || slot.hatchStyle >= kHatchStyleCount) return std::nullopt;
       return HatchPaint{slot.hatchStyle, slot.packedStart(), slot.packedEnd()};
-    case brush_type::kTexture:
-      return texturePaint(slot, textures, problem);
-    case brush_type::kPathGradient:
-      return makePathGradient(path, slot.packedStart(), slot.packedEnd(), 0, 0, limit);
-    case brush_type::kLinearGradient:
-      return linearGradient(slot, target, slot.packedStart(), slot.packedEnd());
-    default:
-      return std::nullopt;
+    case brush_type::kTexture: return texturePaint(slot, textures, problem);
+    case brush_type::kPathGradient: return makePathGradient(path, slot.packedStart(), slot.packedEnd(), 0, 0, limit);
+    case brush_type::kLinearGradient: return linearGradient(slot, target, slot.packedStart(), slot.packedEnd());
+    default: return std::nullopt;
   }
 }
 
@@ -80,8 +68,8 @@ std::string fillComplexRegion(Picture& picture, const ComplexRegion& region, con
   return problem;
 }
 
-std::string strokeComplexRegion(Picture& picture, const ComplexRegion& region, const BrushSlot& slot,
-                                int32_t penWidth, PathPainter& painter, TextureLoader& textures) {
+std::string strokeComplexRegion(Picture& picture, const ComplexRegion& region, const BrushSlot& slot, int32_t penWidth,
+                                PathPainter& painter, TextureLoader& textures) {
   const double pw = penWidth;
   const int32_t passes = slot.brushType == brush_type::kLinearGradient ? 3 : 1;
   ComplexRegion pass = region;
@@ -105,14 +93,12 @@ std::string strokeComplexRegion(Picture& picture, const ComplexRegion& region, c
         // The pen is twice as wide, and the gradient shows only inside the
         // path: an inner band pw wide from the centre colour to the surround.
         const PaintPath area = regionPath(pass, false);
-        paint = makePathGradient(area, first, second, 1 - 2 * pw / pass.rect.width,
-                                 1 - 2 * pw / pass.rect.height, picture.persistentRaster().bounds());
+        paint = makePathGradient(area, first, second, 1 - 2 * pw / pass.rect.width, 1 - 2 * pw / pass.rect.height,
+                                 picture.persistentRaster().bounds());
         width = 2 * pw;
         break;
       }
-      case brush_type::kLinearGradient:
-        paint = linearGradient(slot, pass.rect, first, second);
-        break;
+      case brush_type::kLinearGradient: paint = linearGradient(slot, pass.rect, first, second); break;
       default:
         paint = paintForSlot(slot, path, pass.rect, textures, picture.persistentRaster().bounds(), problem);
         break;

@@ -33,7 +33,7 @@ std::string fillComplexRegion(Picture& picture, const ComplexRegion& region, con
 // reversed colours on a rectangle penWidth smaller on every side, then a
 // thin band of half the width a further 0.75 * penWidth inside. Passes whose
 // rectangle has shrunk to nothing are left out.
-std::string strokeComplexRegion(Picture& picture, const ComplexRegion& region, const BrushSlot& slot,
-                                int32_t penWidth, PathPainter& painter, TextureLoader& textures);
+std::string strokeComplexRegion(Picture& picture, const ComplexRegion& region, const BrushSlot& slot, int32_t penWidth,
+                                PathPainter& painter, TextureLoader& textures);
 
 }  // namespace zefrin

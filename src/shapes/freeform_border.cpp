@@ -13,8 +13,8 @@ constexpr size_t kRecordLength = 8;
 constexpr size_t kFieldLength = 4;
 
 int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 struct Point64 {
@@ -58,8 +58,8 @@ class ColumnExtremes {
     const double dy = static_cast<double>(b.y - a.y);
     for (auto it = first; it != end; ++it) {
       const int64_t t = (*it - a.x) * step;
-      const int32_t y = roundHalfEven(static_cast<double>(a.y) + static_cast<double>(t) * dy /
-                                                                     static_cast<double>(steps));
+      const int32_t y =
+          roundHalfEven(static_cast<double>(a.y) + static_cast<double>(t) * dy / static_cast<double>(steps));
       update(static_cast<size_t>(it - columns_.begin()), y);
     }
   }
@@ -97,8 +97,7 @@ void FreeformBorder::parse(std::string_view borderText) {
   points_.clear();
   maxX_ = -1;
   maxY_ = -1;
-  for (size_t pos = 0; pos < borderText.size() && points_.size() < size_t{kMaxRecords};
-       pos += kRecordLength) {
+  for (size_t pos = 0; pos < borderText.size() && points_.size() < size_t{kMaxRecords}; pos += kRecordLength) {
     const std::string_view record = borderText.substr(pos, kRecordLength);
     const int32_t x = leadingInteger(record.substr(0, kFieldLength));
     const int32_t y = record.size() > kFieldLength ? leadingInteger(record.substr(kFieldLength)) : 0;
@@ -108,8 +107,7 @@ void FreeformBorder::parse(std::string_view borderText) {
   }
 }
 
-void FreeformBorder::place(int32_t w, int32_t h, int32_t bx, int32_t by, int32_t railCount,
-                           ContourRails& rails) {
+void FreeformBorder::place(int32_t w, int32_t h, int32_t bx, int32_t by, int32_t railCount, ContourRails& rails) {
   if (!points_.empty() && points_.back() != points_.front()) points_.push_back(points_.front());
 
   // A maximum of 0 (or a border wholly left of or above the origin) has
@@ -150,8 +148,7 @@ void FreeformBorder::place(int32_t w, int32_t h, int32_t bx, int32_t by, int32_t
   }
 }
 
-void FreeformBorder::scaleOutline(int32_t w, int32_t h, int32_t bx, int32_t by,
-                                  Route& outline) const {
+void FreeformBorder::scaleOutline(int32_t w, int32_t h, int32_t bx, int32_t by, Route& outline) const {
   const bool stretch = maxX_ > 0 && maxY_ > 0;
   const double fx = stretch ? static_cast<double>(w) / maxX_ : 1.0;
   const double fy = stretch ? static_cast<double>(h) / maxY_ : 1.0;

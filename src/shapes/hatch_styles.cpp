@@ -20,20 +20,26 @@ constexpr Rows art(const std::array<std::string_view, 8>& picture) {
 // A share of the 64 pixels, spread evenly by an ordered-dither matrix, so
 // every percentage looks like a fine even grain.
 constexpr Rows percent(int32_t pixels) {
+  // The matrix as it is laid out:
+  // clang-format off
   constexpr int32_t kOrder[8][8] = {
       {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
       {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
       {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
       {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
+  // clang-format on
   Rows rows{};
   for (int32_t y = 0; y < 8; ++y) {
     for (int32_t x = 0; x < 8; ++x) {
-      if (kOrder[y][x] < pixels) rows[static_cast<size_t>(y)] = static_cast<uint8_t>(rows[static_cast<size_t>(y)] | (0x80u >> x));
+      if (kOrder[y][x] < pixels)
+        rows[static_cast<size_t>(y)] = static_cast<uint8_t>(rows[static_cast<size_t>(y)] | (0x80u >> x));
     }
   }
   return rows;
 }
 
+// Each pattern drawn as its 8 rows, 4 to a line:
+// clang-format off
 constexpr std::array<HatchStyle, kHatchStyleCount> kStyles = {{
     {"Horizontal", art({"########", "........", "........", "........",
                         "........", "........", "........", "........"})},
@@ -130,6 +136,7 @@ constexpr std::array<HatchStyle, kHatchStyleCount> kStyles = {{
     {"SolidDiamond", art({"...#....", "..###...", ".#####..", "#######.",
                           ".#####..", "..###...", "...#....", "........"})},
 }};
+// clang-format on
 
 }  // namespace
 

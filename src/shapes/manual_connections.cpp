@@ -16,9 +16,7 @@ std::string padded(int32_t value, size_t width) {
   return text;
 }
 
-bool sameSide(const ManualNode& a, const ManualNode& b, NodeSide side) {
-  return a.side == side && b.side == side;
-}
+bool sameSide(const ManualNode& a, const ManualNode& b, NodeSide side) { return a.side == side && b.side == side; }
 
 void unlink(ManualNode& node, int32_t index) {
   auto& list = node.connectedTo;
@@ -115,8 +113,7 @@ ManualLink ManualConnections::linkBetween(const ManualNode& a, const ManualNode&
   } else if (sides(NodeSide::Bottom, NodeSide::Right)) {
     link = {4, p.position, q.position};
   } else if (sides(NodeSide::Top, NodeSide::Top) || sides(NodeSide::Bottom, NodeSide::Bottom)) {
-    link = {p.side == NodeSide::Top ? 5 : 6, std::min(p.position, q.position),
-            std::max(p.position, q.position)};
+    link = {p.side == NodeSide::Top ? 5 : 6, std::min(p.position, q.position), std::max(p.position, q.position)};
   } else if (sides(NodeSide::Top, NodeSide::Bottom)) {
     link = {7, p.position, q.position};
   } else if (sides(NodeSide::Left, NodeSide::Right)) {

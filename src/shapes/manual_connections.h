@@ -48,8 +48,8 @@ struct ManualLink {
 struct ManualLayout {
   static constexpr int32_t kLeft = 20;
   static constexpr int32_t kTop = 20;
-  double right = kLeft;    // 20 + 0.9 * window width
-  int32_t bottom = kTop;   // top + rowSpacing * (rows + 1)
+  double right = kLeft;   // 20 + 0.9 * window width
+  int32_t bottom = kTop;  // top + rowSpacing * (rows + 1)
   double columnSpacing = 0;
   int32_t rowSpacing = 0;
 };

@@ -23,15 +23,25 @@ inline float diamondAngle(float x, float y) {
 // cross the outline more than once, the farthest crossing counts.
 class RimTable {
  public:
-  RimTable(int32_t bins, const Polygon& polygon, double cx, double cy) : distance_(static_cast<size_t>(bins) + 1, 0.0f) {
+  RimTable(int32_t bins, const Polygon& polygon, double cx, double cy)
+      : distance_(static_cast<size_t>(bins) + 1, 0.0f) {
     directions_.resize(static_cast<size_t>(bins));
     for (int32_t b = 0; b < bins; ++b) {
       const double a = 4.0 * b / bins;
       double x, y;
-      if (a < 1) { x = 1 - a; y = a; }
-      else if (a < 2) { x = 1 - a; y = 2 - a; }
-      else if (a < 3) { x = a - 3; y = 2 - a; }
-      else { x = a - 3; y = a - 4; }
+      if (a < 1) {
+        x = 1 - a;
+        y = a;
+      } else if (a < 2) {
+        x = 1 - a;
+        y = 2 - a;
+      } else if (a < 3) {
+        x = a - 3;
+        y = 2 - a;
+      } else {
+        x = a - 3;
+        y = a - 4;
+      }
       const double length = std::hypot(x, y);
       directions_[static_cast<size_t>(b)] = {x / length, y / length};
     }
@@ -206,8 +216,8 @@ double perimeter(const Polygon& polygon) {
 
 }  // namespace
 
-PathGradientPaint makePathGradient(const PaintPath& path, Argb centreColour, Argb surroundColour,
-                                   double focusX, double focusY, const RectI& limit) {
+PathGradientPaint makePathGradient(const PaintPath& path, Argb centreColour, Argb surroundColour, double focusX,
+                                   double focusY, const RectI& limit) {
   PathGradientPaint paint;
   paint.area = path;
   paint.centreColour = centreColour;

@@ -14,7 +14,7 @@ namespace zefrin {
 // Computes the colours over the path's bounding box cut to `limit` (the
 // picture), pixel centres at x + 0.5, y + 0.5. Focus scales are held to
 // 0..1. A path without area gives an empty image.
-PathGradientPaint makePathGradient(const PaintPath& path, Argb centreColour, Argb surroundColour,
-                                   double focusX, double focusY, const RectI& limit);
+PathGradientPaint makePathGradient(const PaintPath& path, Argb centreColour, Argb surroundColour, double focusX,
+                                   double focusY, const RectI& limit);
 
 }  // namespace zefrin

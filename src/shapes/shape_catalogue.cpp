@@ -14,8 +14,8 @@ namespace {
 // Expressions are worked in double (integer products included, so they
 // cannot overflow) and handed to the single-precision primitives.
 float line(double x1, double y1, double x2, double y2, double x) {
-  return lineHeightAt(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                 static_cast<float>(y2), static_cast<float>(x));
+  return lineHeightAt(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
+                      static_cast<float>(x));
 }
 
 float arc(double span, double amp, double x, int32_t mode) {
@@ -251,8 +251,8 @@ float leanUpper(ShapeState& s, int32_t i) {
     const double g = (2.0 * s.p1 - 100.0) * s.N / 100.0;
     a = i >= g ? 0.0f : line(0, s.W, g, 0, i);
   }
-  const float b = s.p2 < 50 ? line(0, 0, s.N, (50.0 - s.p2) * s.W / 50.0, i)
-                            : line(s.N, 0, 0, (s.p2 - 50.0) * s.W / 50.0, i);
+  const float b =
+      s.p2 < 50 ? line(0, 0, s.N, (50.0 - s.p2) * s.W / 50.0, i) : line(s.N, 0, 0, (s.p2 - 50.0) * s.W / 50.0, i);
   return std::max(a, b);
 }
 float leanLower(ShapeState& s, int32_t i) {
@@ -264,8 +264,8 @@ float leanLower(ShapeState& s, int32_t i) {
     const double h = s.N - (2.0 * s.p1 - 100.0) * s.N / 100.0;
     a = i >= h ? line(h, 0, s.N, s.W, i) : 0.0f;
   }
-  const float b = s.p2 < 50 ? line(s.N, 0, 0, (50.0 - s.p2) * s.W / 50.0, i)
-                            : line(s.N, (s.p2 - 50.0) * s.W / 50.0, 0, 0, i);
+  const float b =
+      s.p2 < 50 ? line(s.N, 0, 0, (50.0 - s.p2) * s.W / 50.0, i) : line(s.N, (s.p2 - 50.0) * s.W / 50.0, 0, 0, i);
   return std::max(a, b);
 }
 
@@ -316,9 +316,7 @@ float zigzag(const ShapeState& s, double position) {
   return depth(line(0, 0, s.N / 2.0, s.W / 2.0, g) * s.p1 / 50.0);
 }
 float zigzagUpper(ShapeState& s, int32_t i) { return zigzag(s, i * waveHalfPeriods(s.p2)); }
-float zigzagLower(ShapeState& s, int32_t i) {
-  return zigzag(s, i * waveHalfPeriods(s.p2) + pct(s.p3, s.N));
-}
+float zigzagLower(ShapeState& s, int32_t i) { return zigzag(s, i * waveHalfPeriods(s.p2) + pct(s.p3, s.N)); }
 
 // --- 32: wedge
 float wedgeUpper(ShapeState& s, int32_t i) {
@@ -337,9 +335,7 @@ float trapezoidUpper(ShapeState& s, int32_t i) { return line(0, 0, s.N, pct(s.W,
 float trapezoidLower(ShapeState& s, int32_t i) { return line(0, 0, s.N, pct(s.W, s.p2), i); }
 
 // --- 35: lower dome of depth p3 %
-float fullDome(ShapeState& s, int32_t i) {
-  return arc(s.N, pct(s.W, s.p3), i, 0);
-}
+float fullDome(ShapeState& s, int32_t i) { return arc(s.N, pct(s.W, s.p3), i, 0); }
 
 // --- 36: sail; p1 is an angle in degrees
 float sailUpper(ShapeState& s, int32_t i) {
@@ -372,47 +368,47 @@ float hangingUpper(ShapeState& s, int32_t i) { return depth(s.W - arc(s.N, pct(s
 float flatLower(ShapeState& s, int32_t) { return depth(pct(s.W, s.p3)); }
 
 const std::array<ShapeVariant, kShapeVariantCount> kVariants = {{
-    {rectUpper, rectLower, "Rectangle"},       // 0
-    {rhombusUpper, rhombusLower, "Rhombus"},   // 1
-    {octagon, octagon, "Octagon"},             // 2
-    {ovalUpper, ovalLower, "Oval"},            // 3
-    {triangleUpper, triangleLower, {}},        // 4
-    {crossUpper, crossLower, {}},              // 5
-    {roundedUpper, roundedLower, {}},          // 6
-    {concaveCorners, concaveCorners, {}},      // 7
-    {waveUpper, waveLower, {}},                // 8
-    {bowTieUpper, bowTieLower, {}},            // 9
-    {scallops, scallops, {}},                  // 10
-    {wedges, wedges, {}},                      // 11
-    {slopeDownRight, domeFromP3, {}},          // 12
-    {slopeUpRight, rampFromP3, {}},            // 13
-    {slopeP2ToP3, slopeDownRight, {}},         // 14
-    {domeFromP3, slopeToColumnD, {}},          // 15
-    {domeRight, domeFromP3, {}},               // 16
-    {domeLeft, domeFromP3, {}},                // 17
-    {slopeP2ToP3, domeRight, {}},              // 18
-    {rampFromP3, domeLeft, {}},                // 19
-    {bigArcUpper, bigArcLower, {}},            // 20
-    {figureEight, figureEight, {}},            // 21
-    {heartUpper, heartLower, {}},              // 22
-    {leanUpper, leanLower, {}},                // 23
-    {cuspRight, domeFromP3, {}},               // 24
-    {cuspLeft, domeFromP3, {}},                // 25
-    {fallToColumnE, cuspRight, {}},            // 26
-    {slopeP2ToP3, cuspLeft, {}},               // 27
-    {hexagon, hexagon, {}},                    // 28
-    {waveUpper, middleDome, {}},               // 29
-    {archedUpper, archedLower, {}},            // 30
-    {zigzagUpper, zigzagLower, {}},            // 31
-    {wedgeUpper, wedgeLower, {}},              // 32
-    {trapezoidUpper, trapezoidLower, {}},      // 33
-    {zigzagUpper, middleDome, {}},             // 34
-    {scallops, fullDome, {}},                  // 35
-    {sailUpper, sailLower, {}},                // 36
-    {figureEight, fullDome, {}},               // 37
-    {roundedUpper, pointedMiddle, {}},         // 38
-    {hangingUpper, middleDome, {}},            // 39
-    {concaveCorners, flatLower, {}},           // 40
+    {rectUpper, rectLower, "Rectangle"},         // 0
+    {rhombusUpper, rhombusLower, "Rhombus"},     // 1
+    {octagon, octagon, "Octagon"},               // 2
+    {ovalUpper, ovalLower, "Oval"},              // 3
+    {triangleUpper, triangleLower, {}},          // 4
+    {crossUpper, crossLower, {}},                // 5
+    {roundedUpper, roundedLower, {}},            // 6
+    {concaveCorners, concaveCorners, {}},        // 7
+    {waveUpper, waveLower, {}},                  // 8
+    {bowTieUpper, bowTieLower, {}},              // 9
+    {scallops, scallops, {}},                    // 10
+    {wedges, wedges, {}},                        // 11
+    {slopeDownRight, domeFromP3, {}},            // 12
+    {slopeUpRight, rampFromP3, {}},              // 13
+    {slopeP2ToP3, slopeDownRight, {}},           // 14
+    {domeFromP3, slopeToColumnD, {}},            // 15
+    {domeRight, domeFromP3, {}},                 // 16
+    {domeLeft, domeFromP3, {}},                  // 17
+    {slopeP2ToP3, domeRight, {}},                // 18
+    {rampFromP3, domeLeft, {}},                  // 19
+    {bigArcUpper, bigArcLower, {}},              // 20
+    {figureEight, figureEight, {}},              // 21
+    {heartUpper, heartLower, {}},                // 22
+    {leanUpper, leanLower, {}},                  // 23
+    {cuspRight, domeFromP3, {}},                 // 24
+    {cuspLeft, domeFromP3, {}},                  // 25
+    {fallToColumnE, cuspRight, {}},              // 26
+    {slopeP2ToP3, cuspLeft, {}},                 // 27
+    {hexagon, hexagon, {}},                      // 28
+    {waveUpper, middleDome, {}},                 // 29
+    {archedUpper, archedLower, {}},              // 30
+    {zigzagUpper, zigzagLower, {}},              // 31
+    {wedgeUpper, wedgeLower, {}},                // 32
+    {trapezoidUpper, trapezoidLower, {}},        // 33
+    {zigzagUpper, middleDome, {}},               // 34
+    {scallops, fullDome, {}},                    // 35
+    {sailUpper, sailLower, {}},                  // 36
+    {figureEight, fullDome, {}},                 // 37
+    {roundedUpper, pointedMiddle, {}},           // 38
+    {hangingUpper, middleDome, {}},              // 39
+    {concaveCorners, flatLower, {}},             // 40
     {threePointedUpper, threePointedLower, {}},  // 41
 }};
 

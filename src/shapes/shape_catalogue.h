@@ -13,10 +13,10 @@ namespace zefrin {
 // and 35 raise p2 in it, so the raised value holds for the component's
 // remaining columns: keep one state per component pass.
 struct ShapeState {
-  int32_t N = 1;    // index of the last column (columns 0..N), at least 1
-  int32_t W = 1;    // depth of the whole frame, at least 1
-  double H = 0.5;   // N / 2
-  int32_t p1 = 0;   // the component's parameters, percentages
+  int32_t N = 1;   // index of the last column (columns 0..N), at least 1
+  int32_t W = 1;   // depth of the whole frame, at least 1
+  double H = 0.5;  // N / 2
+  int32_t p1 = 0;  // the component's parameters, percentages
   int32_t p2 = 0;
   int32_t p3 = 0;
 };

@@ -26,12 +26,30 @@ constexpr std::array<std::array<int32_t, kPanelColumns>, kPanelRows> kPanel{{
 ShapePreset shapePreset(int32_t variant) {
   switch (variant) {
     case 1: return {kAll, 50, 50, 50};
-    case 2: case 6: case 9: case 33: return {kTwo, 20, 30, std::nullopt};
-    case 4: case 12: case 13: case 15: case 16: case 17: case 19: case 24: case 25: case 26: case 32:
-      return {kAll, 0, 0, 50};
+    case 2:
+    case 6:
+    case 9:
+    case 33: return {kTwo, 20, 30, std::nullopt};
+    case 4:
+    case 12:
+    case 13:
+    case 15:
+    case 16:
+    case 17:
+    case 19:
+    case 24:
+    case 25:
+    case 26:
+    case 32: return {kAll, 0, 0, 50};
     case 5: return {kAll, 20, 30, 25};
     case 7: return {kTwo, 0, 50, std::nullopt};
-    case 8: case 29: case 31: case 34: case 35: case 37: case 38: return {kAll, 20, 30, 0};
+    case 8:
+    case 29:
+    case 31:
+    case 34:
+    case 35:
+    case 37:
+    case 38: return {kAll, 20, 30, 0};
     case 10: return {kTwo, 20, 50, std::nullopt};
     case 11: return {kAll, 20, 25, 50};
     case 20: return {kOne, 20, 30, std::nullopt};
@@ -81,8 +99,8 @@ std::string shapeValueLabel(int32_t p1, int32_t p2, int32_t p3) {
   return "Val1= " + std::to_string(p1) + "  Val2= " + std::to_string(p2) + "  Val3= " + std::to_string(p3);
 }
 
-std::vector<PointI> variantOutline(int32_t variant, int32_t columns, int32_t width, int32_t height,
-                                   int32_t left, int32_t top) {
+std::vector<PointI> variantOutline(int32_t variant, int32_t columns, int32_t width, int32_t height, int32_t left,
+                                   int32_t top) {
   GenSet settings;
   settings.shapes1 = 0;
   settings.shpar1 = settings.shpar2 = settings.shpar3 = 0;

@@ -43,7 +43,7 @@ std::string shapeValueLabel(int32_t p1, int32_t p2, int32_t p3);
 // The closed outline of one variant alone (the other component empty, its
 // own presets as parameters), placed in a width x height rectangle at
 // (left, top), for drawing the panel's cells.
-std::vector<PointI> variantOutline(int32_t variant, int32_t columns, int32_t width, int32_t height,
-                                   int32_t left, int32_t top);
+std::vector<PointI> variantOutline(int32_t variant, int32_t columns, int32_t width, int32_t height, int32_t left,
+                                   int32_t top);
 
 }  // namespace zefrin

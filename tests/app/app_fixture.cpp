@@ -7,9 +7,7 @@
 namespace zefrin::testing {
 
 namespace {
-std::string joined(std::string_view key, std::string_view name) {
-  return std::string(key) + "/" + std::string(name);
-}
+std::string joined(std::string_view key, std::string_view name) { return std::string(key) + "/" + std::string(name); }
 }  // namespace
 
 int32_t ScriptedDialogs::saveFilterIndex(const std::string& name) const {
@@ -21,8 +19,10 @@ int32_t ScriptedDialogs::saveFilterIndex(const std::string& name) const {
 
 bool MapSettingsStore::keyExists(std::string_view key) const {
   const std::string prefix = std::string(key) + "/";
-  for (const auto& [k, v] : numbers) if (k.rfind(prefix, 0) == 0) return true;
-  for (const auto& [k, v] : texts) if (k.rfind(prefix, 0) == 0) return true;
+  for (const auto& [k, v] : numbers)
+    if (k.rfind(prefix, 0) == 0) return true;
+  for (const auto& [k, v] : texts)
+    if (k.rfind(prefix, 0) == 0) return true;
   return false;
 }
 std::optional<int32_t> MapSettingsStore::readNumber(std::string_view key, std::string_view name) const {
@@ -47,8 +47,8 @@ bool MapSettingsStore::writeText(std::string_view key, std::string_view name, st
 void AppTest::SetUp() {
   static QTemporaryDir* dir = nullptr;  // one folder per test program run
   if (!dir) dir = new QTemporaryDir();
-  const QString sub = dir->path() + "/" +
-                      QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const QString sub =
+      dir->path() + "/" + QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name());
   QDir().mkpath(sub);
   tempDir = sub.toStdString();
   restart();

@@ -33,7 +33,8 @@ double meanDifference(const RasterImage& a, const RasterImage& b) {
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
       for (int shift : {0, 8, 16}) {
-        const int pa = static_cast<int>((a.at(x, y) >> shift) & 0xFF), pb = static_cast<int>((b.at(x, y) >> shift) & 0xFF);
+        const int pa = static_cast<int>((a.at(x, y) >> shift) & 0xFF),
+                  pb = static_cast<int>((b.at(x, y) >> shift) & 0xFF);
         sum += std::abs(pa - pb);
       }
     }
@@ -48,8 +49,8 @@ TEST_F(FileCommandsTest, SaveAndOpenRoundTripsThroughTheCommands) {
     const char* expectedFile;
     double tolerance;
   };
-  const Case cases[] = {{"PNG", "round", "round.PNG", 0}, {"BMP", "round.bmp", "round.bmp", 0},
-                        {"JPEG", "photo", "photo.JPG", 8}};
+  const Case cases[] = {
+      {"PNG", "round", "round.PNG", 0}, {"BMP", "round.bmp", "round.bmp", 0}, {"JPEG", "photo", "photo.JPG", 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.filter);
     ImageWindow* image = window->newImage();
@@ -69,9 +70,9 @@ TEST_F(FileCommandsTest, SaveAndOpenRoundTripsThroughTheCommands) {
     EXPECT_EQ(opened->windowTitle().toStdString(), "Image: " + written);
     EXPECT_EQ(opened->document().fileName(), written);
     ASSERT_EQ(opened->document().width(), image->document().width());
-    EXPECT_LE(meanDifference(opened->document().picture().persistentRaster(),
-                            image->document().picture().persistentRaster()),
-              c.tolerance);
+    EXPECT_LE(
+        meanDifference(opened->document().picture().persistentRaster(), image->document().picture().persistentRaster()),
+        c.tolerance);
     EXPECT_EQ(window->recentFiles().file(1), written);
   }
   EXPECT_FALSE(dialogs.openFilters.empty());

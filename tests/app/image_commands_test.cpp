@@ -52,11 +52,28 @@ ImageDocument& stripedImage(MainWindow& main, int32_t width, int32_t height) {
 ImageCommands& commands(MainWindow& main) { return main.imageCommands(); }
 
 TEST_F(ImageCommandsTest, EveryImageAndColoursItemAndBothButtonsAreEnabled) {
-  for (const char* caption : {"Soften", "Soften More", "Blur", "Blur More", "Sharpen", "Sharpen1", "Sharpen More",
-                              "Unsharp", "Sharpen Edges", "Sharpen Edges1", "&Emboss...", "&Emboss1...",
-                              "&Emboss2...", "Add &Noise...", "Mi&nimum Rank Filter...", "Me&dian Rank Filter...",
-                              "Ma&ximum Rank Filter...", "Contour", "&Custom Defined Filters...", "&Resample...",
-                              "Co&mbine...", "Colour channels"}) {
+  for (const char* caption : {"Soften",
+                              "Soften More",
+                              "Blur",
+                              "Blur More",
+                              "Sharpen",
+                              "Sharpen1",
+                              "Sharpen More",
+                              "Unsharp",
+                              "Sharpen Edges",
+                              "Sharpen Edges1",
+                              "&Emboss...",
+                              "&Emboss1...",
+                              "&Emboss2...",
+                              "Add &Noise...",
+                              "Mi&nimum Rank Filter...",
+                              "Me&dian Rank Filter...",
+                              "Ma&ximum Rank Filter...",
+                              "Contour",
+                              "&Custom Defined Filters...",
+                              "&Resample...",
+                              "Co&mbine...",
+                              "Colour channels"}) {
     EXPECT_TRUE(menuItem("&Image", caption)->isEnabled()) << caption;
   }
   for (const char* caption : {"&Darken...", "&Lighten...", "&Colourise...", "&Negative Image...", "&Gray Scale...",
@@ -70,9 +87,15 @@ TEST_F(ImageCommandsTest, EveryImageAndColoursItemAndBothButtonsAreEnabled) {
 
 TEST_F(ImageCommandsTest, WithoutAnImageEachCommandSaysSoAndOpensNothing) {
   const std::pair<const char*, const char*> items[] = {
-      {"&Image", "Blur"},           {"&Image", "Sharpen1"},          {"&Image", "Add &Noise..."},
-      {"&Image", "&Resample..."},   {"&Image", "Co&mbine..."},       {"&Image", "&Custom Defined Filters..."},
-      {"&Image", "Colour channels"}, {"&Colours", "&Colourise..."},  {"&Colours", "&Apply Palette..."},
+      {"&Image", "Blur"},
+      {"&Image", "Sharpen1"},
+      {"&Image", "Add &Noise..."},
+      {"&Image", "&Resample..."},
+      {"&Image", "Co&mbine..."},
+      {"&Image", "&Custom Defined Filters..."},
+      {"&Image", "Colour channels"},
+      {"&Colours", "&Colourise..."},
+      {"&Colours", "&Apply Palette..."},
       {"&Colours", "&B/W (Floyd-Steinberg)..."},
   };
   for (const auto& [menu, caption] : items) {
@@ -273,8 +296,9 @@ TEST_F(ImageCommandsTest, CustomFilterRefusesUselessKernelsAndStoresTheGoodOnes)
   dialog->box(24)->setText(QStringLiteral("0"));
   messenger.messages.clear();
   dialog->accept();
-  EXPECT_EQ(messenger.texts(),
-            std::vector<std::string>{"This filter would always cause the output image to be black.  Please enter a value."});
+  EXPECT_EQ(
+      messenger.texts(),
+      std::vector<std::string>{"This filter would always cause the output image to be black.  Please enter a value."});
   dialog->box(0)->setText(QStringLiteral("300"));
   messenger.messages.clear();
   dialog->accept();

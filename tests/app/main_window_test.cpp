@@ -25,36 +25,56 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
     bool enabled;
   };
   const Item items[] = {
-      {"&File", "&New", "Ctrl+N", true},          {"&File", "&Open", "Ctrl+O", true},
-      {"&File", "&Save", "Ctrl+S", true},         {"&File", "Save &As…", "Ctrl+Shift+S", true},
+      {"&File", "&New", "Ctrl+N", true},
+      {"&File", "&Open", "Ctrl+O", true},
+      {"&File", "&Save", "Ctrl+S", true},
+      {"&File", "Save &As…", "Ctrl+Shift+S", true},
       {"&File", "Load settings from picture…", "", true},
-      {"&File", "Save settings…", "", true},      {"&File", "Load settings…", "", true},
-      {"&File", "Print Setup", "", true},         {"&File", "Print", "", true},
-      {"&File", "&Close", "Ctrl+W", true},        {"&File", "&Exit", "Ctrl+Q", true},
-      {"&Edit", "&Undo", "Ctrl+U", true},         {"&Edit", "&Start", "", true},
-      {"&Edit", "&Copy", "Ctrl+C", true},         {"&Edit", "As new Image", "Ctrl+V", true},
+      {"&File", "Save settings…", "", true},
+      {"&File", "Load settings…", "", true},
+      {"&File", "Print Setup", "", true},
+      {"&File", "Print", "", true},
+      {"&File", "&Close", "Ctrl+W", true},
+      {"&File", "&Exit", "Ctrl+Q", true},
+      {"&Edit", "&Undo", "Ctrl+U", true},
+      {"&Edit", "&Start", "", true},
+      {"&Edit", "&Copy", "Ctrl+C", true},
+      {"&Edit", "As new Image", "Ctrl+V", true},
       {"&Edit", "As new Image Flip, Rotate and Resize", "", true},
       {"&Edit", "AlphaBlend", "", true},
       {"&Edit", "As new selection with fixed sizes ", "", true},
       {"&Edit", "As new selection with free sizes", "", true},
       {"&Edit", "As new selection with transparent color", "", true},
-      {"&Edit", "Shaped selection", "", true},    {"&Edit", "Paste and Add", "", true},
-      {"&Edit", "&Clear", "", true},              {"&Edit", "Se&lection", "", true},
-      {"&Edit", "S&elect all", "", true},         {"&View", "Zoom &In", "Ctrl++", true},
-      {"&View", "Zoom &Out", "Ctrl+-", true},     {"&View", "&Fit in Window", "", true},
-      {"&View", "&Actual Size", "Ctrl+0", true},  {"&View", "&Smooth Lines", "", true},
+      {"&Edit", "Shaped selection", "", true},
+      {"&Edit", "Paste and Add", "", true},
+      {"&Edit", "&Clear", "", true},
+      {"&Edit", "Se&lection", "", true},
+      {"&Edit", "S&elect all", "", true},
+      {"&View", "Zoom &In", "Ctrl++", true},
+      {"&View", "Zoom &Out", "Ctrl+-", true},
+      {"&View", "&Fit in Window", "", true},
+      {"&View", "&Actual Size", "Ctrl+0", true},
+      {"&View", "&Smooth Lines", "", true},
       {"&Options", "&Shape", "", true},
-      {"&Options", "&Colour", "", true},          {"&Options", "&Function", "", true},
-      {"&Tools", "&Rotate and Resize", "", true},  {"&Tools", "&Duplicate", "Ctrl+D", true},
-      {"&Tools", "&Text", "Ctrl+T", true},        {"&Tools", "&Effects", "", true},
-      {"&Image", "Soften", "", true},             {"&Image", "Sharpen Edges1", "", true},
-      {"&Image", "&Emboss2...", "", true},        {"&Image", "Co&mbine...", "", true},
+      {"&Options", "&Colour", "", true},
+      {"&Options", "&Function", "", true},
+      {"&Tools", "&Rotate and Resize", "", true},
+      {"&Tools", "&Duplicate", "Ctrl+D", true},
+      {"&Tools", "&Text", "Ctrl+T", true},
+      {"&Tools", "&Effects", "", true},
+      {"&Image", "Soften", "", true},
+      {"&Image", "Sharpen Edges1", "", true},
+      {"&Image", "&Emboss2...", "", true},
+      {"&Image", "Co&mbine...", "", true},
       {"&Image", "Te&xturising", "", true},
       {"&Colours", "&B/W (Floyd-Steinberg)...", "", true},
       {"&Colours", "&Negative Image...", "", true},
-      {"&Windows", "&Cascade", "", true},         {"&Windows", "&TileHorizontal", "", true},
-      {"&Windows", "&TileVertical", "", true},    {"&Help", "Content", "F1", true},
-      {"&Help", "Zefrin on the &Web", "", true},  {"&Help", "&About...", "", true},
+      {"&Windows", "&Cascade", "", true},
+      {"&Windows", "&TileHorizontal", "", true},
+      {"&Windows", "&TileVertical", "", true},
+      {"&Help", "Content", "F1", true},
+      {"&Help", "Zefrin on the &Web", "", true},
+      {"&Help", "&About...", "", true},
   };
   for (const Item& item : items) {
     SCOPED_TRACE(std::string(item.menu) + " > " + item.caption);
@@ -64,8 +84,8 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
   }
   std::vector<std::string> menus;
   for (QAction* top : window->menuBar()->actions()) menus.push_back(top->text().toStdString());
-  EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&Edit", "&View", "&Options", "&Tools", "&Image",
-                                             "&Colours", "&Windows", "&Help"}));
+  EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&Edit", "&View", "&Options", "&Tools", "&Image", "&Colours",
+                                             "&Windows", "&Help"}));
   EXPECT_TRUE(menuItem("&Edit", "&Undo")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
   EXPECT_TRUE(menuItem("&View", "Zoom &In")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+="))));
 }
@@ -100,21 +120,44 @@ TEST_F(MainWindowTest, ToolbarsHaveTheirKeysTooltipsAndState) {
     bool enabled;
   };
   const Button buttons[] = {
-      {"new", "New", true}, {"open", "Open", true}, {"save", "Save", true}, {"start", "Go", true},
-      {"clearup", "Clear all at each start-up", true}, {"break", "Break", true}, {"end", "Make a brush", true},
-      {"undo", "Undo", true}, {"clean", "Clear all ", true}, {"selector", "Last selection", true},
-      {"selectorshape", "Rectangular or border-shaped selection", true}, {"selectall", "Select all", true},
-      {"shape", "Shape settings", true}, {"color", "Color settings", true},
-      {"size", "Sizes and arrangements", true}, {"pattern", "Pattern", true},
-      {"rotate", "Rotate, flip and resize", true}, {"tile", "Duplication ", true},
-      {"invertcolors", "Invert colors", true}, {"effects", "Effects", true}, {"text", "Text", true},
-      {"paint", "Make visible Toolbar2", true}, {"help", "Help", true},
-      {"pen", "Pen tool", true}, {"brush", "Brush tool", true}, {"line1", "Line tool", true},
-      {"line2", "Bezigon", true}, {"bezye", "Bezier tool", true}, {"spray", "Spray tool", true},
-      {"drop", "Set paint width", true}, {"fcolor", "Set paint color ", true},
-      {"pipetka", "Eyedropper tool", true}, {"lastik", "Eraser tool", true},
-      {"drop1", "Set eraser width", true}, {"scolor", "Set eraser color ", true}, {"fill", "Fill tool", true},
-      {"mashtab", "Zoom tool", true}, {"lasso", "Lasso tool", true},
+      {"new", "New", true},
+      {"open", "Open", true},
+      {"save", "Save", true},
+      {"start", "Go", true},
+      {"clearup", "Clear all at each start-up", true},
+      {"break", "Break", true},
+      {"end", "Make a brush", true},
+      {"undo", "Undo", true},
+      {"clean", "Clear all ", true},
+      {"selector", "Last selection", true},
+      {"selectorshape", "Rectangular or border-shaped selection", true},
+      {"selectall", "Select all", true},
+      {"shape", "Shape settings", true},
+      {"color", "Color settings", true},
+      {"size", "Sizes and arrangements", true},
+      {"pattern", "Pattern", true},
+      {"rotate", "Rotate, flip and resize", true},
+      {"tile", "Duplication ", true},
+      {"invertcolors", "Invert colors", true},
+      {"effects", "Effects", true},
+      {"text", "Text", true},
+      {"paint", "Make visible Toolbar2", true},
+      {"help", "Help", true},
+      {"pen", "Pen tool", true},
+      {"brush", "Brush tool", true},
+      {"line1", "Line tool", true},
+      {"line2", "Bezigon", true},
+      {"bezye", "Bezier tool", true},
+      {"spray", "Spray tool", true},
+      {"drop", "Set paint width", true},
+      {"fcolor", "Set paint color ", true},
+      {"pipetka", "Eyedropper tool", true},
+      {"lastik", "Eraser tool", true},
+      {"drop1", "Set eraser width", true},
+      {"scolor", "Set eraser color ", true},
+      {"fill", "Fill tool", true},
+      {"mashtab", "Zoom tool", true},
+      {"lasso", "Lasso tool", true},
   };
   for (const Button& b : buttons) {
     SCOPED_TRACE(b.key);
@@ -178,9 +221,9 @@ TEST_F(MainWindowTest, NewWindowsAreNumberedAndNumbersAreNeverReused) {
 }
 
 TEST_F(MainWindowTest, CommandsWithoutAnImageSayWhyOnceAndChangeNothing) {
-  const char* items[][2] = {{"&File", "&Save"}, {"&File", "Print"},        {"&File", "&Close"},
-                            {"&Edit", "&Undo"}, {"&Edit", "&Start"},       {"&Edit", "&Clear"},
-                            {"&Edit", "Se&lection"}, {"&Edit", "S&elect all"}, {"&File", "Save &As…"},
+  const char* items[][2] = {{"&File", "&Save"},      {"&File", "Print"},         {"&File", "&Close"},
+                            {"&Edit", "&Undo"},      {"&Edit", "&Start"},        {"&Edit", "&Clear"},
+                            {"&Edit", "Se&lection"}, {"&Edit", "S&elect all"},   {"&File", "Save &As…"},
                             {"&View", "Zoom &In"},   {"&View", "&Fit in Window"}};
   for (const auto& item : items) {
     SCOPED_TRACE(item[1]);
@@ -245,10 +288,10 @@ TEST_F(MainWindowTest, AnAddressThatCannotBeOpenedIsReported) {
   trigger("&Help", "Content");
   emit window->helpWindow()->browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/page")));
   EXPECT_EQ(dialogs.urls.back(), "https://example.org/page");
-  EXPECT_EQ(messenger.texts(),
-            (std::vector<std::string>{std::string("Could not open ") + kProductWebPage +
-                                          ": no program to show it was found.",
-                                      "Could not open https://example.org/page: no program to show it was found."}));
+  EXPECT_EQ(
+      messenger.texts(),
+      (std::vector<std::string>{std::string("Could not open ") + kProductWebPage + ": no program to show it was found.",
+                                "Could not open https://example.org/page: no program to show it was found."}));
 }
 
 TEST_F(MainWindowTest, WindowsShowTheProgramsIcon) {

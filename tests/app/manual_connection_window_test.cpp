@@ -73,8 +73,13 @@ TEST_F(ManualWindowTest, ClickedConnectionsArePreviewedAndOkDrawsThem) {
   clickNode(manual, NodeSide::Left, 7);
   clickNode(manual, NodeSide::Top, 10);
   clickNode(manual, NodeSide::Bottom, 30);
-  EXPECT_EQ(manual->connections().connectionText(), "010307" "00000000-1" "001"
-                                                    "071030" "00000000-1" "001");
+  EXPECT_EQ(manual->connections().connectionText(),
+            "010307"
+            "00000000-1"
+            "001"
+            "071030"
+            "00000000-1"
+            "001");
   EXPECT_EQ(manual->previewLines().size(), 2u);
 
   control<QPushButton>(manual, "ok")->click();
@@ -92,7 +97,10 @@ TEST_F(ManualWindowTest, ClickedConnectionsArePreviewedAndOkDrawsThem) {
   manual = go();
   clickNode(manual, NodeSide::Bottom, 30);
   clickNode(manual, NodeSide::Top, 10);
-  EXPECT_EQ(manual->connections().connectionText(), "010307" "00000000-1" "001");
+  EXPECT_EQ(manual->connections().connectionText(),
+            "010307"
+            "00000000-1"
+            "001");
   EXPECT_EQ(manual->previewLines().size(), 1u);
 }
 
@@ -119,7 +127,10 @@ TEST_F(ManualWindowTest, LineColourAndWidthGoIntoTheRecord) {
   widthField->setValue(12);
   clickNode(manual, NodeSide::Top, 1);
   clickNode(manual, NodeSide::Top, 2);
-  EXPECT_EQ(manual->connections().connectionText(), "050102" "0000000255" "012");
+  EXPECT_EQ(manual->connections().connectionText(),
+            "050102"
+            "0000000255"
+            "012");
   // Drawing the nodes unchecks the width, so the next connection is width 1 again.
   EXPECT_FALSE(widthBox->isChecked());
   EXPECT_TRUE(widthField->isHidden());
@@ -269,8 +280,8 @@ TEST_F(ManualWindowTest, LoadedConnectionsThatHaveNoNodeAreLeftOutAndSaid) {
   recipe.settings = window->settings();
   recipe.settings.contup = 50;
   recipe.settings.contleft = 3;
-  recipe.manualText = connectionRecord({1, 45, 2, -1, 1}) + connectionRecord({7, 3, 4, -1, 1}) +
-                      connectionRecord({8, 1, 3, -1, 1});
+  recipe.manualText =
+      connectionRecord({1, 45, 2, -1, 1}) + connectionRecord({7, 3, 4, -1, 1}) + connectionRecord({8, 1, 3, -1, 1});
   std::ofstream(tempPath("wide.zefrin")) << writeRecipe(recipe);
   dialogs.openAnswers.push_back(tempPath("wide.zefrin"));
   trigger("&File", "Load settings…");

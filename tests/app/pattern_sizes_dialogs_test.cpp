@@ -235,7 +235,7 @@ TEST_F(PatternDialogTest, BrushRowsReachTheComplexFills) {
   click("complexBorderMode");
   EXPECT_FALSE(control<QComboBox>("fillStyle")->isHidden());
   EXPECT_FALSE(control<QComboBox>("borderStyle")->isHidden());
-  control<QComboBox>("fillStyle")->setCurrentIndex(1);  // Hatch
+  control<QComboBox>("fillStyle")->setCurrentIndex(1);        // Hatch
   control<QComboBox>("fillStartColour")->setCurrentIndex(9);  // Blue
   control<QComboBox>("fillEndColour")->setCurrentIndex(133);  // Transparent
   control<QComboBox>("fillHatch")->setCurrentIndex(3);

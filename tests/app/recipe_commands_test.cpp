@@ -41,10 +41,27 @@ TEST_F(RecipeCommandsTest, ZefrinRenderRedrawsWhatTheDesktopDrewInEveryMode) {
     bool smooth = false;
   };
   const Case cases[] = {
-      {"random.png", [](GenSet& s) { s.funcs = 0; s.modeparam1 = 40; }},
-      {"spider-smooth.png", [](GenSet& s) { s.funcs = 15; s.linewidth = 2; }, true},
-      {"outlines.png", [](GenSet& s) { s.Operationmode = operation_mode::kMultiOutline; s.numblines = 7; }},
-      {"complex.png", [](GenSet& s) { s.Operationmode = operation_mode::kComplex; s.shapes = 3; }},
+      {"random.png",
+       [](GenSet& s) {
+         s.funcs = 0;
+         s.modeparam1 = 40;
+       }},
+      {"spider-smooth.png",
+       [](GenSet& s) {
+         s.funcs = 15;
+         s.linewidth = 2;
+       },
+       true},
+      {"outlines.png",
+       [](GenSet& s) {
+         s.Operationmode = operation_mode::kMultiOutline;
+         s.numblines = 7;
+       }},
+      {"complex.png",
+       [](GenSet& s) {
+         s.Operationmode = operation_mode::kComplex;
+         s.shapes = 3;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,22 +21,18 @@ class SelectionToolsTest : public AppTest {
   // Sent straight to the view: a synthesized cursor move can be dropped
   // when the offscreen window is not the one under the cursor.
   void moveTo(QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(view, &move);
   }
-  void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseRelease(view, button, {}, at);
-  }
+  void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseRelease(view, button, {}, at); }
   void drag(std::initializer_list<QPoint> points, Qt::MouseButton button = Qt::LeftButton) {
     press(*points.begin(), button);
     for (auto p = points.begin() + 1; p != points.end(); ++p) moveTo(*p);
     release(*(points.end() - 1), button);
   }
   ImageDocument& doc() { return image->document(); }
-  RectI corners() {
-    return {doc().selectionStartX, doc().selectionStartY, doc().selectionEndX, doc().selectionEndY};
-  }
+  RectI corners() { return {doc().selectionStartX, doc().selectionStartY, doc().selectionEndX, doc().selectionEndY}; }
 
   ImageWindow* image = nullptr;
   PictureView* view = nullptr;

@@ -273,7 +273,7 @@ TEST_F(ColoursDialogTest, RightClicksSetTheGradientRangeThatSetColorOrderFills) 
   EXPECT_EQ(control<QLineEdit>(dialog, "endColor")->text(), "8");
   const ColourSet before = colours();
   control<QComboBox>(dialog, "gradientStyle")->setCurrentIndex(4);  // gradient
-  picks = {std::nullopt};  // a cancelled picker still applies the gradient
+  picks = {std::nullopt};                                           // a cancelled picker still applies the gradient
   control<QPushButton>(dialog, "setOrder")->click();
   ColourSet expected = before;
   expected.applyGradient(before.colour(3), before.colour(7), 4, 4, 8);

@@ -95,8 +95,8 @@ TEST_F(ToolWindowsTest, DuplicateGeneratesAPatternInEveryCell) {
   tool.chooseFillSelection(true);
   tool.go();
   const Pixel background = pixelFromColour(doc.picture().background());
-  for (const RectI& cell : {RectI{0, 0, 200, 150}, RectI{200, 0, 400, 150}, RectI{0, 150, 200, 300},
-                            RectI{200, 150, 400, 300}}) {
+  for (const RectI& cell :
+       {RectI{0, 0, 200, 150}, RectI{200, 0, 400, 150}, RectI{0, 150, 200, 300}, RectI{200, 150, 400, 300}}) {
     bool drawn = false;
     for (int32_t y = cell.top; y < cell.bottom && !drawn; ++y)
       for (int32_t x = cell.left; x < cell.right && !drawn; ++x)

@@ -38,8 +38,8 @@ TEST(ViewScale, FitAndText) {
   EXPECT_EQ(fitViewScale(10, 10, 1000, 1000), kMaxViewScale);
   EXPECT_EQ(fitViewScale(100000, 10, 100, 100), kMinViewScale);
   EXPECT_EQ(fitViewScale(100, 100, 0, 50), 1.0);
-  const std::pair<double, const char*> texts[] = {{1.0, "100%"},       {1.0 / 16, "6.25%"}, {1.0 / 3, "33.33%"},
-                                                  {1.0 / 8, "12.5%"},  {1.5, "150%"},      {32.0, "3200%"}};
+  const std::pair<double, const char*> texts[] = {{1.0, "100%"},      {1.0 / 16, "6.25%"}, {1.0 / 3, "33.33%"},
+                                                  {1.0 / 8, "12.5%"}, {1.5, "150%"},       {32.0, "3200%"}};
   for (const auto& [scale, text] : texts) EXPECT_EQ(viewScaleText(scale), text) << scale;
 }
 
@@ -65,18 +65,14 @@ RasterImage rendered(const RasterImage& picture, double scale, RectI area) {
 }
 
 TEST(ViewSampling, ReducedPixelsAverageWhatTheyCoverSoThinLinesStay) {
-  const RasterImage half = rendered(pictureOf({"#...",
-                                               "#...",
-                                               "##..",
-                                               "##.."}),
-                                    0.5, {0, 0, 2, 2});
+  const RasterImage half = rendered(pictureOf({"#...", "#...", "##..", "##.."}), 0.5, {0, 0, 2, 2});
   EXPECT_EQ(half.at(0, 0), 0xFF808080u);  // two of four black: 127.5 rounds up
   EXPECT_EQ(half.at(1, 0), 0xFFFFFFFFu);
   EXPECT_EQ(half.at(0, 1), 0xFF000000u);
 
   // A one-pixel line that a nearest-pixel view at 1/4 would drop entirely.
-  const RasterImage line = pictureOf({".#......", ".#......", ".#......", ".#......",
-                                      ".#......", ".#......", ".#......", ".#......"});
+  const RasterImage line =
+      pictureOf({".#......", ".#......", ".#......", ".#......", ".#......", ".#......", ".#......", ".#......"});
   const RasterImage quarter = rendered(line, 0.25, {0, 0, 2, 2});
   for (int y = 0; y < 2; ++y) {
     EXPECT_EQ(quarter.at(0, y), 0xFFBFBFBFu) << y;  // 3/4 white

@@ -13,12 +13,12 @@ TEST(ZoomChoices, LargestLevelFollowsThePictureSize) {
   struct Case {
     int32_t width, height, largest;
   };
-  const Case cases[] = {{100, 70, 4}, {101, 70, 3}, {120, 80, 3}, {130, 90, 3}, {131, 90, 2},
+  const Case cases[] = {{100, 70, 4},  {101, 70, 3},  {120, 80, 3},  {130, 90, 3}, {131, 90, 2},
                         {200, 140, 2}, {400, 280, 1}, {401, 100, 0}, {100, 281, 0}};
   for (const Case& c : cases) EXPECT_EQ(largestZoomIndex(c.width, c.height), c.largest) << c.width << "x" << c.height;
   EXPECT_EQ(zoomIndexAfterShow(4, 120, 80), 3);  // 800% -> 600%
   EXPECT_EQ(zoomIndexAfterShow(2, 500, 500), 0);
-  EXPECT_EQ(zoomIndexAfterShow(1, 50, 50), 1);   // nothing moves when all are offered
+  EXPECT_EQ(zoomIndexAfterShow(1, 50, 50), 1);  // nothing moves when all are offered
 }
 
 TEST_F(ZoomTest, DialogEnablesTheLevelsForTheActivePicture) {

@@ -43,8 +43,8 @@ TEST(ColourChoice, ListKeepsItsOrderInBothNotations) {
 TEST(ColourChoice, GradientIsLaidOverTheSetAndMayGrowIt) {
   // Style 4 (plain gradient) from pure red to pure blue over positions 1..5.
   const auto colours = build({"list:#000000,#000000"}, {"gradient,#FF0000,#0000FF,1,5"});
-  EXPECT_EQ(colours, (std::vector<Colour>{rgb(255, 0, 0), rgb(191, 0, 64), rgb(128, 0, 128),
-                                          rgb(64, 0, 191), rgb(0, 0, 255)}));
+  EXPECT_EQ(colours,
+            (std::vector<Colour>{rgb(255, 0, 0), rgb(191, 0, 64), rgb(128, 0, 128), rgb(64, 0, 191), rgb(0, 0, 255)}));
   // Named and numbered styles are the same; later gradients go over earlier ones.
   EXPECT_EQ(build({"8"}, {"HLS,#FF0000,#00FF00,2,6"}), build({"8"}, {"3,#FF0000,#00FF00,2,6"}));
   const auto twice = build({"8"}, {"4,#FF0000,#0000FF,1,8", "4,#000000,#000000,1,2"});

@@ -145,7 +145,8 @@ TEST_F(ImageProgram, BadInputStopsWithStatusTwoAndWritesNothing) {
   }
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{path("missing.png"), "-o", path("out.png"), "--blur"},
-        std::vector<std::string>{path("in.png"), "--blur"}, std::vector<std::string>{path("in.png"), "-o", path("out.svg")},
+        std::vector<std::string>{path("in.png"), "--blur"},
+        std::vector<std::string>{path("in.png"), "-o", path("out.svg")},
         std::vector<std::string>{path("stdout.txt"), "-o", path("out.png")}}) {
     const Result result = run(args);
     EXPECT_EQ(result.exitCode, 2) << args[0];
@@ -158,12 +159,23 @@ TEST(ImageCommandHelp, ListsEveryOperation) {
   const std::string help = imageUsageText();
   for (const ImageOperationEntry& entry : imageOperationEntries())
     EXPECT_NE(help.find("  " + std::string(entry.option) + " "), std::string::npos) << entry.option;
-  for (const char* option : {"--soften", "--soften-more", "--blur", "--blur-more", "--sharpen", "--sharpen-more",
-                             "--unsharp", "--emboss2", "--median", "--minimum", "--maximum", "--sharpen1",
-                             "--sharpen-edges", "--sharpen-edges1", "--emboss", "--emboss1", "--contour", "--kernel",
-                             "--grey", "--negative", "--darken", "--lighten", "--colourise", "--colour-channels",
-                             "--noise", "--bw", "--palette", "--resample", "--combine", "--incline-h",
-                             "--incline-v", "--rotate", "--scale"})
+  for (const char* option : {"--soften",        "--soften-more",
+                             "--blur",          "--blur-more",
+                             "--sharpen",       "--sharpen-more",
+                             "--unsharp",       "--emboss2",
+                             "--median",        "--minimum",
+                             "--maximum",       "--sharpen1",
+                             "--sharpen-edges", "--sharpen-edges1",
+                             "--emboss",        "--emboss1",
+                             "--contour",       "--kernel",
+                             "--grey",          "--negative",
+                             "--darken",        "--lighten",
+                             "--colourise",     "--colour-channels",
+                             "--noise",         "--bw",
+                             "--palette",       "--resample",
+                             "--combine",       "--incline-h",
+                             "--incline-v",     "--rotate",
+                             "--scale"})
     EXPECT_NE(findImageOperation(option), nullptr) << option;
 }
 

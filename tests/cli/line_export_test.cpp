@@ -11,9 +11,8 @@ namespace {
 // second is one red segment with a pen-up tail.
 std::vector<DrawnLine> sampleLines() {
   LineCollector collector;
-  const std::vector<LinePoint> first = {
-      {0, 0, 0x0000FF}, {10, 0, 0x0000FF}, {10, 10, 0xFF0000}, {20, 10, -1}, {30, 10, 0x00FF00},
-      {30, 20, 0x00FF00}};
+  const std::vector<LinePoint> first = {{0, 0, 0x0000FF}, {10, 0, 0x0000FF},  {10, 10, 0xFF0000},
+                                        {20, 10, -1},     {30, 10, 0x00FF00}, {30, 20, 0x00FF00}};
   const std::vector<LinePoint> second = {{5, 5, 0x0000FF}, {6, 7, -1}};
   collector.lineDrawn(first, 3);
   collector.lineDrawn(second, 1);

@@ -20,15 +20,19 @@ TEST(PaintSvg, PathGradientStrokeKeepsInsideItsOutlineAndHatchesLeaveClearGround
   const std::string svg = paintedPathsToSvg(painted, "b");
   // A rectangle's path gradient is no SVG gradient: its colours travel as a
   // picture placed where they were computed, and the pen is clipped to the square.
-  EXPECT_TRUE(has(svg, "<pattern id=\"b1\" patternUnits=\"userSpaceOnUse\" x=\"10\" y=\"20\" width=\"30\" "
-                       "height=\"40\"><image width=\"30\" height=\"40\" href=\"data:image/png;base64,"))
+  EXPECT_TRUE(has(svg,
+                  "<pattern id=\"b1\" patternUnits=\"userSpaceOnUse\" x=\"10\" y=\"20\" width=\"30\" "
+                  "height=\"40\"><image width=\"30\" height=\"40\" href=\"data:image/png;base64,"))
       << svg;
   EXPECT_TRUE(has(svg, "<clipPath id=\"b1-area\"><rect x=\"10\" y=\"20\" width=\"30\" height=\"40\"/></clipPath>"));
-  EXPECT_TRUE(has(svg, "<rect x=\"10\" y=\"20\" width=\"30\" height=\"40\" stroke=\"url(#b1)\" fill=\"none\" "
-                       "stroke-width=\"8\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\" clip-path=\"url(#b1-area)\"/>"));
+  EXPECT_TRUE(
+      has(svg,
+          "<rect x=\"10\" y=\"20\" width=\"30\" height=\"40\" stroke=\"url(#b1)\" fill=\"none\" "
+          "stroke-width=\"8\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\" clip-path=\"url(#b1-area)\"/>"));
   // Horizontal hatch: one run across the top row, half opaque, no ground.
-  EXPECT_TRUE(has(svg, "<pattern id=\"b2\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\"><path "
-                       "d=\"M0 0h8v1h-8z\" fill=\"#ffffff\" fill-opacity=\"0.50196078\"/></pattern>"))
+  EXPECT_TRUE(has(svg,
+                  "<pattern id=\"b2\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\"><path "
+                  "d=\"M0 0h8v1h-8z\" fill=\"#ffffff\" fill-opacity=\"0.50196078\"/></pattern>"))
       << svg;
   EXPECT_TRUE(has(svg, "<path d=\"M0 0 L8 0 L0 8 Z\" fill-rule=\"nonzero\" fill=\"url(#b2)\"/>"));
 }

@@ -42,9 +42,8 @@ std::string readFile(const fs::path& path) { return testing::readWholeFile(path)
 class RenderProgramTest : public ::testing::Test {
  protected:
   RenderProgramTest() {
-    dir = fs::temp_directory_path() /
-          ("zefrin-render-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("zefrin-render-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -113,15 +112,23 @@ Reference renderInProcess(const RenderCase& c) {
 
 // Two connections: top 3 to left 7 in the set's colours, width 3; top 5 to
 // bottom 12 in red, width 2.
-constexpr const char* kManualText = "010307" "00000000-1" "003" "070512" "0000000255" "002";
+constexpr const char* kManualText =
+    "010307"
+    "00000000-1"
+    "003"
+    "070512"
+    "0000000255"
+    "002";
 
 std::vector<RenderCase> renderCases() {
   std::vector<RenderCase> cases;
   cases.push_back({"spider_gradient_border",
-                   {"--pattern", "Spider", "--colors", "16", "--gradient", "HLS,#FF0000,#0000FF,2,9",
-                    "--set", "linewidth=3", "--set", "drawborder=1", "--set", "simpleborder=1",
-                    "--set", "borderwidth=4", "--size", "200x150", "--selection", "10,12,160,120"},
-                   200, 150, 1,
+                   {"--pattern", "Spider", "--colors", "16", "--gradient", "HLS,#FF0000,#0000FF,2,9", "--set",
+                    "linewidth=3", "--set", "drawborder=1", "--set", "simpleborder=1", "--set", "borderwidth=4",
+                    "--size", "200x150", "--selection", "10,12,160,120"},
+                   200,
+                   150,
+                   1,
                    [](ApplicationState& s, RandomSource&) {
                      s.settings.funcs = 15;
                      s.generator.colours().makeSixteen();
@@ -134,9 +141,11 @@ std::vector<RenderCase> renderCases() {
                    },
                    RectI{10, 12, 170, 132}});
   cases.push_back({"random_multicolour",
-                   {"--pattern", "0", "--set", "modeparam1=40", "--colors", "random:5", "--set",
-                    "chlinecol=1", "--set", "linelength=12", "--seed", "11", "--shape", "Oval"},
-                   400, 300, 11,
+                   {"--pattern", "0", "--set", "modeparam1=40", "--colors", "random:5", "--set", "chlinecol=1", "--set",
+                    "linelength=12", "--seed", "11", "--shape", "Oval"},
+                   400,
+                   300,
+                   11,
                    [](ApplicationState& s, RandomSource& random) {
                      s.settings.funcs = 0;
                      s.settings.modeparam1 = 40;
@@ -147,9 +156,11 @@ std::vector<RenderCase> renderCases() {
                      s.settings.shapes = 3;
                    }});
   cases.push_back({"multioutline_inner_first",
-                   {"--mode", "multioutline", "--set", "numblines=6", "--set", "outldirection=1",
-                    "--background", "#FFFFFF", "--colors", "list:0x0000FF,#00FF00", "--size", "120x90"},
-                   120, 90, 1,
+                   {"--mode", "multioutline", "--set", "numblines=6", "--set", "outldirection=1", "--background",
+                    "#FFFFFF", "--colors", "list:0x0000FF,#00FF00", "--size", "120x90"},
+                   120,
+                   90,
+                   1,
                    [](ApplicationState& s, RandomSource&) {
                      s.settings.Operationmode = 1;
                      s.settings.numblines = 6;
@@ -160,21 +171,35 @@ std::vector<RenderCase> renderCases() {
                      s.settings.numcolors = 2;
                    }});
   cases.push_back({"manual_connections",
-                   {"--mode", "manual", "--manual", kManualText,
-                    "--size", "160x120"},
-                   160, 120, 1,
+                   {"--mode", "manual", "--manual", kManualText, "--size", "160x120"},
+                   160,
+                   120,
+                   1,
                    [](ApplicationState& s, RandomSource&) { s.settings.Operationmode = 2; },
-                   std::nullopt, 1, kManualText});
+                   std::nullopt,
+                   1,
+                   kManualText});
   cases.push_back({"freeform_outline",
-                   {"--selectorshape", "3", "--outline", "00000000" "01000000" "01000050" "00000050",
+                   {"--selectorshape", "3", "--outline",
+                    "00000000"
+                    "01000000"
+                    "01000050"
+                    "00000050",
                     "--pattern", "Net", "--size", "150x100"},
-                   150, 100, 1,
+                   150,
+                   100,
+                   1,
                    [](ApplicationState& s, RandomSource&) {
                      s.settings.funcs = 11;
-                     s.storedOutline = "00000000" "01000000" "01000050" "00000050";
+                     s.storedOutline =
+                         "00000000"
+                         "01000000"
+                         "01000050"
+                         "00000050";
                      s.storedOutlineSize = {100, 50};
                    },
-                   std::nullopt, 3});
+                   std::nullopt,
+                   3});
   return cases;
 }
 
@@ -268,15 +293,18 @@ TEST_F(RenderProgramTest, MistakesExitNonZeroWithOneLine) {
   };
   const std::string missing = path("no-such-dir/out.png");
   const Case cases[] = {
-      {{"--pattern", "Nope", "-o", path("x.png")}, 2,
+      {{"--pattern", "Nope", "-o", path("x.png")},
+       2,
        "zefrin-render: unknown pattern 'Nope' (a number 0..25 or one of Random, Null, Horizontal, "
        "Vertical, Diagonal, Eight, Hyperbola1, Hyperbola2, Forages, Corner, Baloon, Net, Iks, Propeller, "
        "Screw, Spider, Buterfly, Bouquet, Bays, Turn, Labyrinth, Crossing, Waves1, Waves2, Chains, 50 "
        "Variants)\n"},
-      {{"--set", "contup=many", "-o", path("x.png")}, 2,
+      {{"--set", "contup=many", "-o", path("x.png")},
+       2,
        "zefrin-render: bad value for contup: 'many' (expected a whole number)\n"},
       {{"--bogus"}, 2, "zefrin-render: unknown option '--bogus' (see --help)\n"},
-      {{"--mode", "complex", "--fill-brush", "type=texture,texture=/no/such/stone.bmp", "-o", path("x.png")}, 1,
+      {{"--mode", "complex", "--fill-brush", "type=texture,texture=/no/such/stone.bmp", "-o", path("x.png")},
+       1,
        "zefrin-render: Could not read the texture /no/such/stone.bmp: nothing was painted.\n"},
   };
   for (const Case& c : cases) {
@@ -298,8 +326,8 @@ TEST_F(RenderProgramTest, MistakesExitNonZeroWithOneLine) {
 }
 
 TEST_F(RenderProgramTest, ComplexModeFillsTheShapeInPictureAndSvg) {
-  const std::vector<std::string> ellipse{"--mode", "complex", "--shape", "Oval", "--set", "shpparam1=0",
-                                         "--set", "shpparam2=0", "--size", "120x80", "--background", "#000000"};
+  const std::vector<std::string> ellipse{"--mode", "complex",     "--shape", "Oval",   "--set",        "shpparam1=0",
+                                         "--set",  "shpparam2=0", "--size",  "120x80", "--background", "#000000"};
   auto with = [&](std::vector<std::string> extra, const char* output) {
     std::vector<std::string> args = ellipse;
     args.insert(args.end(), extra.begin(), extra.end());
@@ -311,34 +339,37 @@ TEST_F(RenderProgramTest, ComplexModeFillsTheShapeInPictureAndSvg) {
   ASSERT_EQ(with(gradient, "g.png").exitCode, 0);
   const QImage picture(QString::fromStdString(path("g.png")));
   ASSERT_EQ(picture.size(), QSize(120, 80));
-  EXPECT_GT(qRed(picture.pixel(60, 40)), 240);   // the centre colour
-  EXPECT_GT(qBlue(picture.pixel(3, 40)), 200);   // the surround at the rim
-  EXPECT_EQ(picture.pixel(1, 1), qRgb(0, 0, 0)); // outside the ellipse
+  EXPECT_GT(qRed(picture.pixel(60, 40)), 240);    // the centre colour
+  EXPECT_GT(qBlue(picture.pixel(3, 40)), 200);    // the surround at the rim
+  EXPECT_EQ(picture.pixel(1, 1), qRgb(0, 0, 0));  // outside the ellipse
   ASSERT_EQ(with(gradient, "g.svg").exitCode, 0);
   const std::string svg = readFile(dir / "g.svg");
   EXPECT_NE(svg.find("<radialGradient id=\"fill1\""), std::string::npos) << svg;
-  EXPECT_NE(svg.find("<ellipse cx=\"60\" cy=\"40\" rx=\"59\" ry=\"39\" fill=\"url(#fill1)\"/>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<ellipse cx=\"60\" cy=\"40\" rx=\"59\" ry=\"39\" fill=\"url(#fill1)\"/>"), std::string::npos)
+      << svg;
 
   // The default fill is a texture, carried inside the SVG; the complex border
   // (a linear gradient by default) is three passes drawn after the lines.
-  const ProgramResult textured =
-      with({"--set", "drawborder=1", "--set", "borderwidth=6"}, "t.svg");
+  const ProgramResult textured = with({"--set", "drawborder=1", "--set", "borderwidth=6"}, "t.svg");
   ASSERT_EQ(textured.exitCode, 0) << textured.err;
   const std::string texturedSvg = readFile(dir / "t.svg");
   EXPECT_NE(texturedSvg.find("<image width=\"128\" height=\"128\" href=\"data:image/png;base64,"), std::string::npos);
   size_t gradients = 0;
-  for (size_t at = texturedSvg.find("<linearGradient"); at != std::string::npos; at = texturedSvg.find("<linearGradient", at + 1)) ++gradients;
+  for (size_t at = texturedSvg.find("<linearGradient"); at != std::string::npos;
+       at = texturedSvg.find("<linearGradient", at + 1))
+    ++gradients;
   EXPECT_EQ(gradients, 3u);
   EXPECT_LT(texturedSvg.find("</g>"), texturedSvg.find("<linearGradient"));
   EXPECT_NE(texturedSvg.find("stroke-width=\"6\""), std::string::npos);  // the border's width
   EXPECT_NE(texturedSvg.find("stroke-width=\"3\""), std::string::npos);  // its thin inner band
 
   // A hatch on a generated outline: an 8 x 8 pattern filling a path.
-  const ProgramResult hatched = runProgram({"--mode", "complex", "--fill-brush", "type=hatch,hatch=Cross", "--size",
-                                            "90x60", "-o", path("h.svg")});
+  const ProgramResult hatched = runProgram(
+      {"--mode", "complex", "--fill-brush", "type=hatch,hatch=Cross", "--size", "90x60", "-o", path("h.svg")});
   ASSERT_EQ(hatched.exitCode, 0) << hatched.err;
   const std::string hatchSvg = readFile(dir / "h.svg");
-  EXPECT_NE(hatchSvg.find("<pattern id=\"fill1\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\">"), std::string::npos);
+  EXPECT_NE(hatchSvg.find("<pattern id=\"fill1\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\">"),
+            std::string::npos);
   EXPECT_NE(hatchSvg.find("<path d=\"M"), std::string::npos);
 }
 
@@ -348,9 +379,7 @@ TEST_F(RenderProgramTest, ComplexModeFillsTheShapeInPictureAndSvg) {
 TEST_F(RenderProgramTest, OutputsNeverHarmWhatIsThere) {
   ASSERT_EQ(::mkfifo(path("pipe.png").c_str(), 0644), 0);
   fs::create_symlink(path("pipe.png"), path("pipe-link.json"));
-  {
-    std::ofstream(path("kept.png")) << "old";
-  }
+  { std::ofstream(path("kept.png")) << "old"; }
   fs::create_symlink("kept.png", path("kept-link.png"));
 
   const ProgramResult pipe = runProgram({"-o", path("pipe.png")});
@@ -378,16 +407,15 @@ TEST_F(RenderProgramTest, OutputsNeverHarmWhatIsThere) {
 // A file-size limit used to kill the program with SIGXFSZ; now the write
 // fails with a message and the old file stays.
 TEST_F(RenderProgramTest, AFileSizeLimitFailsTheSaveCleanly) {
-  {
-    std::ofstream(path("big.bmp")) << "old";
-  }
+  { std::ofstream(path("big.bmp")) << "old"; }
   using testing::shellQuoted;
   const std::string command = "ulimit -f 8 && exec " + shellQuoted(ZEFRIN_RENDER_PATH) + " -o " +
                               shellQuoted(path("big.bmp")) + " 2>" + shellQuoted(path("stderr.txt"));
   const int status = std::system(("sh -c " + shellQuoted(command)).c_str());
   ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_TRUE(readFile(dir / "stderr.txt").starts_with("zefrin-render: unwritable file")) << readFile(dir / "stderr.txt");
+  EXPECT_TRUE(readFile(dir / "stderr.txt").starts_with("zefrin-render: unwritable file"))
+      << readFile(dir / "stderr.txt");
   EXPECT_EQ(readFile(path("big.bmp")), "old");
 }
 
@@ -408,7 +436,6 @@ TEST_F(RenderProgramTest, WarningsDoNotStopTheRun) {
   EXPECT_TRUE(fs::exists(path("w.png")));
 }
 
-
 // The decoded pixels of a PNG, row after row.
 std::vector<Pixel> pixelsOf(const std::string& file) {
   QImage png(QString::fromStdString(file));
@@ -427,9 +454,9 @@ TEST_F(RenderProgramTest, APicturesRecipeRedrawsItPixelForPixel) {
   // A Random run seeded from the clock: the recipe keeps the seed it drew.
   cases.push_back({"--pattern", "Random", "--set", "modeparam1=60", "--colors", "random:6", "--size", "180x120"});
   cases.push_back({"--mode", "complex", "--shape", "Oval", "--fill-brush",
-                   "type=pathgradient,start=#FFE070,end=#802000,endalpha=128", "--set", "drawborder=1",
-                   "--set", "borderwidth=6", "--border-brush", "type=hatch,hatch=Weave,start=#203040,width=3",
-                   "--size", "160x120"});
+                   "type=pathgradient,start=#FFE070,end=#802000,endalpha=128", "--set", "drawborder=1", "--set",
+                   "borderwidth=6", "--border-brush", "type=hatch,hatch=Weave,start=#203040,width=3", "--size",
+                   "160x120"});
   cases.push_back({"--mode", "complex", "--fill-brush", "type=texture,texture=wood", "--size", "120x90"});
   cases.push_back({"--pattern", "Spider", "--antialias", "--set", "linewidth=3", "--size", "150x100"});
   for (const std::vector<std::string>& c : cases) {
@@ -464,11 +491,10 @@ TEST_F(RenderProgramTest, OptionsAfterARecipeChangeItAndDamagedRecipesAreRefused
   ASSERT_EQ(runProgram({"--size", "50x50", "-o", path("plain.png")}).exitCode, 0);
   // The plain picture has a recipe now; a picture from elsewhere has none.
   QImage(20, 20, QImage::Format_RGB32).save(QString::fromStdString(path("foreign.png")));
-  const std::vector<std::pair<std::string, std::string>> refusals{
-      {"damaged.zefrin", "bad value for funcs: 'many'"},
-      {"noversion.zefrin", "it has no version line"},
-      {"foreign.png", "holds no Zefrin recipe"},
-      {"missing.zefrin", "cannot read the recipe"}};
+  const std::vector<std::pair<std::string, std::string>> refusals{{"damaged.zefrin", "bad value for funcs: 'many'"},
+                                                                  {"noversion.zefrin", "it has no version line"},
+                                                                  {"foreign.png", "holds no Zefrin recipe"},
+                                                                  {"missing.zefrin", "cannot read the recipe"}};
   for (const auto& [file, message] : refusals) {
     result = runProgram({"--recipe", path(file.c_str()), "-o", path("out.png")});
     EXPECT_EQ(result.exitCode, 2) << file;

@@ -39,11 +39,29 @@ TEST(RenderOptions, DefaultsNeedOnlyAnOutput) {
 }
 
 TEST(RenderOptions, FriendlyOptionsSetTheirFields) {
-  const RenderOptions o =
-      parse({"--pattern", "spider", "--shape=Octagon", "--mode", "MultiOutline", "--size", "800x600",
-             "--selection", "10,20,300,200", "--background", "#102030", "--seed", "77", "--lines",
-             "run.json", "--output", "pic.JPEG", "--set", "contup=60", "--set", "segpause=0.5",
-             "--jpeg-quality", "90"});
+  const RenderOptions o = parse({"--pattern",
+                                 "spider",
+                                 "--shape=Octagon",
+                                 "--mode",
+                                 "MultiOutline",
+                                 "--size",
+                                 "800x600",
+                                 "--selection",
+                                 "10,20,300,200",
+                                 "--background",
+                                 "#102030",
+                                 "--seed",
+                                 "77",
+                                 "--lines",
+                                 "run.json",
+                                 "--output",
+                                 "pic.JPEG",
+                                 "--set",
+                                 "contup=60",
+                                 "--set",
+                                 "segpause=0.5",
+                                 "--jpeg-quality",
+                                 "90"});
   EXPECT_EQ(o.settings.funcs, 15);
   EXPECT_EQ(o.settings.shapes, 2);
   EXPECT_EQ(o.settings.Operationmode, 1);
@@ -133,54 +151,82 @@ TEST(RenderOptions, MistakesGiveOneLineErrors) {
        "Diagonal, Eight, Hyperbola1, Hyperbola2, Forages, Corner, Baloon, Net, Iks, Propeller, "
        "Screw, Spider, Buterfly, Bouquet, Bays, Turn, Labyrinth, Crossing, Waves1, Waves2, Chains, "
        "50 Variants)"},
-      {{"-o", "x.png", "--pattern", "26"}, "unknown pattern '26' (a number 0..25 or one of Random, Null, Horizontal, Vertical, Diagonal, Eight, Hyperbola1, Hyperbola2, Forages, Corner, Baloon, Net, Iks, Propeller, Screw, Spider, Buterfly, Bouquet, Bays, Turn, Labyrinth, Crossing, Waves1, Waves2, Chains, 50 Variants)"},
+      {{"-o", "x.png", "--pattern", "26"},
+       "unknown pattern '26' (a number 0..25 or one of Random, Null, Horizontal, Vertical, Diagonal, Eight, "
+       "Hyperbola1, Hyperbola2, Forages, Corner, Baloon, Net, Iks, Propeller, Screw, Spider, Buterfly, Bouquet, Bays, "
+       "Turn, Labyrinth, Crossing, Waves1, Waves2, Chains, 50 Variants)"},
       {{"-o", "x.png", "--shape", "42"}, "unknown shape '42' (a number 0..41 or Rectangle, Rhombus, Octagon, Oval)"},
-      {{"-o", "x.png", "--shape", "Star"}, "unknown shape 'Star' (a number 0..41 or Rectangle, Rhombus, Octagon, Oval)"},
+      {{"-o", "x.png", "--shape", "Star"},
+       "unknown shape 'Star' (a number 0..41 or Rectangle, Rhombus, Octagon, Oval)"},
       {{"-o", "x.png", "--mode", "auto"}, "unknown mode 'auto' (automatic, multioutline, manual or complex)"},
       {{"-o", "x.png", "--fill-brush", "type=glitter"},
        "bad --fill-brush type 'glitter' (expected solid, hatch, texture, pathgradient, lineargradient or 0..4)"},
-      {{"-o", "x.png", "--fill-brush", "hatch=53"}, "bad --fill-brush hatch '53' (expected a hatch style name such as SmallGrid, or 0..52)"},
+      {{"-o", "x.png", "--fill-brush", "hatch=53"},
+       "bad --fill-brush hatch '53' (expected a hatch style name such as SmallGrid, or 0..52)"},
       {{"-o", "x.png", "--fill-brush", "start=red"}, "bad --fill-brush start 'red' (expected 0xBBGGRR or #RRGGBB)"},
       {{"-o", "x.png", "--fill-brush", "width=3"},
-       "unknown --fill-brush key 'width' (use type, start, end, startalpha, endalpha, gradient, hatch, gamma, texture)"},
+       "unknown --fill-brush key 'width' (use type, start, end, startalpha, endalpha, gradient, hatch, gamma, "
+       "texture)"},
       {{"-o", "x.png", "--border-brush", "solid"},
-       "bad --border-brush 'solid' (expected KEY=VALUE pairs: type, start, end, startalpha, endalpha, gradient, hatch, gamma, texture, width)"},
+       "bad --border-brush 'solid' (expected KEY=VALUE pairs: type, start, end, startalpha, endalpha, gradient, hatch, "
+       "gamma, texture, width)"},
       {{"-o", "x.png", "--border-brush", "gradient=sideways"},
-       "bad --border-brush gradient 'sideways' (expected horizontal, vertical, forwarddiagonal, backwarddiagonal or 0..3)"},
+       "bad --border-brush gradient 'sideways' (expected horizontal, vertical, forwarddiagonal, backwarddiagonal or "
+       "0..3)"},
       {{"-o", "x.png", "--size", "800"}, "bad size '800' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)"},
       {{"-o", "x.png", "--size", "0x600"}, "bad size '0x600' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)"},
       {{"-o", "x.png", "--size", "800x-6"}, "bad size '800x-6' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)"},
-      {{"-o", "x.png", "--set", "imagewidth=0"}, "bad picture size 0x300 (each side 1..32767, at most 268435456 pixels)"},
-      {{"-o", "x.png", "--size", "32767x32767"}, "bad picture size 32767x32767 (each side 1..32767, at most 268435456 pixels)"},
-      {{"-o", "x.png", "--selection", "1,2,3"}, "bad selection '1,2,3' (expected LEFT,TOP,WIDTH,HEIGHT with WIDTH and HEIGHT at least 1)"},
-      {{"-o", "x.png", "--selection", "1,2,0,4"}, "bad selection '1,2,0,4' (expected LEFT,TOP,WIDTH,HEIGHT with WIDTH and HEIGHT at least 1)"},
+      {{"-o", "x.png", "--set", "imagewidth=0"},
+       "bad picture size 0x300 (each side 1..32767, at most 268435456 pixels)"},
+      {{"-o", "x.png", "--size", "32767x32767"},
+       "bad picture size 32767x32767 (each side 1..32767, at most 268435456 pixels)"},
+      {{"-o", "x.png", "--selection", "1,2,3"},
+       "bad selection '1,2,3' (expected LEFT,TOP,WIDTH,HEIGHT with WIDTH and HEIGHT at least 1)"},
+      {{"-o", "x.png", "--selection", "1,2,0,4"},
+       "bad selection '1,2,0,4' (expected LEFT,TOP,WIDTH,HEIGHT with WIDTH and HEIGHT at least 1)"},
       {{"-o", "x.png", "--background", "blue"}, "bad colour for --background: 'blue' (expected 0xBBGGRR or #RRGGBB)"},
       {{"-o", "x.png", "--colors", "12"}, "bad colour set '12' (expected 8, 16, 35, random:N or list:C1,C2,...)"},
       {{"-o", "x.png", "--colors", "random:0"}, "bad colour count in 'random:0' (expected random:N, N 1..5001)"},
       {{"-o", "x.png", "--colors", "list:#FF0000,,#00FF00"}, "bad colour '' (expected 0xBBGGRR or #RRGGBB)"},
-      {{"-o", "x.png", "--gradient", "4,#FF0000,#0000FF,1"}, "bad gradient '4,#FF0000,#0000FF,1' (expected STYLE,C1,C2,FROM,TO)"},
-      {{"-o", "x.png", "--gradient", "rainbow,#FF0000,#0000FF,1,5"}, "unknown gradient style 'rainbow' (0..5 or sinusoid, triangle, dexponent, HLS, gradient, exponent)"},
-      {{"-o", "x.png", "--gradient", "4,#FF0000,#0000FF,0,5"}, "bad gradient positions in '4,#FF0000,#0000FF,0,5' (FROM and TO are 1..5001)"},
+      {{"-o", "x.png", "--gradient", "4,#FF0000,#0000FF,1"},
+       "bad gradient '4,#FF0000,#0000FF,1' (expected STYLE,C1,C2,FROM,TO)"},
+      {{"-o", "x.png", "--gradient", "rainbow,#FF0000,#0000FF,1,5"},
+       "unknown gradient style 'rainbow' (0..5 or sinusoid, triangle, dexponent, HLS, gradient, exponent)"},
+      {{"-o", "x.png", "--gradient", "4,#FF0000,#0000FF,0,5"},
+       "bad gradient positions in '4,#FF0000,#0000FF,0,5' (FROM and TO are 1..5001)"},
       {{"-o", "x.png", "--set", "contup"}, "bad --set 'contup' (expected NAME=VALUE)"},
       {{"-o", "x.png", "--set", "=5"}, "bad --set '=5' (expected NAME=VALUE)"},
       {{"-o", "x.png", "--set", "nosuch=5"}, "unknown genset field 'nosuch'"},
       {{"-o", "x.png", "--seed", "-1"}, "bad seed '-1' (expected a whole number 0 or more)"},
       {{"-o", "x.png", "--seed", "abc"}, "bad seed 'abc' (expected a whole number 0 or more)"},
       {{"-o", "x.png", "--selectorshape", "6"}, "bad --selectorshape '6' (expected 1..5)"},
-      {{"-o", "x.png", "--outline", "00100020003"}, "bad outline: expected 8-digit records, x and y with 4 digits each (e.g. 0000000001000000)"},
-      {{"-o", "x.png", "--outline", "0010002x"}, "bad outline: expected 8-digit records, x and y with 4 digits each (e.g. 0000000001000000)"},
+      {{"-o", "x.png", "--outline", "00100020003"},
+       "bad outline: expected 8-digit records, x and y with 4 digits each (e.g. 0000000001000000)"},
+      {{"-o", "x.png", "--outline", "0010002x"},
+       "bad outline: expected 8-digit records, x and y with 4 digits each (e.g. 0000000001000000)"},
       {{"-o", "x.png", "--jpeg-quality", "101"}, "bad --jpeg-quality '101' (expected 0..100)"},
       {{"-o", "x.png", "--lines", ""}, "--lines needs a file name"},
-      {{"-o", "x.png", "--mode", "manual", "--manual", "010307" "00000000-1" "1000"},
+      {{"-o", "x.png", "--mode", "manual", "--manual",
+        "010307"
+        "00000000-1"
+        "1000"},
        "bad --manual: it has 20 characters, not whole 19-character records (class 2, ends 2 and 2, "
        "colour 10, width 3); a line width above 999 does not fit its field"},
-      {{"-o", "x.png", "--mode", "manual", "--manual", "010307" "00000000-1" "x01"},
+      {{"-o", "x.png", "--mode", "manual", "--manual",
+        "010307"
+        "00000000-1"
+        "x01"},
        "bad --manual: record 1: the width field \"x01\" is not a number"},
       // Runs that would end in a picture without lines.
       {{"-o", "x.png", "--selection", "1000,1000,10,10"},
        "the selection 1000,1000,10,10 lies outside the 400x300 picture"},
       {{"-o", "x.png", "--selection", "-10,5,10,10"}, "the selection -10,5,10,10 lies outside the 400x300 picture"},
-      {{"-o", "x.png", "--mode", "manual", "--manual", "09" "01" "02" "0000000000" "001"},
+      {{"-o", "x.png", "--mode", "manual", "--manual",
+        "09"
+        "01"
+        "02"
+        "0000000000"
+        "001"},
        "--manual '0901020000000000001' holds no connection record (19 characters each: class 1..8, two ends, "
        "colour, width)"},
       {{"-o", "x.png", "--mode", "manual"}, "the Manual mode needs --manual with at least one connection record"},
@@ -201,8 +247,8 @@ TEST(RenderOptions, MistakesGiveOneLineErrors) {
 
 TEST(RenderOptions, BrushOptionsReadNamesNumbersAndColours) {
   const RenderOptions options =
-      parse({"-o", "x.png", "--mode", "complex", "--fill-brush", "type=Hatch,hatch=weave,start=#102030",
-             "--fill-brush", "end=0x0000FF", "--set", "drawborder=1", "--border-brush",
+      parse({"-o", "x.png", "--mode", "complex", "--fill-brush", "type=Hatch,hatch=weave,start=#102030", "--fill-brush",
+             "end=0x0000FF", "--set", "drawborder=1", "--border-brush",
              "type=4,gradient=BackwardDiagonal,width=7,texture=marble"});
   ASSERT_TRUE(options.fillBrush);
   EXPECT_EQ(options.fillBrush->type, brush_type::kHatch);
@@ -219,9 +265,16 @@ TEST(RenderOptions, BrushOptionsReadNamesNumbersAndColours) {
 
 TEST(RenderOptions, TextureOptionFindsThePictureOfTheFolder) {
   const std::vector<std::string> files{"brick.bmp", "Marble.JPG", "wood.bmp"};
-  const struct { const char* given; std::string texture; int32_t index; bool problem; } cases[] = {
-      {"marble", "/tex/Marble.JPG", 1, false}, {"wood.bmp", "/tex/wood.bmp", 2, false},
-      {"0", "/tex/brick.bmp", 0, false},       {"/home/me/stone.gif", "/home/me/stone.gif", 0, false},
+  const struct {
+    const char* given;
+    std::string texture;
+    int32_t index;
+    bool problem;
+  } cases[] = {
+      {"marble", "/tex/Marble.JPG", 1, false},
+      {"wood.bmp", "/tex/wood.bmp", 2, false},
+      {"0", "/tex/brick.bmp", 0, false},
+      {"/home/me/stone.gif", "/home/me/stone.gif", 0, false},
       {"3", "3", 0, true},
   };
   for (const auto& c : cases) {
@@ -238,17 +291,20 @@ TEST(RenderOptions, TextureOptionFindsThePictureOfTheFolder) {
 TEST(RenderOptions, IgnoredCombinationsWarn) {
   EXPECT_EQ(parse({"-o", "x.png", "--manual", "0103070000000000-1001"}).warnings,
             std::vector<std::string>{"--manual is used only with --mode manual; ignored"});
-  EXPECT_TRUE(parse({"-o", "x.png", "--mode", "manual", "--manual", "010307" "00000000-1" "001"})
+  EXPECT_TRUE(parse({"-o", "x.png", "--mode", "manual", "--manual",
+                     "010307"
+                     "00000000-1"
+                     "001"})
                   .warnings.empty());
   EXPECT_EQ(parse({"-o", "x.png", "--outline", "0000000001000100"}).warnings,
             std::vector<std::string>{"--outline is used only with --selectorshape 3 or more; ignored"});
-  EXPECT_TRUE(parse({"-o", "x.png", "--outline", "0000000001000100", "--selectorshape", "3"})
-                  .warnings.empty());
+  EXPECT_TRUE(parse({"-o", "x.png", "--outline", "0000000001000100", "--selectorshape", "3"}).warnings.empty());
   EXPECT_TRUE(parse({"-o", "x.png", "--set", "drawborder=1"}).warnings.empty());  // the complex border
   EXPECT_EQ(parse({"-o", "x.png", "--fill-brush", "type=solid"}).warnings,
             std::vector<std::string>{"--fill-brush is used only with --mode complex; ignored"});
   EXPECT_EQ(parse({"-o", "x.png", "--border-brush", "type=solid", "--set", "drawborder=1", "--set", "simpleborder=1"})
-                .warnings.size(), 1u);
+                .warnings.size(),
+            1u);
   EXPECT_TRUE(parse({"-o", "x.png", "--set", "drawborder=1", "--set", "simpleborder=1"}).warnings.empty());
 }
 

@@ -27,8 +27,7 @@ std::string contents(std::FILE* file) {
 TEST(SettingsSweep, EveryFieldTakesAnyValueCleanly) {
   QTemporaryDir dir;
   const std::string output = dir.filePath("sweep.png").toStdString();
-  const std::vector<std::string> values = {"0",          "-1",   "1", "-2147483648", "2147483647",
-                                           "1e30",       "",     "abc"};
+  const std::vector<std::string> values = {"0", "-1", "1", "-2147483648", "2147483647", "1e30", "", "abc"};
   for (const SettingField& field : settingFields()) {
     for (const std::string& value : values) {
       const std::string set = std::string(field.name) + "=" + value;

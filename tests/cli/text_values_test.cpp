@@ -16,8 +16,7 @@ TEST(TextValues, ColourFormsAgree) {
 }
 
 TEST(TextValues, BadColoursAreRefused) {
-  for (const char* text : {"", "#", "#12345", "#1234567", "#GG0000", "0x1000000", "-1", "0x",
-                           "red", "12px", "+5"}) {
+  for (const char* text : {"", "#", "#12345", "#1234567", "#GG0000", "0x1000000", "-1", "0x", "red", "12px", "+5"}) {
     EXPECT_FALSE(parseColour(text).has_value()) << text;
   }
 }

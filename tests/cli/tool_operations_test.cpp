@@ -121,8 +121,8 @@ TEST_F(ToolOperations, TileIntoSelectionAndTexturiseChangeOnlyTheSelection) {
 }
 
 TEST_F(ToolOperations, TextIsDrawnWhereAndHowItIsAsked) {
-  const auto [status, err] = run({"--text", "W", "--font", "Arial,14,bold", "--text-colour", "#FF0000",
-                                  "--text-at", "0,0"});
+  const auto [status, err] =
+      run({"--text", "W", "--font", "Arial,14,bold", "--text-colour", "#FF0000", "--text-at", "0,0"});
   ASSERT_EQ(status, 0) << err;
   const RasterImage out = output();
   int32_t red = 0, lowestRedY = -1;

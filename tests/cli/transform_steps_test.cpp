@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 class TransformOptions : public ::testing::Test {
  protected:
   TransformOptions() {
-    dir = fs::temp_directory_path() / ("zefrin-transform-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("zefrin-transform-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     input = RasterImage(6, 4);
@@ -85,10 +86,16 @@ TEST_F(TransformOptions, EachTransformsTheSelectionIntoTheNewPicture) {
 }
 
 TEST_F(TransformOptions, BadValuesStopWithStatusTwoAndWriteNothing) {
-  for (const std::vector<std::string>& operations :
-       {std::vector<std::string>{"--incline-h", "301"}, {"--incline-v", "-1"}, {"--incline-h", "ten"},
-        {"--rotate", "361"}, {"--rotate", "45.5"}, {"--scale", "0x5"}, {"--scale", "5"},
-        {"--scale", "5x5:sideways"}, {"--scale", "40000x2"}, {"--scale", "20000x20000"}}) {
+  for (const std::vector<std::string>& operations : {std::vector<std::string>{"--incline-h", "301"},
+                                                     {"--incline-v", "-1"},
+                                                     {"--incline-h", "ten"},
+                                                     {"--rotate", "361"},
+                                                     {"--rotate", "45.5"},
+                                                     {"--scale", "0x5"},
+                                                     {"--scale", "5"},
+                                                     {"--scale", "5x5:sideways"},
+                                                     {"--scale", "40000x2"},
+                                                     {"--scale", "20000x20000"}}) {
     SCOPED_TRACE(operations[0] + " " + operations[1]);
     EXPECT_EQ(run(operations), 2);
     EXPECT_TRUE(errors.starts_with("zefrin-image: ")) << errors;

@@ -6,10 +6,15 @@ namespace zefrin {
 namespace {
 
 TEST(ImageDocument, FileTitleIsTheNameAfterTheLastSeparator) {
-  struct Case { const char* path; const char* title; };
-  const Case cases[] = {
-      {"C:\\pictures\\a\\b.bmp", "b.bmp"}, {"/home/ann/pictures/b.png", "b.png"},
-      {"Image 3", "Image 3"}, {"folder\\", ""}, {"", ""}};
+  struct Case {
+    const char* path;
+    const char* title;
+  };
+  const Case cases[] = {{"C:\\pictures\\a\\b.bmp", "b.bmp"},
+                        {"/home/ann/pictures/b.png", "b.png"},
+                        {"Image 3", "Image 3"},
+                        {"folder\\", ""},
+                        {"", ""}};
   for (const Case& c : cases) {
     ImageDocument doc(10, 10, 0);
     doc.setFileName(c.path);
@@ -123,10 +128,13 @@ TEST(ImageDocument, HidingTheFrameEndsTransientDrawingOnlyWhenAFrameIsShown) {
 TEST(ImageDocument, PrepareProcessingFillsBothBuffersAndClipsTheArea) {
   ImageDocument doc(30, 20, 0x0000FF);
   doc.picture().setPixel(2, 3, 0x00FF00);
-  struct Case { int32_t sx, sy, ex, ey; ImageDocument::ProcessingArea area; };
+  struct Case {
+    int32_t sx, sy, ex, ey;
+    ImageDocument::ProcessingArea area;
+  };
   const Case cases[] = {
       {5, 4, 15, 10, {5, 4, 15, 10}},
-      {-5, -4, 10, 8, {0, 0, 15, 12}},   // left/top below 0 start at 0, keeping the width
+      {-5, -4, 10, 8, {0, 0, 15, 12}},     // left/top below 0 start at 0, keeping the width
       {20, 10, 60, 90, {20, 10, 30, 20}},  // right/bottom cut at the buffer
   };
   for (const Case& c : cases) {

@@ -90,7 +90,8 @@ TEST_F(ImageOperations, ShapedSelectionsKeepTheOutsideUnchanged) {
 TEST_F(ImageOperations, RectangularNegativeInvertsTheBoxAndTwiceRestores) {
   document.setSelection(3, 4, 8, 9);
   negativeImage(document, 1, context);
-  EXPECT_EQ(at(3, 4), rgb(255 - redOf(originalAt(3, 4)), 255 - greenOf(originalAt(3, 4)), 255 - blueOf(originalAt(3, 4))));
+  EXPECT_EQ(at(3, 4),
+            rgb(255 - redOf(originalAt(3, 4)), 255 - greenOf(originalAt(3, 4)), 255 - blueOf(originalAt(3, 4))));
   EXPECT_EQ(at(8, 9), originalAt(8, 9));  // right and bottom edges outside
   negativeImage(document, 1, context);
   EXPECT_EQ(raster(), original);
@@ -126,8 +127,9 @@ TEST_F(ImageOperations, ACustomKernelRunsLikeThePresetItCopies) {
   twin.picture().load(original);
   const ProcessingContext quiet{progress, clock, nullptr, 2};
   processImage(twin, FilterType::SoftenMore, quiet);
-  EXPECT_TRUE(applyCustomKernel(document, kernelFromGrid(gridFromKernel(*presetKernel(FilterType::SoftenMore)), 44),
-                                context).ok());
+  EXPECT_TRUE(
+      applyCustomKernel(document, kernelFromGrid(gridFromKernel(*presetKernel(FilterType::SoftenMore)), 44), context)
+          .ok());
   EXPECT_EQ(raster(), twin.picture().persistentRaster());
 }
 

@@ -34,7 +34,7 @@ TEST(ChooseEncoder, TheNamesExtensionThenTheFilterThenTheFirstCodec) {
       {kAllFiles, "picture.PNG", "png"},
       {kAllFiles, "c:\\a.JPG\\picture", "bmp"},  // "JPG\picture" is no extension
       {kAllFiles, "/home/a.jpg/picture", "bmp"},
-      {kAllFiles, "picture.PE", "bmp"},          // whole entries only, not a part of "*.JPEG"
+      {kAllFiles, "picture.PE", "bmp"},  // whole entries only, not a part of "*.JPEG"
       {kAllFiles, "picture.", "bmp"},
       {-1, "picture.PNG", "png"},  // out of range counts as "All Files"
       {99, "picture", "bmp"},

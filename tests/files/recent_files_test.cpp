@@ -109,7 +109,8 @@ TEST(RecentFiles, MenuCaptionShortensLongPathsAtASeparator) {
        "&1)  ...\\x\\a-file-name-that-is-longer-than-thirty-two.png"},
       // characters, not bytes: 10 two-byte letters still fit
       {"C:\\aaaaaaaaaa\\\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\\ccc.jpg",
-       "&1)  C:\\aaaaaaaaaa\\\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\\ccc.jpg"},
+       "&1)  "
+       "C:\\aaaaaaaaaa\\\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\\ccc.jpg"},
   };
   for (const Case& c : cases) {
     RecentFiles list;
@@ -185,10 +186,7 @@ TEST(RecentFiles, CorruptStoresLoadWhatCanBeRead) {
        2,
        {"a", "b"}},
       {"Count huge", {{"MaxCount", V{4}}, {"Count", V{kHuge}}, {"File1", V{"a"}}}, 4, {"a"}},
-      {"entry missing",
-       {{"MaxCount", V{4}}, {"Count", V{3}}, {"File1", V{"a"}}, {"File3", V{"c"}}},
-       4,
-       {"a"}},
+      {"entry missing", {{"MaxCount", V{4}}, {"Count", V{3}}, {"File1", V{"a"}}, {"File3", V{"c"}}}, 4, {"a"}},
       {"entry empty or not a text",
        {{"MaxCount", V{4}}, {"Count", V{4}}, {"File1", V{""}}, {"File2", V{"b"}}, {"File3", V{7}}},
        4,

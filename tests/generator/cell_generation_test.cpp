@@ -59,8 +59,8 @@ TEST_F(CellGenerationTest, EveryCellGetsAPatternAndTheSettingsAndSelectionComeBa
   document.picture().fillRect(RectI{300, 250, 310, 260}, rgb(255, 0, 0));
   EXPECT_EQ(generateInCells(loop, state.settings, document, MatrixSize{2, 2}, TileMirroring::Both),
             CellGenerationResult::Done);
-  for (const RectI& cell : {RectI{40, 20, 140, 120}, RectI{140, 20, 240, 120}, RectI{40, 120, 140, 220},
-                            RectI{140, 120, 240, 220}}) {
+  for (const RectI& cell :
+       {RectI{40, 20, 140, 120}, RectI{140, 20, 240, 120}, RectI{40, 120, 140, 220}, RectI{140, 120, 240, 220}}) {
     EXPECT_TRUE(drawnIn(cell)) << cell.left << "," << cell.top;
   }
   EXPECT_FALSE(drawnIn(RectI{300, 250, 310, 260}));

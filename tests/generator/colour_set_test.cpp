@@ -45,7 +45,11 @@ std::vector<Colour> firstColours(const ColourSet& set, int32_t count) {
 TEST(ColourSet, FixedTablesAndLookup) {
   ColourSet set;
   EXPECT_EQ(set.size(), 8);  // starts as the 8-colour set
-  struct Case { void (ColourSet::*load)(); int32_t size; Colour first, last; };
+  struct Case {
+    void (ColourSet::*load)();
+    int32_t size;
+    Colour first, last;
+  };
   const Case cases[] = {
       {&ColourSet::makeSixteen, 16, 0x0000FF, 0x2222FF},
       {&ColourSet::makeThirtyFive, 35, 0x0000FF, 0x3300E6},
@@ -69,14 +73,18 @@ TEST(ColourSet, RandomColoursDrawRedGreenBlueAndRoundHalvesToEven) {
   set.makeRandom(1, random);
   ASSERT_EQ(set.size(), 2);
   EXPECT_EQ(random.drawn(), 6u);
-  EXPECT_EQ(set.colour(0), rgb(128, 64, 0));    // 127.5 -> 128, 63.75 -> 64
+  EXPECT_EQ(set.colour(0), rgb(128, 64, 0));     // 127.5 -> 128, 63.75 -> 64
   EXPECT_EQ(set.colour(1), rgb(252, 252, 252));  // 252.45 -> 252
 }
 
 TEST(ColourSet, RandomSetSizeIsOneMoreThanAskedWithinLimits) {
-  struct Case { int32_t n; int32_t size; };
+  struct Case {
+    int32_t n;
+    int32_t size;
+  };
   const Case cases[] = {
-      {63, 64}, {0, 1}, {-1, 1}, {-100, 1},  // never empty
+      {63, 64},     {0, 1},
+      {-1, 1},      {-100, 1},                                    // never empty
       {5000, 5001}, {std::numeric_limits<int32_t>::max(), 5001},  // capped
   };
   ColourSet set;
@@ -119,21 +127,21 @@ struct GradientCase {
 
 TEST(ColourGradient, StylesOverShortRanges) {
   const GradientCase cases[] = {
-      {"gradient red to blue", kRed, kBlue, 4, 1, 5,
-       {kRed, rgb(191, 0, 64), rgb(128, 0, 128), rgb(64, 0, 191), kBlue}},
-      {"positions given high to low", kRed, kBlue, 4, 5, 1,
+      {"gradient red to blue", kRed, kBlue, 4, 1, 5, {kRed, rgb(191, 0, 64), rgb(128, 0, 128), rgb(64, 0, 191), kBlue}},
+      {"positions given high to low",
+       kRed,
+       kBlue,
+       4,
+       5,
+       1,
        {kRed, rgb(191, 0, 64), rgb(128, 0, 128), rgb(64, 0, 191), kBlue}},
       {"triangle, middle written twice", kRed, kBlue, 1, 1, 3, {kRed, kBlue, kRed}},
-      {"triangle over an even count", kBlack, kWhite, 1, 1, 4,
-       {kBlack, kWhite, kWhite, kBlack}},
-      {"triangle over five", kBlack, kWhite, 1, 1, 5,
-       {kBlack, rgb(128, 128, 128), kWhite, rgb(128, 128, 128), kBlack}},
+      {"triangle over an even count", kBlack, kWhite, 1, 1, 4, {kBlack, kWhite, kWhite, kBlack}},
+      {"triangle over five", kBlack, kWhite, 1, 1, 5, {kBlack, rgb(128, 128, 128), kWhite, rgb(128, 128, 128), kBlack}},
       {"sinusoid there and back", kRed, kBlue, 0, 1, 3, {kRed, kBlue, kRed}},
       // Logarithmic curve: (3.718282^(1/4) - 1) * 255 / e = 36.46.
-      {"exponent", kBlack, kWhite, 5, 1, 5,
-       {kBlack, rgb(36, 36, 36), rgb(87, 87, 87), rgb(157, 157, 157), kWhite}},
-      {"dexponent there and back", kBlack, kWhite, 2, 1, 5,
-       {kBlack, rgb(87, 87, 87), kWhite, rgb(87, 87, 87), kBlack}},
+      {"exponent", kBlack, kWhite, 5, 1, 5, {kBlack, rgb(36, 36, 36), rgb(87, 87, 87), rgb(157, 157, 157), kWhite}},
+      {"dexponent there and back", kBlack, kWhite, 2, 1, 5, {kBlack, rgb(87, 87, 87), kWhite, rgb(87, 87, 87), kBlack}},
       // Hue runs 0 -> 4 as a plain number, so red to blue passes green.
       {"HLS red to blue", kRed, kBlue, 3, 1, 3, {kRed, kGreen, kBlue}},
   };
@@ -151,9 +159,8 @@ TEST(ColourGradient, StylesOverShortRanges) {
 // The curved styles start exactly at the first colour and reach the second:
 // at the end of the range, or in its middle for the there-and-back style.
 TEST(ColourGradient, CurvedStylesHitTheirEndColoursExactly) {
-  const Colour pairs[][2] = {{rgb(200, 100, 30), rgb(20, 40, 220)},
-                             {rgb(1, 254, 128), rgb(255, 255, 0)},
-                             {rgb(90, 90, 90), rgb(7, 200, 61)}};
+  const Colour pairs[][2] = {
+      {rgb(200, 100, 30), rgb(20, 40, 220)}, {rgb(1, 254, 128), rgb(255, 255, 0)}, {rgb(90, 90, 90), rgb(7, 200, 61)}};
   for (const auto& pair : pairs) {
     for (int32_t style : {2, 3, 5}) {
       ColourSet set;
@@ -193,13 +200,15 @@ TEST(ColourGradient, StartBeyondTheEndBeginsRightAfterTheLastColour) {
 }
 
 TEST(ColourGradient, IgnoresEmptyRangesAndUnknownStyles) {
-  struct Case { int32_t style, first, last; };
+  struct Case {
+    int32_t style, first, last;
+  };
   const Case cases[] = {
-      {4, 0, 5}, {4, 5, 0}, {4, -3, 2},  // start below 1
-      {4, 3, 3},                         // a single position
-      {4, 9, 9},                         // a single position just past the end
-      {6, 1, 5}, {-1, 1, 5},             // no such style
-      {4, 6000, 7000},                   // wholly above the limit on a full set
+      {4, 0, 5},       {4, 5, 0},  {4, -3, 2},  // start below 1
+      {4, 3, 3},                                // a single position
+      {4, 9, 9},                                // a single position just past the end
+      {6, 1, 5},       {-1, 1, 5},              // no such style
+      {4, 6000, 7000},                          // wholly above the limit on a full set
   };
   for (const auto& c : cases) {
     ColourSet set;

@@ -89,7 +89,11 @@ TEST_F(ComplexFillTest, FreeformKindsFillTheStoredOutlineScaledIntoTheSelection)
   EXPECT_TRUE(painter.calls.empty());
 
   // A triangle stored from a 100 x 50 box; the selection is 200 x 100 at (20, 10).
-  state.storedOutline = "00000000" "01000000" "00500050" "00000000";
+  state.storedOutline =
+      "00000000"
+      "01000000"
+      "00500050"
+      "00000000";
   state.storedOutlineSize = {100, 50};
   plainShape(0);  // the rectangle settings do not matter for a free-form kind
   for (int32_t kind : {3, 4, 5}) {
@@ -98,7 +102,10 @@ TEST_F(ComplexFillTest, FreeformKindsFillTheStoredOutlineScaledIntoTheSelection)
     EXPECT_EQ(onlyPath(), PaintPath::polygon({{20, 10}, {220, 10}, {120, 110}})) << kind;
   }
   // An open outline is stroked open.
-  state.storedOutline = "00000000" "01000000" "00500050";
+  state.storedOutline =
+      "00000000"
+      "01000000"
+      "00500050";
   painter.calls.clear();
   fill.brushes.border.brushType = brush_type::kSolid;
   fill.strokeBorder(document, 3);

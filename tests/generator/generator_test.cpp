@@ -63,8 +63,7 @@ TEST_F(GeneratorTest, LayoutProgressReachesTheListener) {
   ASSERT_FALSE(services.progress.events.empty());
   EXPECT_EQ(services.progress.events.front().kind, testing::RecordingProgress::Event::Kind::Init);
   EXPECT_EQ(services.progress.events.front().value, 12);
-  EXPECT_EQ(services.progress.events.back().kind,
-            testing::RecordingProgress::Event::Kind::Complete);
+  EXPECT_EQ(services.progress.events.back().kind, testing::RecordingProgress::Event::Kind::Complete);
 }
 
 TEST_F(GeneratorTest, PrepareRunClampsItsCopyOnly) {
@@ -84,10 +83,8 @@ TEST_F(GeneratorTest, OneOutlineFillsThePatternArea) {
   ASSERT_EQ(generator.lineCount(), 1);
   auto line = build(1);
   ASSERT_EQ(line.size(), static_cast<size_t>(2 * settings.contup + 1));
-  auto [minX, maxX] = std::minmax_element(line.begin(), line.end(),
-                                          [](auto& a, auto& b) { return a.x < b.x; });
-  auto [minY, maxY] = std::minmax_element(line.begin(), line.end(),
-                                          [](auto& a, auto& b) { return a.y < b.y; });
+  auto [minX, maxX] = std::minmax_element(line.begin(), line.end(), [](auto& a, auto& b) { return a.x < b.x; });
+  auto [minY, maxY] = std::minmax_element(line.begin(), line.end(), [](auto& a, auto& b) { return a.y < b.y; });
   EXPECT_EQ(minX->x, 10);
   EXPECT_EQ(maxX->x, 410);
   EXPECT_EQ(minY->y, 20);
@@ -105,8 +102,7 @@ TEST_F(GeneratorTest, OutlinesNestAndTakeTheSetsColoursInTurn) {
   int32_t previousWidth = 1 << 30;
   for (int32_t i = 1; i <= 12; ++i) {
     auto line = build(i);
-    auto [minX, maxX] = std::minmax_element(line.begin(), line.end(),
-                                            [](auto& a, auto& b) { return a.x < b.x; });
+    auto [minX, maxX] = std::minmax_element(line.begin(), line.end(), [](auto& a, auto& b) { return a.x < b.x; });
     EXPECT_LT(maxX->x - minX->x, previousWidth);
     previousWidth = maxX->x - minX->x;
     EXPECT_EQ(line.front().colour, colours.colour((i - 1) % colours.size())) << i;
@@ -166,7 +162,9 @@ TEST_F(GeneratorTest, ManualConnectionTextBecomesLinesWithTheirWidths) {
   settings.Operationmode = operation_mode::kManual;
   // Class 1 from column 5 to left slot 3, colours from the set, width 2; then
   // class 8 between slots 1 and 1 in colour 255, width 7.
-  start("01050300000000-1002" "0801010000000255007");
+  start(
+      "01050300000000-1002"
+      "0801010000000255007");
   ASSERT_EQ(generator.lineCount(), 2);
   bool sawWidth2 = false, sawWidth7 = false;
   for (int32_t i = 1; i <= 2; ++i) {
@@ -179,16 +177,14 @@ TEST_F(GeneratorTest, ManualConnectionTextBecomesLinesWithTheirWidths) {
 }
 
 TEST_F(GeneratorTest, HostileSettingsNeverCrash) {
-  struct Case { int32_t contup, contleft, linelength, chlinecol, linecolorfunc, funcs, mode; };
+  struct Case {
+    int32_t contup, contleft, linelength, chlinecol, linecolorfunc, funcs, mode;
+  };
   const Case cases[] = {
-      {100000, 12, 50, 0, 0, 2, operation_mode::kAutomatic},
-      {41, 12, 0, 1, 0, 2, operation_mode::kAutomatic},
-      {41, 12, -7, 1, 1, 15, operation_mode::kAutomatic},
-      {41, 12, 3, 1, 9, 20, operation_mode::kAutomatic},
-      {-5, -5, 50, 0, 0, 0, operation_mode::kAutomatic},
-      {41, 12, 50, 0, 0, 99, operation_mode::kAutomatic},
-      {3000, 12, 1, 1, 0, 2, operation_mode::kMultiOutline},
-      {41, 12, 50, 1, 3, 2, operation_mode::kMultiOutline},
+      {100000, 12, 50, 0, 0, 2, operation_mode::kAutomatic}, {41, 12, 0, 1, 0, 2, operation_mode::kAutomatic},
+      {41, 12, -7, 1, 1, 15, operation_mode::kAutomatic},    {41, 12, 3, 1, 9, 20, operation_mode::kAutomatic},
+      {-5, -5, 50, 0, 0, 0, operation_mode::kAutomatic},     {41, 12, 50, 0, 0, 99, operation_mode::kAutomatic},
+      {3000, 12, 1, 1, 0, 2, operation_mode::kMultiOutline}, {41, 12, 50, 1, 3, 2, operation_mode::kMultiOutline},
   };
   for (const Case& c : cases) {
     settings.contup = c.contup;

@@ -9,8 +9,7 @@
 namespace zefrin {
 namespace {
 
-Route routeOf(std::initializer_list<std::pair<int32_t, int32_t>> points, int32_t colour = -1,
-              int32_t width = 0) {
+Route routeOf(std::initializer_list<std::pair<int32_t, int32_t>> points, int32_t colour = -1, int32_t width = 0) {
   Route r;
   for (auto [x, y] : points) r.push_back(RoutePoint{x, y, 0, 0});
   r.front().colour = colour;
@@ -41,9 +40,8 @@ TEST_F(LineBuilderTest, ContinuousPiecesCarryTheirLengthAcrossSegments) {
   // 120 px in pieces of 50: new colours at 50 and 100, 20 px carried on into
   // the next segment, which the following 30 px complete exactly.
   builder.fromRoute(routeOf({{0, 0}, {120, 0}, {150, 0}, {160, 0}}), multicolour(0, 50), colours);
-  const std::vector<LinePoint> expected = {
-      {0, 0, c(0)}, {50, 0, c(1)}, {100, 0, c(2)}, {120, 0, c(2)},
-      {150, 0, c(2)}, {150, 0, c(2)}, {160, 0, c(3)}};
+  const std::vector<LinePoint> expected = {{0, 0, c(0)},   {50, 0, c(1)},  {100, 0, c(2)}, {120, 0, c(2)},
+                                           {150, 0, c(2)}, {150, 0, c(2)}, {160, 0, c(3)}};
   EXPECT_EQ(pointsOf(builder), expected);
 }
 
@@ -97,9 +95,7 @@ TEST_F(LineBuilderTest, ALineLongerThanTheBufferStopsAtTheLimit) {
 }
 
 // An outline of contup 3: upper side P0..P2, lower side P3..P5, P6 = P0.
-Route squareOutline() {
-  return routeOf({{0, 0}, {5, 0}, {10, 0}, {10, 8}, {5, 8}, {0, 8}, {0, 0}});
-}
+Route squareOutline() { return routeOf({{0, 0}, {5, 0}, {10, 0}, {10, 8}, {5, 8}, {0, 8}, {0, 0}}); }
 
 GenParams outlineParams() {
   GenParams p = clampGenParams(paramsFromGenset(GenSet{}));
@@ -130,7 +126,7 @@ TEST_F(LineBuilderTest, AnUncheckedSideIsSkippedWithThePenUp) {
   p.chekoutlr = 0;
   p.chekoutll = 0;
   builder.fromOutline(squareOutline(), p, colours, 0x777777);
-  EXPECT_EQ(builder.pointAt(2).colour, kPenUp);  // right side: upper right corner, pen up
+  EXPECT_EQ(builder.pointAt(2).colour, kPenUp);                        // right side: upper right corner, pen up
   EXPECT_EQ(builder.pointAt(builder.lastPoint() - 1).colour, kPenUp);  // left side
 }
 
@@ -171,7 +167,6 @@ TEST_F(LineBuilderTest, RotationTurnsClockwiseOnScreenAboutTheAreaCentre) {
   EXPECT_EQ(builder.pointAt(3).x, 60);
   EXPECT_EQ(builder.pointAt(3).y, 40);
 }
-
 
 // Whole turns change nothing, however far out alpha lies; at the ends of the
 // 32-bit range the subtraction of 180 used to overflow.

@@ -60,8 +60,8 @@ std::string firstDifference(const LevelTable& a, const LevelTable& b) {
   for (int32_t c = 0; c <= a.columnCount(); ++c) {
     for (int32_t n = 0; n <= a.count(); ++n) {
       if (a.at(c, n) != b.at(c, n)) {
-        return "column " + std::to_string(c) + " connection " + std::to_string(n) + ": " +
-               std::to_string(a.at(c, n)) + " vs " + std::to_string(b.at(c, n));
+        return "column " + std::to_string(c) + " connection " + std::to_string(n) + ": " + std::to_string(a.at(c, n)) +
+               " vs " + std::to_string(b.at(c, n));
       }
     }
   }

@@ -92,15 +92,15 @@ TEST_F(LineStoreTest, LaidOutListRunsThroughTheClassesFiveOneThreeSevenEightTwoF
 TEST_F(LineStoreTest, AddDropsWhatHasNoPlaceInTheTables) {
   store.setColumnCount(10);
   store.setSlotCount(12);
-  store.add(1, 13, 1, 1, -1, 0);   // beyond max(contup, contleft): reported
-  store.add(8, 1, 14, 2, -1, 0);   // reported
-  store.add(1, 11, 1, 3, -1, 0);   // within the limit, but no column 11
+  store.add(1, 13, 1, 1, -1, 0);  // beyond max(contup, contleft): reported
+  store.add(8, 1, 14, 2, -1, 0);  // reported
+  store.add(1, 11, 1, 3, -1, 0);  // within the limit, but no column 11
   store.add(7, 3, 11, 4, -1, 0);
-  store.add(1, 0, 1, 5, -1, 0);    // columns start at 1
+  store.add(1, 0, 1, 5, -1, 0);  // columns start at 1
   store.add(5, 0, 4, 6, -1, 0);
-  store.add(1, -1, 1, 7, -1, 0);   // negative positions
+  store.add(1, -1, 1, 7, -1, 0);  // negative positions
   store.add(8, 2, -3, 8, -1, 0);
-  store.add(0, 1, 1, 9, -1, 0);    // no such class
+  store.add(0, 1, 1, 9, -1, 0);  // no such class
   store.add(9, 1, 1, 10, -1, 0);
   store.add(8, 12, 0, 11, -1, 0);  // side slots may run to the limit and start at 0
   store.add(3, 10, 12, 12, -1, 0);
@@ -129,12 +129,12 @@ TEST_F(LineStoreTest, NestedLeftEndsStackAndSpreadEvenly) {
 
   const ContourRails rails = straightRails(12);
   // At 1/3 and 2/3 of the way down; horizontal runs keep only their ends.
-  EXPECT_THAT(routeOf(1, rails), ElementsAre(std::pair{10, 10}, std::pair{20, 10}, std::pair{50, 10},
-                                             std::pair{50, 0}));
+  EXPECT_THAT(routeOf(1, rails),
+              ElementsAre(std::pair{10, 10}, std::pair{20, 10}, std::pair{50, 10}, std::pair{50, 0}));
   EXPECT_EQ(route.front().colour, 222);
   EXPECT_EQ(route.front().width, 0);
-  EXPECT_THAT(routeOf(2, rails), ElementsAre(std::pair{10, 20}, std::pair{20, 20}, std::pair{50, 20},
-                                             std::pair{60, 15}, std::pair{100, 15}, std::pair{100, 0}));
+  EXPECT_THAT(routeOf(2, rails), ElementsAre(std::pair{10, 20}, std::pair{20, 20}, std::pair{50, 20}, std::pair{60, 15},
+                                             std::pair{100, 15}, std::pair{100, 0}));
   EXPECT_EQ(route.front().colour, 111);
   EXPECT_EQ(route.front().width, 3);
   EXPECT_EQ(route[1].colour, 0);
@@ -204,8 +204,7 @@ TEST_F(LineStoreTest, ClassEightAloneRunsAlongTheMiddleRoundingHalvesToEven) {
   for (int32_t c = 1; c <= 4; ++c) EXPECT_EQ(store.levelCount(c), 1);
   // x = xu - (xu - xd) / 2 and y = (yd - yu) / 2 + yu land on halves.
   const ContourRails rails = {{0, 0, 0, 0}, {3, 0, 2, 5}, {4, 0, 3, 5}, {5, 1, 4, 8}, {7, 0, 6, 7}};
-  EXPECT_THAT(routeOf(1, rails), ElementsAre(std::pair{2, 2}, std::pair{4, 2}, std::pair{4, 4},
-                                             std::pair{6, 4}));
+  EXPECT_THAT(routeOf(1, rails), ElementsAre(std::pair{2, 2}, std::pair{4, 2}, std::pair{4, 4}, std::pair{6, 4}));
   // A straight middle keeps only its first two points and its last.
   store.route(1, straightRails(4), route);
   EXPECT_EQ(route.size(), 3u);

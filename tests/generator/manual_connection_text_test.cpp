@@ -24,7 +24,8 @@ TEST(ManualConnectionText, ReadsFieldsWithSignsAndPaddingZeros) {
   // The manual window pads -1 to "00000000-1"; a leading sign reads too.
   EXPECT_EQ(added("01050300000000-1002"), (std::vector<Added>{{1, 5, 3, 0, -1, 2}}));
   EXPECT_EQ(added("010503-000000001002"), (std::vector<Added>{{1, 5, 3, 0, -1, 2}}));
-  EXPECT_EQ(added("0704090016777215030" "0801020000000000001"),
+  EXPECT_EQ(added("0704090016777215030"
+                  "0801020000000000001"),
             (std::vector<Added>{{7, 4, 9, 0, 16777215, 30}, {8, 1, 2, 0, 0, 1}}));
 }
 
@@ -40,7 +41,9 @@ TEST(ManualConnectionText, RefusesATextThatIsNotWholeRecords) {
   EXPECT_TRUE(readManualConnectionText("").records.empty());
   EXPECT_TRUE(readManualConnectionText("").error.empty());
   const std::string one = "0105030000000255002";
-  const std::string wideWidth = "0105030000000255" "1000";  // 4 characters in a 3-character field
+  const std::string wideWidth =
+      "0105030000000255"
+      "1000";  // 4 characters in a 3-character field
   for (const std::string& text : {one + "080202000", wideWidth, wideWidth + one, std::string("01")}) {
     const ManualTextReading reading = readManualConnectionText(text);
     EXPECT_TRUE(reading.records.empty()) << text;
@@ -58,12 +61,30 @@ TEST(ManualConnectionText, RefusesFieldsThatAreNotNumbers) {
   };
   const std::string good = "0105030000000255002";
   const std::vector<Case> cases = {
-      {good + "010203" "000000000-" "001", "record 2: the colour field \"000000000-\""},
-      {good + "010203" "0000000255" "   ", "record 2: the width field \"   \""},
-      {"0x0203" "0000000255" "001", "record 1: the class field"},
-      {"01 203" "0000000255" "001", "record 1: the first end field"},
-      {"0102-3" "0000000255" "001", "record 1: the second end field"},
-      {"010203" "00001-0255" "001", "record 1: the colour field"},
+      {good + "010203"
+              "000000000-"
+              "001",
+       "record 2: the colour field \"000000000-\""},
+      {good + "010203"
+              "0000000255"
+              "   ",
+       "record 2: the width field \"   \""},
+      {"0x0203"
+       "0000000255"
+       "001",
+       "record 1: the class field"},
+      {"01 203"
+       "0000000255"
+       "001",
+       "record 1: the first end field"},
+      {"0102-3"
+       "0000000255"
+       "001",
+       "record 1: the second end field"},
+      {"010203"
+       "00001-0255"
+       "001",
+       "record 1: the colour field"},
   };
   for (const Case& c : cases) {
     const ManualTextReading reading = readManualConnectionText(c.text);

@@ -26,9 +26,8 @@ class ManualPreviewTest : public ::testing::Test {
   }
   int32_t nodeOf(NodeSide side, int32_t position) const {
     const auto& nodes = model.nodes();
-    const auto it = std::find_if(nodes.begin(), nodes.end(), [&](const ManualNode& n) {
-      return n.side == side && n.position == position;
-    });
+    const auto it = std::find_if(nodes.begin(), nodes.end(),
+                                 [&](const ManualNode& n) { return n.side == side && n.position == position; });
     return static_cast<int32_t>(it - nodes.begin());
   }
   Point centre(int32_t node) const {

@@ -17,12 +17,11 @@ TEST(PatternParameters, DefaultsAndHiddenBoxes) {
     int32_t second;
   };
   const Case cases[] = {
-      {0, true, 50, false, 0},  {3, true, 50, true, 50},   {4, true, 1, false, 0},
-      {5, true, 4, false, 0},   {24, true, 4, false, 0},   {6, true, 20, true, 0},
-      {7, true, 20, true, 0},   {14, true, 5, false, 0},   {16, true, 4, true, 0},
-      {17, true, 6, true, 0},   {18, true, 4, false, 0},   {22, true, 3, true, 2},
-      {23, true, 3, true, 2},   {25, true, 1, false, 0},   {2, false, 0, false, 0},
-      {15, false, 0, false, 0}, {21, false, 0, false, 0},
+      {0, true, 50, false, 0},  {3, true, 50, true, 50}, {4, true, 1, false, 0},  {5, true, 4, false, 0},
+      {24, true, 4, false, 0},  {6, true, 20, true, 0},  {7, true, 20, true, 0},  {14, true, 5, false, 0},
+      {16, true, 4, true, 0},   {17, true, 6, true, 0},  {18, true, 4, false, 0}, {22, true, 3, true, 2},
+      {23, true, 3, true, 2},   {25, true, 1, false, 0}, {2, false, 0, false, 0}, {15, false, 0, false, 0},
+      {21, false, 0, false, 0},
   };
   for (const Case& c : cases) {
     const PatternParameters p = patternParameters(c.pattern, 41);
@@ -72,17 +71,11 @@ TEST(PatternDialogLayout, EnablingRules) {
   };
   const Case cases[] = {
       {"automatic, no border", {}, layout([](auto&) {})},
-      {"fill off",
-       {.fill = false},
-       layout([](auto& l) {
+      {"fill off", {.fill = false}, layout([](auto& l) {
          l.lineWidthEnabled = l.modesEnabled = l.panelEnabled = l.patternControlsEnabled = false;
        })},
-      {"manual",
-       {.mode = kManual},
-       layout([](auto& l) { l.patternControlsEnabled = l.lineWidthEnabled = false; })},
-      {"multioutline with colour panel",
-       {.mode = kMultiOutline, .colourPanelUsing = true},
-       layout([](auto& l) {
+      {"manual", {.mode = kManual}, layout([](auto& l) { l.patternControlsEnabled = l.lineWidthEnabled = false; })},
+      {"multioutline with colour panel", {.mode = kMultiOutline, .colourPanelUsing = true}, layout([](auto& l) {
          l.borderEnabled = false;
          l.includingSidesEnabled = true;
          l.panel = PatternPanel::MultiOutline;
@@ -102,14 +95,15 @@ TEST(PatternDialogLayout, EnablingRules) {
          l.lineWidthEnabled = l.modesEnabled = l.panelEnabled = l.patternControlsEnabled = false;
          l.panel = PatternPanel::MultiOutline;
        })},
-      {"simple border",
-       {.border = true, .simpleBorder = true},
-       layout([](auto& l) {
+      {"simple border", {.border = true, .simpleBorder = true}, layout([](auto& l) {
          l.borderWidthEnabled = l.borderKindEnabled = l.swatchesEnabled = l.includingSidesEnabled = true;
          l.borderRowEnabled = true;
        })},
       {"complex border, hatch; complex fill, texture",
-       {.border = true, .mode = kComplex, .simpleBorder = false, .borderStyle = brush_type::kHatch,
+       {.border = true,
+        .mode = kComplex,
+        .simpleBorder = false,
+        .borderStyle = brush_type::kHatch,
         .fillStyle = brush_type::kTexture},
        layout([](auto& l) {
          l.borderWidthEnabled = l.borderKindEnabled = l.swatchesEnabled = l.includingSidesEnabled = true;
@@ -136,8 +130,8 @@ TEST(DensityByColours, ByPattern) {
     bool changed;
     int32_t contup, contleft;
   };
-  const Case cases[] = {{2, true, 41, 16}, {3, true, 16, 25}, {13, true, 16, 25}, {14, false, 30, 7},
-                        {1, false, 30, 7}};
+  const Case cases[] = {
+      {2, true, 41, 16}, {3, true, 16, 25}, {13, true, 16, 25}, {14, false, 30, 7}, {1, false, 30, 7}};
   for (const Case& c : cases) {
     GenSet settings;
     settings.funcs = c.pattern;

@@ -28,7 +28,7 @@ TEST(PatternPreview, DrawsOnTheBackgroundAndIgnoresThePauses) {
   PatternPreview preview(60, 40);
   GenSet settings;
   settings.backcolor = 0x010203;
-  settings.segpause = 30;   // a run would wait half a minute per segment
+  settings.segpause = 30;  // a run would wait half a minute per segment
   settings.linepause = 30;
   settings.clearup = 0;
   const ImageDocument& drawn = preview.render(settings, ColourSet());

@@ -76,9 +76,8 @@ TEST(Patterns, VerticalFillsTheLeftAndRightPercentages) {
 TEST(Patterns, Waves2PutsTheDownArcsHalfAWaveLater) {
   const auto waves = run(23, 41, 12, 3, 0);
   ASSERT_EQ(waves.size(), 18u);  // b = 13: three waves of three up and three down arcs
-  const std::vector<Added> firstWave = {
-      {5, 3, 4, 0, col(0), 0}, {6, 9, 10, 0, col(1), 0}, {5, 2, 5, 0, col(0), 0},
-      {6, 8, 11, 0, col(1), 0}, {5, 1, 6, 0, col(0), 0}, {6, 7, 12, 0, col(1), 0}};
+  const std::vector<Added> firstWave = {{5, 3, 4, 0, col(0), 0},  {6, 9, 10, 0, col(1), 0}, {5, 2, 5, 0, col(0), 0},
+                                        {6, 8, 11, 0, col(1), 0}, {5, 1, 6, 0, col(0), 0},  {6, 7, 12, 0, col(1), 0}};
   EXPECT_EQ(std::vector<Added>(waves.begin(), waves.begin() + 6), firstWave);
   EXPECT_EQ(waves[6], (Added{5, 16, 17, 0, col(0), 0}));  // the second wave starts at 13
 
@@ -93,21 +92,54 @@ TEST(Patterns, Waves2PutsTheDownArcsHalfAWaveLater) {
 
 TEST(Patterns, DiagonalVariantsConnectTheirSides) {
   // Variants 1..4: a pair of corner connections per column, colour k per step.
-  struct Case { int32_t variant; std::vector<Added> expected; };
+  struct Case {
+    int32_t variant;
+    std::vector<Added> expected;
+  };
   const Case cases[] = {
-      {1, {{3, 1, 1, 0, col(0), 0}, {2, 3, 3, 0, col(0), 0}, {3, 2, 2, 0, col(1), 0},
-           {2, 2, 2, 0, col(1), 0}, {3, 3, 3, 0, col(2), 0}, {2, 1, 1, 0, col(2), 0}}},
-      {2, {{3, 3, 3, 0, col(0), 0}, {2, 3, 3, 0, col(0), 0}, {3, 2, 2, 0, col(1), 0},
-           {2, 2, 2, 0, col(1), 0}, {3, 1, 1, 0, col(2), 0}, {2, 1, 1, 0, col(2), 0}}},
-      {3, {{1, 1, 1, 0, col(0), 0}, {4, 3, 3, 0, col(0), 0}, {1, 2, 2, 0, col(1), 0},
-           {4, 2, 2, 0, col(1), 0}, {1, 3, 3, 0, col(2), 0}, {4, 1, 1, 0, col(2), 0}}},
-      {4, {{1, 3, 3, 0, col(0), 0}, {4, 3, 3, 0, col(0), 0}, {1, 2, 2, 0, col(1), 0},
-           {4, 2, 2, 0, col(1), 0}, {1, 1, 1, 0, col(2), 0}, {4, 1, 1, 0, col(2), 0}}},
+      {1,
+       {{3, 1, 1, 0, col(0), 0},
+        {2, 3, 3, 0, col(0), 0},
+        {3, 2, 2, 0, col(1), 0},
+        {2, 2, 2, 0, col(1), 0},
+        {3, 3, 3, 0, col(2), 0},
+        {2, 1, 1, 0, col(2), 0}}},
+      {2,
+       {{3, 3, 3, 0, col(0), 0},
+        {2, 3, 3, 0, col(0), 0},
+        {3, 2, 2, 0, col(1), 0},
+        {2, 2, 2, 0, col(1), 0},
+        {3, 1, 1, 0, col(2), 0},
+        {2, 1, 1, 0, col(2), 0}}},
+      {3,
+       {{1, 1, 1, 0, col(0), 0},
+        {4, 3, 3, 0, col(0), 0},
+        {1, 2, 2, 0, col(1), 0},
+        {4, 2, 2, 0, col(1), 0},
+        {1, 3, 3, 0, col(2), 0},
+        {4, 1, 1, 0, col(2), 0}}},
+      {4,
+       {{1, 3, 3, 0, col(0), 0},
+        {4, 3, 3, 0, col(0), 0},
+        {1, 2, 2, 0, col(1), 0},
+        {4, 2, 2, 0, col(1), 0},
+        {1, 1, 1, 0, col(2), 0},
+        {4, 1, 1, 0, col(2), 0}}},
       // Variants 5 and 6 with N = 5: h = round(2) = 2 crossings and their corners.
-      {5, {{7, 1, 3, 0, col(0), 0}, {2, 1, 1, 0, col(1), 0}, {3, 3, 1, 0, col(2), 0},
-           {7, 2, 4, 0, col(0), 0}, {2, 2, 2, 0, col(1), 0}, {3, 4, 2, 0, col(2), 0}}},
-      {6, {{7, 3, 1, 0, col(0), 0}, {1, 1, 1, 0, col(1), 0}, {4, 3, 1, 0, col(2), 0},
-           {7, 4, 2, 0, col(0), 0}, {1, 2, 2, 0, col(1), 0}, {4, 4, 2, 0, col(2), 0}}},
+      {5,
+       {{7, 1, 3, 0, col(0), 0},
+        {2, 1, 1, 0, col(1), 0},
+        {3, 3, 1, 0, col(2), 0},
+        {7, 2, 4, 0, col(0), 0},
+        {2, 2, 2, 0, col(1), 0},
+        {3, 4, 2, 0, col(2), 0}}},
+      {6,
+       {{7, 3, 1, 0, col(0), 0},
+        {1, 1, 1, 0, col(1), 0},
+        {4, 3, 1, 0, col(2), 0},
+        {7, 4, 2, 0, col(0), 0},
+        {1, 2, 2, 0, col(1), 0},
+        {4, 4, 2, 0, col(2), 0}}},
       {7, {}},
   };
   for (const Case& c : cases) {
@@ -223,8 +255,8 @@ struct RangeCheckingSink : ConnectionSink {
   size_t count = 0;
   void add(int32_t cls, int32_t up, int32_t down, int32_t nm, int32_t colour, int32_t width) override {
     ++count;
-    const bool ok = cls >= 1 && cls <= 8 && up >= 1 && up <= limit && down >= 1 && down <= limit &&
-                    nm == 0 && width == 0 && colour != 0;
+    const bool ok = cls >= 1 && cls <= 8 && up >= 1 && up <= limit && down >= 1 && down <= limit && nm == 0 &&
+                    width == 0 && colour != 0;
     if (!ok && firstFault.empty()) {
       firstFault = "class " + std::to_string(cls) + " (" + std::to_string(up) + ", " + std::to_string(down) +
                    ") colour " + std::to_string(colour);
@@ -249,8 +281,8 @@ TEST(Patterns, EveryPatternKeepsItsEndsInRange) {
             sink.limit = std::max(N, M);
             runPattern(sink, {N, M, p1, p2, pattern}, colours, random, "");
             total += sink.count;
-            EXPECT_EQ(sink.firstFault, "") << patternNames()[pattern] << " N=" << N << " M=" << M
-                                           << " p1=" << p1 << " p2=" << p2;
+            EXPECT_EQ(sink.firstFault, "")
+                << patternNames()[pattern] << " N=" << N << " M=" << M << " p1=" << p1 << " p2=" << p2;
           }
     if (pattern != 1) {
       EXPECT_GT(total, 0u) << patternNames()[pattern];

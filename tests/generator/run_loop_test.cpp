@@ -166,8 +166,7 @@ TEST_F(RunLoopTest, InnermostOutlineFirstWhenAsked) {
   loop.start(&document);
   ASSERT_EQ(recorder.lines.size(), 5u);
   auto width = [](const LineRecorder::Line& l) {
-    auto [lo, hi] = std::minmax_element(l.points.begin(), l.points.end(),
-                                        [](auto& a, auto& b) { return a.x < b.x; });
+    auto [lo, hi] = std::minmax_element(l.points.begin(), l.points.end(), [](auto& a, auto& b) { return a.x < b.x; });
     return hi->x - lo->x;
   };
   for (size_t i = 1; i < 5; ++i) EXPECT_GT(width(recorder.lines[i]), width(recorder.lines[i - 1]));

@@ -56,7 +56,10 @@ TEST_F(ColourOperations, PerPixelRules) {
       {"colourise grey", {100, 100, 100}, {150, 50, 50}, redHue},
       {"strip red", {200, 100, 50}, {0, 100, 50}, strip},
       {"strip limits", {200, 100, 50}, {255, 150, 25}, boost},
-      {"negative", {0, 100, 255}, {255, 155, 0}, [&](PixelBuffer& b, const SelectionMask& m) { negative(b, m, context); }},
+      {"negative",
+       {0, 100, 255},
+       {255, 155, 0},
+       [&](PixelBuffer& b, const SelectionMask& m) { negative(b, m, context); }},
   };
   for (const Case& c : cases) EXPECT_EQ(afterOnPixel(c.before, c.operation), c.after) << c.name;
 }
@@ -103,8 +106,8 @@ TEST_F(ColourOperations, BlackAndWhiteThresholdsAndErrors) {
     int32_t rightNeighbour;  // the next pixel's grey of 100 after diffusion, before its own decision
   };
   // 128 black, 129 white; 10 diffuses nothing; 100 adds 43; 255 takes 56 away.
-  for (const Case c : {Case{128, 0, 100 + 128 * 7 / 16}, Case{129, 255, 100 + (127 - 129) * 7 / 16},
-                       Case{10, 0, 100}, Case{100, 0, 143}, Case{255, 255, 44}}) {
+  for (const Case c : {Case{128, 0, 100 + 128 * 7 / 16}, Case{129, 255, 100 + (127 - 129) * 7 / 16}, Case{10, 0, 100},
+                       Case{100, 0, 143}, Case{255, 255, 44}}) {
     SCOPED_TRACE(c.grey);
     // Three columns so the first one's right neighbour is inside x < R - 1.
     PixelBuffer from = bufferOf(3, 1, [&](int32_t x, int32_t) {
@@ -135,11 +138,11 @@ TEST(Palettes, ReadingTheFileFormat) {
     std::string text;
     const char* says;
   };
-  for (const Refused& r : {Refused{"", "no palette colours"}, Refused{"JASC-PAL\r\n0100\r\n0\r\n", "no palette colours"},
-                           Refused{std::string("0 0 0\n\0\x01\x02", 9), "binary"},
-                           Refused{"0 0 0\n256 0 0\n", "Line 2"}, Refused{"1 -2 3\n", "\"-2\""},
-                           Refused{"1 x 3\n", "\"x\""},
-                           Refused{std::string(kMaxPaletteFileBytes + 1, '1'), "too large"}}) {
+  for (const Refused& r :
+       {Refused{"", "no palette colours"}, Refused{"JASC-PAL\r\n0100\r\n0\r\n", "no palette colours"},
+        Refused{std::string("0 0 0\n\0\x01\x02", 9), "binary"}, Refused{"0 0 0\n256 0 0\n", "Line 2"},
+        Refused{"1 -2 3\n", "\"-2\""}, Refused{"1 x 3\n", "\"x\""},
+        Refused{std::string(kMaxPaletteFileBytes + 1, '1'), "too large"}}) {
     const PaletteReading reading = readPaletteText(r.text);
     EXPECT_FALSE(reading.ok());
     EXPECT_NE(reading.error.find(r.says), std::string::npos) << reading.error;

@@ -43,8 +43,8 @@ std::vector<Area> areasFor(int32_t w, int32_t h) {
   areas.push_back({"left column", {0, 0, 0, h - 1}, std::nullopt});
   areas.push_back({"three wide", {0, 0, std::min(2, w - 1), h - 1}, std::nullopt});
   areas.push_back({"triangle", {0, 0, w - 1, h - 1}, std::vector<PointI>{{0, 0}, {w, h / 2}, {w / 3, h}}});
-  areas.push_back({"rectangle outline", {1, 1, w - 1, h - 1},
-                   std::vector<PointI>{{1, 1}, {w, 1}, {w, h}, {1, h}, {1, 1}}});
+  areas.push_back(
+      {"rectangle outline", {1, 1, w - 1, h - 1}, std::vector<PointI>{{1, 1}, {w, 1}, {w, h}, {1, h}, {1, 1}}});
   std::vector<Area> fitting;
   for (const Area& a : areas)
     if (!a.rect.empty()) fitting.push_back(a);
@@ -142,7 +142,8 @@ TEST_F(FastVersusLiteral, ColourOperations) {
     std::function<void(PixelBuffer&, const SelectionMask&, const ProcessingContext&)> fast;
   };
   const std::vector<Case> cases = {
-      {"grey", Op::Grey, [](PixelBuffer& b, const SelectionMask& m, const ProcessingContext& c) { greyScale(b, m, c); }},
+      {"grey", Op::Grey,
+       [](PixelBuffer& b, const SelectionMask& m, const ProcessingContext& c) { greyScale(b, m, c); }},
       {"negative", Op::Negative,
        [](PixelBuffer& b, const SelectionMask& m, const ProcessingContext& c) { negative(b, m, c); }},
       {"fade", Op::Fade220,
@@ -218,8 +219,8 @@ TEST_F(FastVersusLiteral, ThreadsChangeNothing) {
   const Region region = Region::polygon(outline);
   const ProcessingRect rect{2, 3, 697, 496};
   const SelectionMask mask(&region, rect);
-  for (const FilterType type : {FilterType::Soften, FilterType::SoftenMore, FilterType::Unsharp, FilterType::Median,
-                                FilterType::Maximum}) {
+  for (const FilterType type :
+       {FilterType::Soften, FilterType::SoftenMore, FilterType::Unsharp, FilterType::Median, FilterType::Maximum}) {
     SCOPED_TRACE(static_cast<int>(type));
     PixelBuffer single = noisyBuffer(700, 500), singleWork = noisyBuffer(700, 500);
     PixelBuffer shared = noisyBuffer(700, 500), sharedWork = noisyBuffer(700, 500);

@@ -8,7 +8,10 @@ namespace zefrin {
 namespace {
 
 TEST(HlsFromRgb, GivesSextantHueSaturationAndLightness) {
-  struct Case { int32_t red, green, blue; float h, s, l; };
+  struct Case {
+    int32_t red, green, blue;
+    float h, s, l;
+  };
   const Case cases[] = {
       {100, 100, 100, 0.0f, 0.0f, 100.0f / 255.0f},  // grey: no hue, no saturation
       {255, 0, 0, 0.0f, 1.0f, 0.5f},
@@ -16,8 +19,8 @@ TEST(HlsFromRgb, GivesSextantHueSaturationAndLightness) {
       {0, 255, 0, 2.0f, 1.0f, 0.5f},
       {0, 255, 255, 3.0f, 1.0f, 0.5f},
       {0, 0, 255, 4.0f, 1.0f, 0.5f},
-      {255, 0, 255, -1.0f, 1.0f, 0.5f},  // red tested first: (0 - 1) / 1
-      {100, 50, 50, 0.0f, 1.0f / 3.0f, 75.0f / 255.0f},     // dark: s over M + m
+      {255, 0, 255, -1.0f, 1.0f, 0.5f},                         // red tested first: (0 - 1) / 1
+      {100, 50, 50, 0.0f, 1.0f / 3.0f, 75.0f / 255.0f},         // dark: s over M + m
       {200, 100, 100, 0.0f, 100.0f / 210.0f, 150.0f / 255.0f},  // light: s over 2 - M - m
   };
   for (const auto& c : cases) {
@@ -30,7 +33,10 @@ TEST(HlsFromRgb, GivesSextantHueSaturationAndLightness) {
 }
 
 TEST(RgbFromHls, GivesRoundedChannels) {
-  struct Case { float h, s, l; int32_t red, green, blue; };
+  struct Case {
+    float h, s, l;
+    int32_t red, green, blue;
+  };
   const Case cases[] = {
       {2.0f, 1.0f, 0.5f, 0, 255, 0},
       {0.0f, 0.5f, 100.0f / 255.0f, 150, 50, 50},
@@ -40,7 +46,7 @@ TEST(RgbFromHls, GivesRoundedChannels) {
       {3.0f, 1.0f, 0.5f, 0, 255, 255},
       {4.0f, 1.0f, 0.75f, 128, 128, 255},  // light: m = l - s(1 - l); 127.5 rounds to 128
       {1.5f, 1.0f, 0.5f, 128, 255, 0},
-      {0.0f, 0.0f, 2.5f / 255.0f, 2, 2, 2},        // 2.5 rounds to even
+      {0.0f, 0.0f, 2.5f / 255.0f, 2, 2, 2},  // 2.5 rounds to even
       {0.0f, 0.0f, 126.5f / 255.0f, 126, 126, 126},
   };
   for (const auto& c : cases) {

@@ -128,7 +128,9 @@ TEST_F(NeighbourhoodFilters, Emboss2AddsHalfGreyAndBorderGetsItToo) {
 }
 
 TEST_F(NeighbourhoodFilters, MedianIsTheTruncatedMean) {
-  PixelBuffer one = bufferOf(3, 3, [](int32_t x, int32_t y) { return x == 0 && y == 0 ? Rgb{255, 0, 9} : Rgb{0, 0, 0}; });
+  PixelBuffer one = bufferOf(3, 3, [](int32_t x, int32_t y) {
+    return x == 0 && y == 0 ? Rgb{255, 0, 9} : Rgb{0, 0, 0};
+  });
   PixelBuffer low, high;
   testing::copyBuffer(one, low);
   testing::copyBuffer(one, high);
@@ -144,7 +146,9 @@ TEST_F(NeighbourhoodFilters, WeightZeroDividesByOne) {
   FilterKernel laplace(3, 0);
   laplace.set(0, 0, 4);
   for (auto [a, b] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) laplace.set(a, b, -1);
-  PixelBuffer dot = bufferOf(5, 5, [](int32_t x, int32_t y) { return x == 2 && y == 2 ? Rgb{50, 60, 70} : Rgb{0, 0, 0}; });
+  PixelBuffer dot = bufferOf(5, 5, [](int32_t x, int32_t y) {
+    return x == 2 && y == 2 ? Rgb{50, 60, 70} : Rgb{0, 0, 0};
+  });
   run(FilterType::Custom, dot, {0, 0, 4, 4}, &laplace);
   EXPECT_EQ(pixelOf(dot, 2, 2), (Rgb{200, 240, 255}));
 }
@@ -183,13 +187,13 @@ TEST_F(NeighbourhoodFilters, DirectFiltersFollowTheirFormulas) {
     int32_t x, y, red;
   };
   // P(x, y) = 10x + 40y.
-  for (const Case c : {Case{DirectFilter::Sharpen1, 1, 1, 50},      // 3 * 50 - 400 / 4
-                       Case{DirectFilter::SharpenEdges, 1, 1, 40},  // 2 * 50 - 60
-                       Case{DirectFilter::SharpenEdges, 3, 0, 0},   // 2 * 30 - 255 (outside)
-                       Case{DirectFilter::SharpenEdges1, 1, 1, 75}, // 50 + 0.5 * 50
-                       Case{DirectFilter::Emboss, 1, 1, 178},       // |50 - 0 + 128|
-                       Case{DirectFilter::Emboss1, 1, 1, 78},       // |50 - 100 + 128|
-                       Case{DirectFilter::Contour, 1, 1, 0}}) {     // 0 + 20 + 80 + 100 - 200
+  for (const Case c : {Case{DirectFilter::Sharpen1, 1, 1, 50},       // 3 * 50 - 400 / 4
+                       Case{DirectFilter::SharpenEdges, 1, 1, 40},   // 2 * 50 - 60
+                       Case{DirectFilter::SharpenEdges, 3, 0, 0},    // 2 * 30 - 255 (outside)
+                       Case{DirectFilter::SharpenEdges1, 1, 1, 75},  // 50 + 0.5 * 50
+                       Case{DirectFilter::Emboss, 1, 1, 178},        // |50 - 0 + 128|
+                       Case{DirectFilter::Emboss1, 1, 1, 78},        // |50 - 100 + 128|
+                       Case{DirectFilter::Contour, 1, 1, 0}}) {      // 0 + 20 + 80 + 100 - 200
     SCOPED_TRACE(static_cast<int>(c.filter));
     RasterImage image = picture();
     applyDirectFilter(image, c.filter, 0, 0, 4, 4, nullptr, context);

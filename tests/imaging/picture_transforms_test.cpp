@@ -80,8 +80,7 @@ TEST(InclineTest, ResultIsWidenedWhereTheRuledSizeWouldCutTheShiftedLine) {
 
 TEST(InclineTest, OnePixelSourcesAreShiftedAsTheFirstLineInsteadOfDividingByZero) {
   // A single line is the top line: it moves by s. A single column stays.
-  EXPECT_EQ(lettersOf(inclineHorizontal(letters({"abc"}), 100, kBackground)),
-            (std::vector<std::string>{"...abc"}));
+  EXPECT_EQ(lettersOf(inclineHorizontal(letters({"abc"}), 100, kBackground)), (std::vector<std::string>{"...abc"}));
   EXPECT_EQ(lettersOf(inclineVertical(letters({"a", "b", "c"}), 100, kBackground)),
             (std::vector<std::string>{"a", "b", "c", ".", ".", "."}));
   EXPECT_EQ(lettersOf(inclineHorizontal(letters({"a"}), 300, kBackground)), (std::vector<std::string>{"...a"}));
@@ -108,8 +107,8 @@ TEST(RotateTest, QuarterTurnsAreExact) {
 // that end inside a 4 x 4 block or a 64 x 64 tile and ones with a single
 // row or column.
 TEST(RotateTest, QuarterTurnsMatchTheirDefinitionOnEverySize) {
-  const std::vector<TransformSize> sizes{{1, 1}, {1, 9}, {9, 1}, {2, 3}, {4, 4}, {5, 7}, {8, 12},
-                                         {13, 6}, {64, 64}, {67, 45}, {130, 71}};
+  const std::vector<TransformSize> sizes{{1, 1},  {1, 9},  {9, 1},   {2, 3},   {4, 4},   {5, 7},
+                                         {8, 12}, {13, 6}, {64, 64}, {67, 45}, {130, 71}};
   for (const TransformSize size : sizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     const RasterImage source = numbered(size.width, size.height);

@@ -22,9 +22,7 @@ uint8_t byteAt(const PixelBuffer& dib, int32_t x, int32_t r, int32_t k) {
   return dib.bits()[static_cast<size_t>(r) * dib.rowStride() + 3 * x + k];
 }
 
-std::vector<uint8_t> allBytes(const PixelBuffer& dib) {
-  return {dib.bits(), dib.bits() + dib.header().imageSize};
-}
+std::vector<uint8_t> allBytes(const PixelBuffer& dib) { return {dib.bits(), dib.bits() + dib.header().imageSize}; }
 
 PixelBuffer noiseBuffer(int32_t width, int32_t height, uint32_t seed) {
   PixelBuffer dib;
@@ -97,7 +95,7 @@ TEST(PixelBufferResample, HeightComesFirst) {
 // sample at 2.625: source columns 2 and 3, rows 2 and 3, weights 0.625.
 TEST(PixelBufferResample, FourToEightReadsColumnsTwoAndThree) {
   const uint8_t red[4][4] = {
-      {10, 20, 30, 40},     // row 0, the bottom line
+      {10, 20, 30, 40},  // row 0, the bottom line
       {50, 60, 70, 80},
       {5, 15, 100, 101},
       {200, 210, 152, 153},
@@ -125,15 +123,33 @@ TEST(PixelBufferResample, MatchesThePlainStepsOverManySizes) {
     int32_t sw, sh, dw, dh;
   };
   const Case cases[] = {
-      {4, 4, 8, 8},   {3, 3, 4, 4},  {5, 3, 7, 9},    {10, 10, 3, 3}, {9, 6, 2, 17},
-      {7, 7, 1, 1},   {1, 5, 4, 4},  {5, 1, 3, 7},    {1, 1, 6, 5},   {2, 2, 33, 1},
-      {64, 48, 100, 75}, {101, 37, 50, 91}, {2, 3, 2, 9}, {6, 2, 6, 5},
+      {4, 4, 8, 8},
+      {3, 3, 4, 4},
+      {5, 3, 7, 9},
+      {10, 10, 3, 3},
+      {9, 6, 2, 17},
+      {7, 7, 1, 1},
+      {1, 5, 4, 4},
+      {5, 1, 3, 7},
+      {1, 1, 6, 5},
+      {2, 2, 33, 1},
+      {64, 48, 100, 75},
+      {101, 37, 50, 91},
+      {2, 3, 2, 9},
+      {6, 2, 6, 5},
       // Reductions and enlargements up to twice the size, whose weights are
       // whole numbers of 2^-24, with rows that end inside a vector (weights
       // of 0.5 make many halves to round); a large
       // reduction that reads only some of the columns; enlargements beyond
       // twice the size, whose weights are finer.
-      {5, 5, 8, 8}, {33, 17, 64, 32}, {300, 200, 219, 147}, {40, 30, 29, 23}, {50, 40, 97, 61}, {1000, 3, 97, 2}, {17, 9, 200, 5}, {3, 40, 1, 77},
+      {5, 5, 8, 8},
+      {33, 17, 64, 32},
+      {300, 200, 219, 147},
+      {40, 30, 29, 23},
+      {50, 40, 97, 61},
+      {1000, 3, 97, 2},
+      {17, 9, 200, 5},
+      {3, 40, 1, 77},
   };
   uint32_t seed = 10;
   for (const Case& c : cases) {

@@ -17,8 +17,7 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 // Every pixel different, every channel busy.
 Pixel patternPixel(int32_t x, int32_t y) {
   return 0xFF000000u | (static_cast<uint32_t>((x * 7 + y * 3) & 0xFF) << 16) |
-         (static_cast<uint32_t>((x * 13 + 5 * y + 1) & 0xFF) << 8) |
-         static_cast<uint32_t>((x ^ (y * 11)) & 0xFF);
+         (static_cast<uint32_t>((x * 13 + 5 * y + 1) & 0xFF) << 8) | static_cast<uint32_t>((x ^ (y * 11)) & 0xFF);
 }
 
 RasterImage patternPicture(int32_t width, int32_t height) {
@@ -30,8 +29,7 @@ RasterImage patternPicture(int32_t width, int32_t height) {
 
 // The buffer's pixel at picture coordinates (x, y), read from its bytes.
 Pixel pixelAt(const PixelBuffer& dib, int32_t x, int32_t y) {
-  const uint8_t* bytes = dib.bits() +
-                         static_cast<size_t>(dib.height() - 1 - y) * dib.rowStride() + 3 * x;
+  const uint8_t* bytes = dib.bits() + static_cast<size_t>(dib.height() - 1 - y) * dib.rowStride() + 3 * x;
   return 0xFF000000u | (uint32_t{bytes[2]} << 16) | (uint32_t{bytes[1]} << 8) | bytes[0];
 }
 
@@ -49,8 +47,8 @@ TEST(PixelBufferCreate, StrideHeaderAndZeroedMemory) {
     int32_t width;
     int32_t stride;
   };
-  for (const Case c : {Case{1, 4}, Case{2, 8}, Case{3, 12}, Case{4, 12}, Case{5, 16}, Case{7, 24},
-                       Case{8, 24}, Case{300, 900}, Case{301, 904}}) {
+  for (const Case c : {Case{1, 4}, Case{2, 8}, Case{3, 12}, Case{4, 12}, Case{5, 16}, Case{7, 24}, Case{8, 24},
+                       Case{300, 900}, Case{301, 904}}) {
     SCOPED_TRACE(c.width);
     PixelBuffer dib;
     ASSERT_TRUE(dib.create(c.width, 3));
@@ -146,19 +144,27 @@ struct BlitCase {
 };
 
 const BlitCase kBlitCases[] = {
-    {0, 0, -1, -1, 0, 0},      {0, 0, 2, 1, 0, 0},        {0, 0, -1, -1, 2, 1},
-    {0, 0, -1, -1, -2, -1},    {0, 0, 100, 100, 1, 1},    {2, 1, -1, -1, 0, 0},
-    {-2, -1, -1, -1, 0, 0},    {-1, 3, 9, 9, 1, -1},      {4, 3, 5, 5, 3, 0},
-    {0, 0, 0, 0, 0, 0},        {7, 0, -1, -1, 0, 0},      {0, 0, -1, -1, 5, 0},
-    {kMin, kMin, kMax, kMax, 0, 0}, {kMax, kMax, kMax, kMax, kMin, kMin},
+    {0, 0, -1, -1, 0, 0},
+    {0, 0, 2, 1, 0, 0},
+    {0, 0, -1, -1, 2, 1},
+    {0, 0, -1, -1, -2, -1},
+    {0, 0, 100, 100, 1, 1},
+    {2, 1, -1, -1, 0, 0},
+    {-2, -1, -1, -1, 0, 0},
+    {-1, 3, 9, 9, 1, -1},
+    {4, 3, 5, 5, 3, 0},
+    {0, 0, 0, 0, 0, 0},
+    {7, 0, -1, -1, 0, 0},
+    {0, 0, -1, -1, 5, 0},
+    {kMin, kMin, kMax, kMax, 0, 0},
+    {kMax, kMax, kMax, kMax, kMin, kMin},
     {0, 0, kMax, kMax, kMin, kMin},
 };
 
 TEST(PixelBufferBlit, LoadPictureBltClipsToBothRasters) {
   const RasterImage source = patternPicture(5, 4);
   for (const BlitCase& c : kBlitCases) {
-    SCOPED_TRACE(::testing::Message() << c.srcLeft << "," << c.srcTop << " " << c.width << "x"
-                                      << c.height);
+    SCOPED_TRACE(::testing::Message() << c.srcLeft << "," << c.srcTop << " " << c.width << "x" << c.height);
     PixelBuffer dib;
     ASSERT_TRUE(dib.create(3, 3));
     dib.loadFrom(source, c.srcLeft, c.srcTop, c.width, c.height);
@@ -169,8 +175,7 @@ TEST(PixelBufferBlit, LoadPictureBltClipsToBothRasters) {
         const int64_t sx = int64_t{c.srcLeft} + x;
         const int64_t sy = int64_t{c.srcTop} + y;
         const bool copied = x < w && y < h && sx >= 0 && sy >= 0 && sx < 5 && sy < 4;
-        const Pixel expected = copied ? patternPixel(static_cast<int32_t>(sx), static_cast<int32_t>(sy))
-                                      : 0xFF000000u;
+        const Pixel expected = copied ? patternPixel(static_cast<int32_t>(sx), static_cast<int32_t>(sy)) : 0xFF000000u;
         EXPECT_EQ(pixelAt(dib, x, y), expected) << "at " << x << "," << y;
       }
     }
@@ -187,8 +192,8 @@ TEST(PixelBufferBlit, PaintPictureClipsToBothRasters) {
   dib.createFromPicture(patternPicture(4, 3));
   constexpr Pixel kSentinel = 0xFF5A5A5Au;
   for (const BlitCase& c : kBlitCases) {
-    SCOPED_TRACE(::testing::Message() << c.destLeft << "," << c.destTop << " " << c.width << "x"
-                                      << c.height << " from " << c.srcLeft << "," << c.srcTop);
+    SCOPED_TRACE(::testing::Message() << c.destLeft << "," << c.destTop << " " << c.width << "x" << c.height << " from "
+                                      << c.srcLeft << "," << c.srcTop);
     RasterImage target(6, 5, kSentinel);
     dib.paintOnto(target, c.destLeft, c.destTop, c.width, c.height, c.srcLeft, c.srcTop);
     const int64_t w = c.width < 0 ? 4 : c.width;
@@ -200,8 +205,7 @@ TEST(PixelBufferBlit, PaintPictureClipsToBothRasters) {
         const int64_t sx = int64_t{c.srcLeft} + i;
         const int64_t sy = int64_t{c.srcTop} + j;
         const bool copied = i >= 0 && j >= 0 && i < w && j < h && sx >= 0 && sy >= 0 && sx < 4 && sy < 3;
-        const Pixel expected = copied ? patternPixel(static_cast<int32_t>(sx), static_cast<int32_t>(sy))
-                                      : kSentinel;
+        const Pixel expected = copied ? patternPixel(static_cast<int32_t>(sx), static_cast<int32_t>(sy)) : kSentinel;
         EXPECT_EQ(target.at(x, y), expected) << "at " << x << "," << y;
       }
     }
@@ -228,8 +232,8 @@ TEST(PixelBufferClipboard, AsDibSaysSoAndPutsNothing) {
   testing::RecordingMessenger messenger;
   EXPECT_FALSE(dib.copyToClipboard(true, clipboard, messenger));
   EXPECT_TRUE(clipboard.puts.empty());
-  EXPECT_EQ(messenger.texts(), std::vector<std::string>{
-                                   "I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!"});
+  EXPECT_EQ(messenger.texts(),
+            std::vector<std::string>{"I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!"});
 }
 
 TEST(PixelBufferClipboard, AsBitmapPutsThePicture) {

@@ -7,9 +7,19 @@ namespace {
 
 TEST(ProcessingEntries, WholeNumberTakesOnlyANumberAndNothingAroundIt) {
   const std::pair<const char*, std::optional<int32_t>> cases[] = {
-      {"200", 200}, {" -7 ", -7}, {"+3", 3}, {"2.5", 2}, {"3,5", 4}, {"0", 0},
-      {"", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt}, {"-", std::nullopt},
-      {"1.2.3", std::nullopt}, {"99999999999", std::nullopt}, {".", std::nullopt},
+      {"200", 200},
+      {" -7 ", -7},
+      {"+3", 3},
+      {"2.5", 2},
+      {"3,5", 4},
+      {"0", 0},
+      {"", std::nullopt},
+      {"abc", std::nullopt},
+      {"12abc", std::nullopt},
+      {"-", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"99999999999", std::nullopt},
+      {".", std::nullopt},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(wholeNumber(text), expected) << text;
 }
@@ -18,9 +28,8 @@ TEST(ProcessingEntries, NewSizeRefusesWhatCannotMakeAPicture) {
   EXPECT_EQ(std::get<NewSize>(checkNewSize("640", " 480")), (NewSize{640, 480}));
   EXPECT_EQ(std::get<NewSize>(checkNewSize("1", "30000")), (NewSize{1, 30000}));
   const std::tuple<const char*, const char*, const char*> refused[] = {
-      {"abc", "10", kSizeNotNumberMessage}, {"10", "", kSizeNotNumberMessage},
-      {"0", "10", kSizeTooSmallMessage},    {"10", "-5", kSizeTooSmallMessage},
-      {"30001", "1", kSizeTooLargeMessage},
+      {"abc", "10", kSizeNotNumberMessage}, {"10", "", kSizeNotNumberMessage},    {"0", "10", kSizeTooSmallMessage},
+      {"10", "-5", kSizeTooSmallMessage},   {"30001", "1", kSizeTooLargeMessage},
   };
   for (const auto& [w, h, message] : refused) {
     const auto result = checkNewSize(w, h);

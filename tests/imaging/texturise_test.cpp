@@ -68,8 +68,7 @@ PixelBuffer referenceTexturise(const PixelBuffer& source, const PixelBuffer& tex
       const float d = static_cast<float>(t[0]) / 255.0f - lm;
       const uint8_t* p = pixel(source, x, y);
       const Hls hls = hlsFromRgb(p[2], p[1], p[0]);
-      const float l =
-          std::clamp((static_cast<float>(st.intensity) / 100.0f * d + 1.0f) * hls.l, 0.0f, 1.0f);
+      const float l = std::clamp((static_cast<float>(st.intensity) / 100.0f * d + 1.0f) * hls.l, 0.0f, 1.0f);
       const float s = std::clamp(static_cast<float>(st.saturation) / 100.0f * hls.s, 0.0f, 1.0f);
       int32_t r = 0, g = 0, b = 0;
       rgbFromHls(hls.h, s, l, r, g, b);
@@ -121,8 +120,7 @@ TEST(Texturise, AWhiteTextureLightensByAboutThreeQuartersUpToWhite) {
 TEST(Texturise, SaturationZeroTurnsTheRectangleGreyAndLeavesTheRestAlone) {
   const PixelBuffer source = noise(20, 10, 2);
   Texturising t;
-  PixelBuffer result =
-      t.run(source, noise(3, 4, 3), TextureStrength{100, 64, 0}, RectI{5, 2, 15, 8});
+  PixelBuffer result = t.run(source, noise(3, 4, 3), TextureStrength{100, 64, 0}, RectI{5, 2, 15, 8});
   for (int32_t y = 0; y < 10; ++y)
     for (int32_t x = 0; x < 20; ++x) {
       const uint8_t* p = pixel(result, x, y);
@@ -177,8 +175,11 @@ TEST(Texturise, BoxesThatHoldNoNumberOrAMidValueOutOfRangeAreRefused) {
   std::string problem;
   EXPECT_EQ(readTextureStrength("2000", "64", "-5", problem), (TextureStrength{2000, 64, -5}));
   EXPECT_EQ(readTextureStrength(" 12abc", "0", "255", problem), (TextureStrength{12, 0, 255}));
-  for (const auto& [i, m, s] : {std::tuple{"", "64", "100"}, {"abc", "64", "100"}, {"100", "-", "100"},
-                                {"100", "256", "100"}, {"100", "64", "x"}}) {
+  for (const auto& [i, m, s] : {std::tuple{"", "64", "100"},
+                                {"abc", "64", "100"},
+                                {"100", "-", "100"},
+                                {"100", "256", "100"},
+                                {"100", "64", "x"}}) {
     problem.clear();
     EXPECT_FALSE(readTextureStrength(i, m, s, problem)) << i << "|" << m << "|" << s;
     EXPECT_FALSE(problem.empty());

@@ -144,7 +144,7 @@ TEST(Tiling, DefaultMatrixCountsACutCellWhole) {
 }
 
 TEST(Tiling, MatrixBoxesNeedWholeNumbersOfOneOrMore) {
-  EXPECT_FALSE(matrixSize(0, 2));   // also what a text without a number reads as
+  EXPECT_FALSE(matrixSize(0, 2));  // also what a text without a number reads as
   EXPECT_FALSE(matrixSize(2, -3));
   EXPECT_FALSE(matrixSize(0.4, 2));
   const auto size = matrixSize(2.5, 3.5);  // halves to even

@@ -136,29 +136,13 @@ TEST(FloodFill, SeedOutsideOrAlreadyFilledChangesNothing) {
 class FillToolTest : public PaintToolFixture {};
 
 TEST_F(FillToolTest, FillsBothOnePixelArmsOfAU) {
-  paint({"bbbbbbb.....",
-         "b.bbb.b.....",
-         "b.bbb.b.....",
-         "b.....b.....",
-         "bbbbbbb....."});
+  paint({"bbbbbbb.....", "b.bbb.b.....", "b.bbb.b.....", "b.....b.....", "bbbbbbb....."});
   press(PaintToolKind::Fill, {1.4, 1});
-  EXPECT_EQ(persistentArt(), rows({"bbbbbbb.....",
-                                   "b#bbb#b.....",
-                                   "b#bbb#b.....",
-                                   "b#####b.....",
-                                   "bbbbbbb.....",
-                                   "............",
-                                   "............",
-                                   "............"}));
+  EXPECT_EQ(persistentArt(), rows({"bbbbbbb.....", "b#bbb#b.....", "b#bbb#b.....", "b#####b.....", "bbbbbbb.....",
+                                   "............", "............", "............"}));
   press(PaintToolKind::Fill, {8, 6});  // the outside, round the walls
-  EXPECT_EQ(persistentArt(), rows({"bbbbbbb#####",
-                                   "b#bbb#b#####",
-                                   "b#bbb#b#####",
-                                   "b#####b#####",
-                                   "bbbbbbb#####",
-                                   "############",
-                                   "############",
-                                   "############"}));
+  EXPECT_EQ(persistentArt(), rows({"bbbbbbb#####", "b#bbb#b#####", "b#bbb#b#####", "b#####b#####", "bbbbbbb#####",
+                                   "############", "############", "############"}));
   EXPECT_EQ(doc.undoTop(), 1);
 }
 

@@ -53,7 +53,7 @@ TEST_F(EyedropperTest, PicksTheColourUnderTheMouseWhileTheLeftButtonIsHeld) {
   EXPECT_EQ(outcome.pickedColour, kRed);
   move(Kind::Eyedropper, {6, 1}, false);  // no button held: no pick
   EXPECT_EQ(colours.paintColour, kRed);
-  move(Kind::Eyedropper, {-3, 1});        // outside the picture: passed over
+  move(Kind::Eyedropper, {-3, 1});  // outside the picture: passed over
   EXPECT_EQ(colours.paintColour, kRed);
   move(Kind::Eyedropper, {6, 1});
   EXPECT_EQ(colours.paintColour, kBlue);
@@ -79,9 +79,9 @@ TEST_F(LassoTest, CutsTheEnclosedPixelsIntoTheirBoundingBoxAndLeavesTheSourceAlo
   const RasterImage& tile = *outcome.cutOut;
   EXPECT_EQ(tile.width(), 101);
   EXPECT_EQ(tile.height(), 51);
-  EXPECT_EQ(tile.at(1, 1), before.at(11, 11));                 // inside the triangle
+  EXPECT_EQ(tile.at(1, 1), before.at(11, 11));  // inside the triangle
   EXPECT_EQ(tile.at(2, 1), before.at(12, 11));
-  EXPECT_EQ(colourFromPixel(tile.at(95, 45)), kWhite);         // outside it: the background
+  EXPECT_EQ(colourFromPixel(tile.at(95, 45)), kWhite);  // outside it: the background
 }
 
 TEST_F(LassoTest, AFullPointStoreIgnoresFurtherPoints) {

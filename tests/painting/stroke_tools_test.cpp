@@ -16,14 +16,8 @@ class StrokeToolsTest : public PaintToolFixture {};
 TEST_F(StrokeToolsTest, PenJoinsThePointsItMovesThroughAndRoundsHalfToEven) {
   // 1.5 rounds to 2, 2.5 to 2, 8.5 to 8: the stroke runs (2,2)-(8,2)-(8,5).
   drag(Kind::Pen, {{1.5, 2.5}, {8.5, 2.4}, {8.4, 5.0}});
-  EXPECT_EQ(persistentArt(), rows({"............",
-                                   "............",
-                                   "..#######...",
-                                   "........#...",
-                                   "........#...",
-                                   "............",
-                                   "............",
-                                   "............"}));
+  EXPECT_EQ(persistentArt(), rows({"............", "............", "..#######...", "........#...", "........#...",
+                                   "............", "............", "............"}));
   EXPECT_EQ(doc.undoTop(), 0);
   EXPECT_EQ(doc.tracking, 0);
 }
@@ -59,15 +53,9 @@ TEST_F(StrokeToolsTest, LinePreviewsOnTheScreenAndEndsAtTheLastMove) {
   move(Kind::Line, {5, 5});
   move(Kind::Line, {9, 1});
   EXPECT_EQ(persistentArt().find('#'), std::string::npos);  // only a preview so far
-  EXPECT_EQ(screenArt(), rows({"............",
-                               ".########...",
-                               "............",
-                               "............",
-                               "............",
-                               "............",
-                               "............",
-                               "............"}));  // the first preview is wiped
-  release(Kind::Line, {3, 6});  // the release point does not count
+  EXPECT_EQ(screenArt(), rows({"............", ".########...", "............", "............", "............",
+                               "............", "............", "............"}));  // the first preview is wiped
+  release(Kind::Line, {3, 6});                                                     // the release point does not count
   EXPECT_EQ(persistentArt(), screenArt());
   EXPECT_EQ(persistentArt().substr(13, 12), ".########...");
   EXPECT_EQ(doc.toolPhase, 0);
@@ -82,14 +70,8 @@ TEST_F(StrokeToolsTest, PolylineChainsLeftDragsAndARightClickEndsIt) {
   // A right click joins (10,4) to (10,6) and closes the chain; its own drag is not drawn.
   drag(Kind::Polyline, {{10, 6}, {2, 6}}, MouseButton::Right);
   EXPECT_EQ(doc.toolPhase, 0);
-  EXPECT_EQ(persistentArt(), rows({"............",
-                                   ".######.....",
-                                   "......#.....",
-                                   "......#.....",
-                                   "......#####.",
-                                   "..........#.",
-                                   "............",
-                                   "............"}));
+  EXPECT_EQ(persistentArt(), rows({"............", ".######.....", "......#.....", "......#.....", "......#####.",
+                                   "..........#.", "............", "............"}));
   EXPECT_EQ(doc.undoTop(), 0);  // one snapshot for the whole chain
 }
 
@@ -106,15 +88,15 @@ TEST_F(StrokeToolsTest, BezierGoesThroughItsPhasesAndDrawsOnlyAtTheEnd) {
   drag(Kind::Bezier, {{7, 1}, {7, 0}});
   EXPECT_EQ(doc.toolPhase, 0);
   const RasterImage& r = doc.picture().persistentRaster();
-  EXPECT_EQ(colourFromPixel(r.at(1, 6)), kBlack);   // starts at the first point
+  EXPECT_EQ(colourFromPixel(r.at(1, 6)), kBlack);  // starts at the first point
   int32_t top = r.height();
   for (int32_t y = 0; y < r.height(); ++y) {
     for (int32_t x = 0; x < r.width(); ++x) {
       if (colourFromPixel(r.at(x, y)) == kBlack) top = std::min(top, y);
     }
   }
-  EXPECT_LE(top, 2);                                // bulges up towards the controls
-  EXPECT_EQ(colourFromPixel(r.at(5, 6)), kWhite);   // not the base line
+  EXPECT_LE(top, 2);                               // bulges up towards the controls
+  EXPECT_EQ(colourFromPixel(r.at(5, 6)), kWhite);  // not the base line
   EXPECT_EQ(persistentArt(), screenArt());
 }
 

@@ -15,9 +15,9 @@ TEST(ZoomedLinePixels, StepsAlongTheLongerAxisWithBothEnds) {
     std::vector<PointI> pixels;
   };
   const std::vector<Case> cases{
-      {{2, 5}, {2, 3}, {{2, 3}, {2, 4}, {2, 5}}},                     // vertical, either way
-      {{4, 1}, {1, 1}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},             // horizontal, right to left
-      {{0, 0}, {4, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},    // shallow
+      {{2, 5}, {2, 3}, {{2, 3}, {2, 4}, {2, 5}}},                                  // vertical, either way
+      {{4, 1}, {1, 1}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},                          // horizontal, right to left
+      {{0, 0}, {4, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},                  // shallow
       {{3, 0}, {0, 6}, {{0, 6}, {0, 5}, {1, 4}, {1, 3}, {2, 2}, {2, 1}, {3, 0}}},  // steep, upwards
       {{1, 1}, {1, 1}, {{1, 1}}},
   };
@@ -37,14 +37,8 @@ TEST_F(ZoomedEditingTest, EraserSetsARealPixelInThePaintColourAndShowsItsSquare)
   editor.press(Kind::Eraser, c, 5.9, 7.99);  // real pixel (1, 1)
   EXPECT_EQ(colourFromPixel(real.at(1, 1)), kBlack);
   EXPECT_EQ(asciiArt(real, kWhite), rows({"...", ".#."}));
-  EXPECT_EQ(persistentArt(), rows({"............",
-                                   "............",
-                                   "............",
-                                   "............",
-                                   "....####....",
-                                   "....####....",
-                                   "....####....",
-                                   "....####...."}));
+  EXPECT_EQ(persistentArt(), rows({"............", "............", "............", "............", "....####....",
+                                   "....####....", "....####....", "....####...."}));
   editor.move(Kind::Pen, c, 11, 1, false, false);  // no button held
   EXPECT_EQ(colourFromPixel(real.at(2, 0)), kWhite);
   editor.move(Kind::Pen, c, 11, 1, true, false);

@@ -9,11 +9,25 @@ namespace zefrin {
 namespace {
 
 TEST(RoundHalfEven, RoundsHalvesToEvenAndSaturates) {
-  struct Case { double in; int32_t out; };
+  struct Case {
+    double in;
+    int32_t out;
+  };
   const Case cases[] = {
-      {0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},   {-0.5, 0}, {-1.5, -2},
-      {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {127.5, 128}, {191.25, 191}, {-3.7, -4},
-      {1e12, std::numeric_limits<int32_t>::max()}, {-1e12, std::numeric_limits<int32_t>::min()},
+      {0.5, 0},
+      {1.5, 2},
+      {2.5, 2},
+      {3.5, 4},
+      {-0.5, 0},
+      {-1.5, -2},
+      {-2.5, -2},
+      {2.4999, 2},
+      {2.5001, 3},
+      {127.5, 128},
+      {191.25, 191},
+      {-3.7, -4},
+      {1e12, std::numeric_limits<int32_t>::max()},
+      {-1e12, std::numeric_limits<int32_t>::min()},
       {std::numeric_limits<double>::quiet_NaN(), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
@@ -31,11 +45,13 @@ TEST(IntegerHelpers, FloorAndTruncatingDivision) {
 }
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   const Case cases[] = {
-      {"42", 42},        {"  -3.25px", -3.25}, {"+7", 7},     {".5", 0.5},  {"5.", 5},
-      {"abc", 0},        {"", 0},              {"-", 0},      {"1e3", 1000}, {"2e", 2},
-      {"0.75", 0.75},    {"12,5", 12},         {"0010", 10},  {"1.2.3", 1.2},
+      {"42", 42}, {"  -3.25px", -3.25}, {"+7", 7}, {".5", 0.5},    {"5.", 5},    {"abc", 0},   {"", 0},
+      {"-", 0},   {"1e3", 1000},        {"2e", 2}, {"0.75", 0.75}, {"12,5", 12}, {"0010", 10}, {"1.2.3", 1.2},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
   EXPECT_EQ(leadingInteger("2.5"), 2);

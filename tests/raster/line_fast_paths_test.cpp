@@ -47,20 +47,21 @@ std::vector<Clip> clips() {
 // horizontal, and lines that start or end far outside.
 std::vector<std::pair<PointI, PointI>> lines() {
   std::vector<std::pair<PointI, PointI>> list = {
-      {{0, 0}, {47, 0}},    {{47, 3}, {0, 3}},     {{2, 2}, {45, 9}},     {{45, 9}, {2, 2}},
-      {{1, 40}, {46, 30}},  {{46, 30}, {1, 40}},   {{5, 5}, {30, 17}},    {{5, 5}, {30, 18}},
+      {{0, 0}, {47, 0}},       {{47, 3}, {0, 3}},       {{2, 2}, {45, 9}},     {{45, 9}, {2, 2}},
+      {{1, 40}, {46, 30}},     {{46, 30}, {1, 40}},     {{5, 5}, {30, 17}},    {{5, 5}, {30, 18}},
       {{-500, 20}, {600, 25}}, {{600, 25}, {-500, 21}}, {{10, -40}, {12, 90}}, {{3, 3}, {4, 3}},
-      {{0, 47}, {47, 0}},   {{9, 9}, {9, 9}},      {{20, 1}, {21, 46}},   {{-3, 10}, {60, 30}}};
+      {{0, 47}, {47, 0}},      {{9, 9}, {9, 9}},        {{20, 1}, {21, 46}},   {{-3, 10}, {60, 30}}};
   std::mt19937 random(11);
   std::uniform_int_distribution<int32_t> coordinate(-20, kSize + 20);
-  for (int i = 0; i < 60; ++i) list.push_back({{coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)}});
+  for (int i = 0; i < 60; ++i)
+    list.push_back({{coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)}});
   return list;
 }
 
 TEST(LineFastPaths, QuickThinLinesMatchThePixelByPixelWalk) {
   const RasterImage start = patternedImage();
-  const int32_t modes[] = {raster_mode::kCopyPen, raster_mode::kXorPen, raster_mode::kNot, raster_mode::kMergePen,
-                           raster_mode::kMaskNotPen, raster_mode::kWhite};
+  const int32_t modes[] = {raster_mode::kCopyPen,  raster_mode::kXorPen,     raster_mode::kNot,
+                           raster_mode::kMergePen, raster_mode::kMaskNotPen, raster_mode::kWhite};
   const Pixel pen = pixelFromColour(rgb(200, 30, 90));
   int compared = 0;
   for (const Clip& clip : clips()) {

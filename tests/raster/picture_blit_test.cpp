@@ -96,8 +96,7 @@ TEST(PictureAlphaBlend, ConstantOpacityRoundsToNearest) {
   };
   for (const Case& c : cases) {
     Picture picture(2, 1, under);
-    picture.alphaBlendFrom(RasterImage(1, 1, pixelFromColour(over)), RectI{0, 0, 1, 1}, RectI{1, 0, 2, 1},
-                           c.opacity);
+    picture.alphaBlendFrom(RasterImage(1, 1, pixelFromColour(over)), RectI{0, 0, 1, 1}, RectI{1, 0, 2, 1}, c.opacity);
     EXPECT_EQ(picture.getPixel(0, 0), under);
     EXPECT_EQ(picture.getPixel(1, 0), c.expected) << c.opacity;
   }

@@ -131,8 +131,7 @@ TEST(PictureLayers, ResizeKeepsTopLeftAndLoadReplacesEverything) {
   picture.commit();
   picture.setBackground(kRed);
   picture.resize(4, 3);
-  EXPECT_EQ(asciiArt(picture.screen(), kWhite, {{kBlack, '#'}, {kRed, 'r'}}),
-            rows({"#..r", "..#r", "rrrr"}));
+  EXPECT_EQ(asciiArt(picture.screen(), kWhite, {{kBlack, '#'}, {kRed, 'r'}}), rows({"#..r", "..#r", "rrrr"}));
   EXPECT_EQ(picture.base()->width(), 3);  // the base is kept as it was
   picture.resize(2, 1);
   EXPECT_EQ(asciiArt(picture.screen(), kWhite, {{kBlack, '#'}}), "#.");

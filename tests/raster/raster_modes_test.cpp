@@ -13,22 +13,14 @@ namespace {
 TEST(RasterModes, EveryModeMatchesItsFormulaBitByBit) {
   using Op = std::function<uint32_t(uint32_t, uint32_t)>;
   const Op formulas[16] = {
-      [](uint32_t, uint32_t) { return 0u; },
-      [](uint32_t p, uint32_t d) { return ~(p | d); },
-      [](uint32_t p, uint32_t d) { return ~p & d; },
-      [](uint32_t p, uint32_t) { return ~p; },
-      [](uint32_t p, uint32_t d) { return p & ~d; },
-      [](uint32_t, uint32_t d) { return ~d; },
-      [](uint32_t p, uint32_t d) { return p ^ d; },
-      [](uint32_t p, uint32_t d) { return ~(p & d); },
-      [](uint32_t p, uint32_t d) { return p & d; },
-      [](uint32_t p, uint32_t d) { return ~(p ^ d); },
-      [](uint32_t, uint32_t d) { return d; },
-      [](uint32_t p, uint32_t d) { return ~p | d; },
-      [](uint32_t p, uint32_t) { return p; },
-      [](uint32_t p, uint32_t d) { return p | ~d; },
-      [](uint32_t p, uint32_t d) { return p | d; },
-      [](uint32_t, uint32_t) { return 0xFFFFFFFFu; },
+      [](uint32_t, uint32_t) { return 0u; },         [](uint32_t p, uint32_t d) { return ~(p | d); },
+      [](uint32_t p, uint32_t d) { return ~p & d; }, [](uint32_t p, uint32_t) { return ~p; },
+      [](uint32_t p, uint32_t d) { return p & ~d; }, [](uint32_t, uint32_t d) { return ~d; },
+      [](uint32_t p, uint32_t d) { return p ^ d; },  [](uint32_t p, uint32_t d) { return ~(p & d); },
+      [](uint32_t p, uint32_t d) { return p & d; },  [](uint32_t p, uint32_t d) { return ~(p ^ d); },
+      [](uint32_t, uint32_t d) { return d; },        [](uint32_t p, uint32_t d) { return ~p | d; },
+      [](uint32_t p, uint32_t) { return p; },        [](uint32_t p, uint32_t d) { return p | ~d; },
+      [](uint32_t p, uint32_t d) { return p | d; },  [](uint32_t, uint32_t) { return 0xFFFFFFFFu; },
   };
   // 0x00 and 0xFF in every channel combination, plus mixed bit patterns.
   const Pixel values[] = {0xFF000000u, 0xFFFFFFFFu, 0xFF0F0F0Fu, 0xFFF0F0F0u, 0xFF00FF00u, 0xFF123456u};

@@ -97,12 +97,11 @@ TEST(Region, ConcavePolygonHasSeveralRunsPerRow) {
 }
 
 TEST(Region, PentagramFillsItsCentreByWinding) {
-  const std::array<PointI, 5> star{PointI{50, 10}, PointI{74, 82}, PointI{12, 38}, PointI{88, 38},
-                                   PointI{26, 82}};
+  const std::array<PointI, 5> star{PointI{50, 10}, PointI{74, 82}, PointI{12, 38}, PointI{88, 38}, PointI{26, 82}};
   const Region region = Region::polygon(star);
-  EXPECT_TRUE(region.contains(50, 50));  // wound twice: inside by the winding rule
-  EXPECT_TRUE(region.contains(50, 15));  // top tip
-  EXPECT_TRUE(region.contains(15, 38));  // left tip
+  EXPECT_TRUE(region.contains(50, 50));   // wound twice: inside by the winding rule
+  EXPECT_TRUE(region.contains(50, 15));   // top tip
+  EXPECT_TRUE(region.contains(15, 38));   // left tip
   EXPECT_FALSE(region.contains(50, 85));  // between the two lower tips
   EXPECT_FALSE(region.contains(20, 20));
   expectTightBox(region, RectI{0, 0, 100, 100});
@@ -124,19 +123,18 @@ TEST(Region, DegeneratePolygonsAreEmpty) {
 TEST(Region, FarPolygonsKeepExactEdges) {
   // The long edge runs from (-2e9, 0) to (2e9, 8): x = 5e8 * y - 2e9, so it
   // crosses row 3 (y = 3.5) at -250,000,000 and row 4 at 250,000,000.
-  const std::array<PointI, 3> sliver{PointI{-2000000000, 0}, PointI{2000000000, 8},
-                                     PointI{-2000000000, 8}};
+  const std::array<PointI, 3> sliver{PointI{-2000000000, 0}, PointI{2000000000, 8}, PointI{-2000000000, 8}};
   const Region region = Region::polygon(sliver);
   EXPECT_TRUE(region.contains(-250000001, 3));
   EXPECT_FALSE(region.contains(-250000000, 3));  // centre right of the edge
   EXPECT_TRUE(region.contains(249999999, 4));
-  EXPECT_FALSE(region.contains(250000000, 4));   // centre exactly on a right-hand edge
+  EXPECT_FALSE(region.contains(250000000, 4));  // centre exactly on a right-hand edge
   EXPECT_EQ(region.boundingBox(), (RectI{-2000000000, 0, 1750000000, 8}));
 }
 
 TEST(Region, HugePolygonsKeepOnlyRowsNearThePicture) {
-  const std::array<PointI, 4> huge{PointI{-5, -2000000000}, PointI{5, -2000000000},
-                                   PointI{5, 2000000000}, PointI{-5, 2000000000}};
+  const std::array<PointI, 4> huge{PointI{-5, -2000000000}, PointI{5, -2000000000}, PointI{5, 2000000000},
+                                   PointI{-5, 2000000000}};
   const Region region = Region::polygon(huge);
   EXPECT_TRUE(region.contains(0, 0));
   EXPECT_TRUE(region.contains(-5, 1000000));

@@ -69,8 +69,11 @@ TEST(SmoothLine, StrokesThatLeaveThePictureAreClippedToIt) {
     PointI from, to;
     int32_t width;
   };
-  const Case cases[] = {{{-40, -10}, {90, 70}, 1}, {{70, -30}, {-20, 60}, 5}, {{25, -50}, {22, 90}, 3},
-                        {{-100000, 20}, {100000, 21}, 2}, {{60, 10}, {80, 40}, 4}};
+  const Case cases[] = {{{-40, -10}, {90, 70}, 1},
+                        {{70, -30}, {-20, 60}, 5},
+                        {{25, -50}, {22, 90}, 3},
+                        {{-100000, 20}, {100000, 21}, 2},
+                        {{60, 10}, {80, 40}, 4}};
   for (const Case& c : cases) {
     RasterImage small = whiteRaster(50, 40), large = whiteRaster(250, 240);
     const RectI box = drawSmoothSegment(small, c.from, c.to, kBlack, c.width);
@@ -80,7 +83,8 @@ TEST(SmoothLine, StrokesThatLeaveThePictureAreClippedToIt) {
     for (int32_t y = 0; y < 40; ++y)
       for (int32_t x = 0; x < 50; ++x) {
         ASSERT_EQ(small.at(x, y), large.at(x + 100, y + 100)) << x << "," << y;
-        if (small.at(x, y) != kWhite && !box.empty() && (x < box.left || x >= box.right || y < box.top || y >= box.bottom)) {
+        if (small.at(x, y) != kWhite && !box.empty() &&
+            (x < box.left || x >= box.right || y < box.top || y >= box.bottom)) {
           const bool fromDot = std::hypot(x - c.to.x, y - c.to.y) <= c.width;
           EXPECT_TRUE(fromDot) << "pixel outside the reported box " << x << "," << y;
         }
@@ -97,7 +101,7 @@ TEST(SmoothLine, ADotIsRoundWithAFullCentreAndASoftEdge) {
   EXPECT_GT(ink(raster, 10, 6), 0.45);  // 4 away: the edge halves it
   EXPECT_LT(ink(raster, 10, 6), 0.55);
   EXPECT_EQ(raster.at(10, 5), kWhite);  // 5 away: outside
-  EXPECT_EQ(raster.at(3, 3), kWhite);    // the box's corner
+  EXPECT_EQ(raster.at(3, 3), kWhite);   // the box's corner
   for (int32_t y = 0; y < 21; ++y)
     for (int32_t x = 0; x < 21; ++x) {
       EXPECT_EQ(raster.at(x, y), raster.at(20 - x, y));
@@ -111,7 +115,8 @@ TEST(SmoothLine, QuickStepsWriteWhatThePlainStepsWrite) {
   // inside the picture and leaving it at each edge.
   RasterImage start(37, 29);
   for (int32_t y = 0; y < start.height(); ++y)
-    for (int32_t x = 0; x < start.width(); ++x) start.set(x, y, 0xFF000000u | static_cast<Pixel>(x * 0x060503 + y * 0x030709));
+    for (int32_t x = 0; x < start.width(); ++x)
+      start.set(x, y, 0xFF000000u | static_cast<Pixel>(x * 0x060503 + y * 0x030709));
   std::mt19937 random(31);
   std::uniform_int_distribution<int32_t> coordinate(-12, 48);
   std::uniform_int_distribution<Pixel> colours(0, 0xFFFFFF);

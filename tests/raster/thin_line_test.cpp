@@ -90,8 +90,8 @@ TEST(ThinLine, ClippedLinesMatchTheUnclippedWalk) {
     for (int32_t y = 0; y < small.height(); ++y) {
       for (int32_t x = 0; x < small.width(); ++x) {
         ASSERT_EQ(small.getPixel(x, y), large.getPixel(x + kOffset, y + kOffset))
-            << "style " << style << " (" << from.x << "," << from.y << ")->(" << to.x << "," << to.y
-            << ") at " << x << "," << y;
+            << "style " << style << " (" << from.x << "," << from.y << ")->(" << to.x << "," << to.y << ") at " << x
+            << "," << y;
       }
     }
   }
@@ -100,11 +100,11 @@ TEST(ThinLine, ClippedLinesMatchTheUnclippedWalk) {
 TEST(ThinLine, FarEndsAreCutBeforeWalking) {
   // y = x / 2 from about -2e9 to 2e9: only its eight pixels in view are walked.
   EXPECT_EQ(drawLine(8, 4, {-2000000000, -1000000000}, {2000000000, 1000000000}), rows({
-                                                                                       "##......",
-                                                                                       "..##....",
-                                                                                       "....##..",
-                                                                                       "......##",
-                                                                                   }));
+                                                                                      "##......",
+                                                                                      "..##....",
+                                                                                      "....##..",
+                                                                                      "......##",
+                                                                                  }));
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   EXPECT_EQ(drawLine(4, 4, {kMin, kMin}, {kMax, kMax}), rows({"#...", ".#..", "..#.", "...#"}));
@@ -137,13 +137,13 @@ TEST(ThinLine, DashPatternRunsOnAcrossSegmentsAndRestartsAfterMove) {
   Picture picture = whitePicture(14, 6);
   picture.state().penStyle = pen_style::kDot;
   picture.moveTo(0, 0);
-  picture.lineTo(4, 0);    // ###. then the pattern goes on down the corner
-  picture.lineTo(4, 5);    // ..### on x = 4
+  picture.lineTo(4, 0);  // ###. then the pattern goes on down the corner
+  picture.lineTo(4, 5);  // ..### on x = 4
   picture.moveTo(6, 5);
-  picture.lineTo(14, 5);   // restarts: ###...##
+  picture.lineTo(14, 5);  // restarts: ###...##
   picture.moveTo(13, 0);
   picture.state().penStyle = pen_style::kSolid;
-  picture.lineTo(13, 2);   // a style change keeps drawing; solid here
+  picture.lineTo(13, 2);  // a style change keeps drawing; solid here
   EXPECT_EQ(asciiArt(picture), rows({
                                    "###..........#",
                                    ".............#",

@@ -42,12 +42,12 @@ TEST(WideLine, RoundEndsAndExactWidths) {
                                                 }));
   // Width 2 has no centre pixel: its spine joins the corners, two rows tall.
   EXPECT_EQ(wideLine(9, 5, 2, {2, 2}, {6, 2}), rows({
-                                                  ".........",
-                                                  ".######..",
-                                                  ".######..",
-                                                  ".........",
-                                                  ".........",
-                                              }));
+                                                   ".........",
+                                                   ".######..",
+                                                   ".######..",
+                                                   ".........",
+                                                   ".........",
+                                               }));
   // Dashed styles draw solid when wide; a zero-length segment draws nothing.
   EXPECT_EQ(wideLine(12, 7, 5, {3, 3}, {8, 3}, pen_style::kDash), wideLine(12, 7, 5, {3, 3}, {8, 3}));
   EXPECT_EQ(wideLine(6, 6, 4, {3, 3}, {3, 3}), asciiArt(whitePicture(6, 6)));
@@ -85,8 +85,8 @@ TEST(WideLine, CoversExactlyTheCapsuleOnceWhereverItLies) {
     for (int32_t y = 0; y < 25; ++y) {
       for (int32_t x = 0; x < 25; ++x) {
         ASSERT_EQ(picture.getPixel(x, y) == test::kBlack, inCapsule(from, to, width, x, y))
-            << "width " << width << " (" << from.x << "," << from.y << ")->(" << to.x << "," << to.y
-            << ") at " << x << "," << y;
+            << "width " << width << " (" << from.x << "," << from.y << ")->(" << to.x << "," << to.y << ") at " << x
+            << "," << y;
       }
     }
   }
@@ -139,14 +139,14 @@ void expectExactRows(PointI from, PointI to, int32_t width, const RectI& area) {
     }
     expectedY = bottom - 1;
   });
-  ASSERT_EQ(visited, static_cast<size_t>(std::count_if(spans.begin(), spans.end(),
-                                                         [](const auto& s) { return s.first < s.second; })));
+  ASSERT_EQ(visited, static_cast<size_t>(
+                         std::count_if(spans.begin(), spans.end(), [](const auto& s) { return s.first < s.second; })));
   for (int32_t py = area.top; py < area.bottom; ++py) {
     const auto [l, r] = spans[static_cast<size_t>(py - area.top)];
     for (int32_t px = area.left; px < area.right; ++px) {
       ASSERT_EQ(px >= l && px < r, inFarCapsule(from, to, width, px, py))
-          << "width " << width << " (" << from.x << "," << from.y << ")->(" << to.x << "," << to.y
-          << ") at " << px << "," << py;
+          << "width " << width << " (" << from.x << "," << from.y << ")->(" << to.x << "," << to.y << ") at " << px
+          << "," << py;
     }
   }
 }
@@ -201,8 +201,7 @@ TEST(WideLine, FarEndsDrawTheSamePixelsAsNearOnes) {
   // Both segments lie on y = x / 2 and end well outside the picture.
   EXPECT_EQ(wideLine(12, 8, 3, {-2000000000, -1000000000}, {2000000000, 1000000000}),
             wideLine(12, 8, 3, {-40, -20}, {40, 20}));
-  EXPECT_EQ(wideLine(12, 8, 4, {2147483646, 5}, {-2147483647, 5}),
-            wideLine(12, 8, 4, {100, 5}, {-100, 5}));
+  EXPECT_EQ(wideLine(12, 8, 4, {2147483646, 5}, {-2147483647, 5}), wideLine(12, 8, 4, {100, 5}, {-100, 5}));
 }
 
 TEST(WideLine, PlainPenWritesEveryPixelOfItsRows) {

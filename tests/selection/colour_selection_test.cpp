@@ -43,23 +43,14 @@ TEST(ColourSelection, TracesABlockClockwiseAlongItsPixelCorners) {
   for (int y = 5; y <= 9; ++y) art[static_cast<size_t>(y)].replace(8, 10, 10, '#');
   const auto boundary = traceColourArea(imageFromArt(art), {12, 7});
   ASSERT_TRUE(boundary.has_value());
-  const std::vector<PointI> expected = path({{{12, 5}, {18, 5}},
-                                            {{18, 5}, {18, 10}},
-                                            {{18, 10}, {8, 10}},
-                                            {{8, 10}, {8, 5}},
-                                            {{8, 5}, {12, 5}}});
+  const std::vector<PointI> expected =
+      path({{{12, 5}, {18, 5}}, {{18, 5}, {18, 10}}, {{18, 10}, {8, 10}}, {{8, 10}, {8, 5}}, {{8, 5}, {12, 5}}});
   EXPECT_EQ(*boundary, expected);
 }
 
 TEST(ColourSelection, AnIslandAboveTheClickIsTracedFirstThenTheOuterEdgeWins) {
   const std::vector<std::string> art = {
-      "..........",
-      ".########.",
-      ".##xxx###.",
-      ".##xxx###.",
-      ".########.",
-      ".########.",
-      "..........",
+      "..........", ".########.", ".##xxx###.", ".##xxx###.", ".########.", ".########.", "..........",
   };
   const auto boundary = traceColourArea(imageFromArt(art), {4, 5});
   ASSERT_TRUE(boundary.has_value());

@@ -28,9 +28,7 @@ class SelectionToolTest : public ::testing::Test {
     for (size_t i = 1; i < points.size(); ++i) tool.move(points[i].x, points[i].y, kind);
     tool.release(button, points.back().x, points.back().y, kind);
   }
-  RectI corners() const {
-    return {doc.selectionStartX, doc.selectionStartY, doc.selectionEndX, doc.selectionEndY};
-  }
+  RectI corners() const { return {doc.selectionStartX, doc.selectionStartY, doc.selectionEndX, doc.selectionEndY}; }
 };
 
 TEST_F(SelectionToolTest, RectangleDraggedUpwardsIsReorderedByTheNextPressAndMoves) {
@@ -75,8 +73,8 @@ TEST_F(SelectionToolTest, LinePolygonAddsVerticesSnapsToTheFirstAndClosesOnTheRi
   EXPECT_EQ(doc.selectionOutline.back(), (PointI{10, 10}));
   tool.release(MouseButton::Right, 12, 11, kLine);
   EXPECT_EQ(doc.toolPhase, 2);
-  EXPECT_EQ(doc.selectionOutline, (std::vector<PointI>{{10, 10}, {100, 12}, {100, 12}, {90, 80},
-                                                       {90, 80}, {10, 10}, {10, 10}}));
+  EXPECT_EQ(doc.selectionOutline,
+            (std::vector<PointI>{{10, 10}, {100, 12}, {100, 12}, {90, 80}, {90, 80}, {10, 10}, {10, 10}}));
   // The bounding box of the pixels inside: the thin tip at (10, 10) covers none.
   EXPECT_EQ(corners(), (RectI{11, 10, 100, 80}));
 
@@ -127,8 +125,7 @@ TEST(StoredOutline, ScalesIntoTheSelectionRoundingHalvesToEven) {
   state.storedOutlinePoints = {{0, 0}, {1, 1}, {3, 2}, {4, 4}};
   state.storedOutlineSize = {4, 4};
   const SelectionArea area{10, 6, 100, 50};  // width, height, left, top
-  EXPECT_EQ(scaleStoredOutline(state, area),
-            (std::vector<PointI>{{100, 50}, {102, 52}, {108, 53}, {110, 56}}));
+  EXPECT_EQ(scaleStoredOutline(state, area), (std::vector<PointI>{{100, 50}, {102, 52}, {108, 53}, {110, 56}}));
 }
 
 TEST_F(SelectionToolTest, FrameRepaintStaysNearTheFrame) {

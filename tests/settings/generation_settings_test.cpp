@@ -114,7 +114,9 @@ TEST(ClampGenParams, KeepsValuesInRange) {
 
 TEST(FitToSelection, KeepsTheLineInsideTheSelection) {
   struct Case {
-    int32_t linewidth, pen; bool ignore; SelectionArea sel;
+    int32_t linewidth, pen;
+    bool ignore;
+    SelectionArea sel;
     int32_t lx, ly, ox, oy;
   };
   const Case cases[] = {

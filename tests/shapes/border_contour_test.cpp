@@ -118,7 +118,7 @@ TEST(BorderContour, VerticalRowsOfTallRectanglesDoNotOverflow) {
 
 TEST(BorderContour, TurnsMirrorAndSwapTheProfiles) {
   GenParams g = rectangleParams();
-  g.shapes = 33;      // trapezoid: U rises 0 -> 2.6, D rises 0 -> 5.2
+  g.shapes = 33;  // trapezoid: U rises 0 -> 2.6, D rises 0 -> 5.2
   g.shpparam1 = 20;
   g.shpparam2 = 40;
   struct Case {

@@ -18,17 +18,63 @@ TEST(ComplexRegion, ShapeSettingsChooseRectangleEllipseOrOutline) {
   };
   const Case cases[] = {
       {"default octagon", [](GenSet&) {}, RegionKind::Outline},
-      {"rectangle, inset contour", [](GenSet& s) { s.shapes = 0; s.shpparam1 = 20; }, RegionKind::Rectangle},
-      {"rectangle, third parameter", [](GenSet& s) { s.shapes = 0; s.shpparam1 = 0; s.shpparam2 = 0; s.shpar3 = 1; },
+      {"rectangle, inset contour",
+       [](GenSet& s) {
+         s.shapes = 0;
+         s.shpparam1 = 20;
+       },
+       RegionKind::Rectangle},
+      {"rectangle, third parameter",
+       [](GenSet& s) {
+         s.shapes = 0;
+         s.shpparam1 = 0;
+         s.shpparam2 = 0;
+         s.shpar3 = 1;
+       },
        RegionKind::Outline},
-      {"rectangle, perspective", [](GenSet& s) { s.shapes = 0; s.prospect = 60; }, RegionKind::Outline},
-      {"oval", [](GenSet& s) { s.shapes = 3; s.shpparam1 = 0; s.shpparam2 = 0; }, RegionKind::Ellipse},
-      {"oval as second component", [](GenSet& s) { s.shapes = 0; s.shapes1 = 3; s.shpparam1 = 0; s.shpparam2 = 0; },
+      {"rectangle, perspective",
+       [](GenSet& s) {
+         s.shapes = 0;
+         s.prospect = 60;
+       },
+       RegionKind::Outline},
+      {"oval",
+       [](GenSet& s) {
+         s.shapes = 3;
+         s.shpparam1 = 0;
+         s.shpparam2 = 0;
+       },
        RegionKind::Ellipse},
-      {"oval, turned", [](GenSet& s) { s.shapes = 3; s.shpparam1 = 0; s.shpparam2 = 0; s.alpha = 170; },
+      {"oval as second component",
+       [](GenSet& s) {
+         s.shapes = 0;
+         s.shapes1 = 3;
+         s.shpparam1 = 0;
+         s.shpparam2 = 0;
+       },
+       RegionKind::Ellipse},
+      {"oval, turned",
+       [](GenSet& s) {
+         s.shapes = 3;
+         s.shpparam1 = 0;
+         s.shpparam2 = 0;
+         s.alpha = 170;
+       },
        RegionKind::Outline},
-      {"oval, a parameter", [](GenSet& s) { s.shapes = 3; s.shpparam1 = 0; s.shpparam2 = 1; }, RegionKind::Outline},
-      {"two ovals", [](GenSet& s) { s.shapes = 3; s.shapes1 = 3; s.shpparam1 = 0; s.shpparam2 = 0; },
+      {"oval, a parameter",
+       [](GenSet& s) {
+         s.shapes = 3;
+         s.shpparam1 = 0;
+         s.shpparam2 = 1;
+       },
+       RegionKind::Outline},
+      {"two ovals",
+       [](GenSet& s) {
+         s.shapes = 3;
+         s.shapes1 = 3;
+         s.shpparam1 = 0;
+         s.shpparam2 = 0;
+       },
        RegionKind::Outline},
   };
   for (const Case& c : cases) {
@@ -120,7 +166,11 @@ TEST_F(ComplexDrawingTest, UnreadableTextureOrUnknownBrushPaintsNothing) {
 TEST_F(ComplexDrawingTest, LinearGradientBorderIsThreeBevelledPasses) {
   strokeComplexRegion(picture, rectangle, slot(brush_type::kLinearGradient), 4, painter, textures);
   ASSERT_EQ(painter.calls.size(), 3u);
-  const struct { RectF rect; double width; Argb first, second; } passes[] = {
+  const struct {
+    RectF rect;
+    double width;
+    Argb first, second;
+  } passes[] = {
       {{10, 20, 100, 60}, 4, kRed, kBlue},
       {{14, 24, 92, 52}, 4, kBlue, kRed},  // 4 smaller on every side, colours swapped
       {{17, 27, 86, 46}, 2, kRed, kBlue},  // half as wide, a further 3 inside

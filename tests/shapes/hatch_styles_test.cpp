@@ -43,9 +43,8 @@ TEST(HatchStyles, FiftyThreeDistinctPatternsUnderDistinctNamesInTheirOrder) {
 }
 
 TEST(HatchStyles, PercentPatternsCoverTheirShareOfPixels) {
-  const std::pair<int32_t, int32_t> percents[] = {{6, 5},   {7, 10},  {8, 20},  {9, 25},
-                                                  {10, 30}, {11, 40}, {12, 50}, {13, 60},
-                                                  {14, 70}, {15, 75}, {16, 80}, {17, 90}};
+  const std::pair<int32_t, int32_t> percents[] = {{6, 5},   {7, 10},  {8, 20},  {9, 25},  {10, 30}, {11, 40},
+                                                  {12, 50}, {13, 60}, {14, 70}, {15, 75}, {16, 80}, {17, 90}};
   for (const auto& [index, percent] : percents) {
     const HatchStyle& style = hatchStyles()[static_cast<size_t>(index)];
     EXPECT_EQ(style.name, std::to_string(percent < 10 ? 0 : percent / 10) + std::to_string(percent % 10) + "Percent");
@@ -54,12 +53,10 @@ TEST(HatchStyles, PercentPatternsCoverTheirShareOfPixels) {
 }
 
 TEST(HatchStyles, PicturesShowWhatTheyAreNamedFor) {
-  EXPECT_EQ(art(hatchStyles()[0]),
-            "########\n........\n........\n........\n........\n........\n........\n........\n");
+  EXPECT_EQ(art(hatchStyles()[0]), "########\n........\n........\n........\n........\n........\n........\n........\n");
   EXPECT_EQ(art(hatchStyles()[2]),  // ForwardDiagonal runs from top left to bottom right
             "#.......\n.#......\n..#.....\n...#....\n....#...\n.....#..\n......#.\n.......#\n");
-  EXPECT_EQ(art(hatchStyles()[48]),
-            "########\n#...#...\n#...#...\n#...#...\n########\n#...#...\n#...#...\n#...#...\n");
+  EXPECT_EQ(art(hatchStyles()[48]), "########\n#...#...\n#...#...\n#...#...\n########\n#...#...\n#...#...\n#...#...\n");
 }
 
 TEST(HatchStyles, TileTakesForegroundForSetBitsAndRefusesUnknownStyles) {

@@ -149,7 +149,10 @@ TEST_F(ManualConnectionsTest, ClickingTwoNodesWritesOneRecordAndClickingThemAgai
   EXPECT_EQ(model.pendingNode(), -1);
   EXPECT_EQ(model.connectionText(), "");  // nothing until connect
   EXPECT_TRUE(model.connect(4, 80 + 2 * 6, -1, 1));
-  EXPECT_EQ(model.connectionText(), "010307" "00000000-1" "001");
+  EXPECT_EQ(model.connectionText(),
+            "010307"
+            "00000000-1"
+            "001");
   EXPECT_EQ(node(NodeSide::Top, 3).connectedTo, std::vector<int32_t>{93});
   EXPECT_EQ(node(NodeSide::Left, 7).connectedTo, std::vector<int32_t>{5});
 
@@ -189,9 +192,8 @@ TEST_F(ManualConnectionsTest, EachPairOfSidesMakesItsClass) {
   };
   using enum NodeSide;
   const std::vector<Case> cases = {
-      {Top, 4, Left, 2, {1, 4, 2}},     {Left, 2, Bottom, 6, {2, 6, 2}},
-      {Top, 9, Right, 3, {3, 9, 3}},    {Right, 3, Bottom, 1, {4, 1, 3}},
-      {Top, 12, Top, 7, {5, 7, 12}},    {Bottom, 2, Bottom, 30, {6, 2, 30}},
+      {Top, 4, Left, 2, {1, 4, 2}},     {Left, 2, Bottom, 6, {2, 6, 2}},  {Top, 9, Right, 3, {3, 9, 3}},
+      {Right, 3, Bottom, 1, {4, 1, 3}}, {Top, 12, Top, 7, {5, 7, 12}},    {Bottom, 2, Bottom, 30, {6, 2, 30}},
       {Bottom, 8, Top, 5, {7, 5, 8}},   {Left, 10, Right, 4, {8, 4, 10}},
   };
   for (const Case& c : cases) {
@@ -202,19 +204,34 @@ TEST_F(ManualConnectionsTest, EachPairOfSidesMakesItsClass) {
     expected.width = 17;
     ASSERT_EQ(model.links(), std::vector<ManualLink>{expected}) << c.pa << "-" << c.pb;
   }
-  EXPECT_EQ(connectionRecord({5, 7, 12, 0x123456, 17}), "050712" "0001193046" "017");
+  EXPECT_EQ(connectionRecord({5, 7, 12, 0x123456, 17}),
+            "050712"
+            "0001193046"
+            "017");
 }
 
 TEST_F(ManualConnectionsTest, TheTextKeepsTheOrderLinksWereMadeIn) {
   clickPair(NodeSide::Top, 1, NodeSide::Bottom, 1);
   clickPair(NodeSide::Right, 2, NodeSide::Left, 3, 255, 999);
   clickPair(NodeSide::Top, 2, NodeSide::Top, 40);
-  EXPECT_EQ(model.connectionText(), "070101" "00000000-1" "001"
-                                    "080203" "0000000255" "999"
-                                    "050240" "00000000-1" "001");
+  EXPECT_EQ(model.connectionText(),
+            "070101"
+            "00000000-1"
+            "001"
+            "080203"
+            "0000000255"
+            "999"
+            "050240"
+            "00000000-1"
+            "001");
   clickPair(NodeSide::Left, 3, NodeSide::Right, 2);  // removes the middle one
-  EXPECT_EQ(model.connectionText(), "070101" "00000000-1" "001"
-                                    "050240" "00000000-1" "001");
+  EXPECT_EQ(model.connectionText(),
+            "070101"
+            "00000000-1"
+            "001"
+            "050240"
+            "00000000-1"
+            "001");
 }
 
 TEST_F(ManualConnectionsTest, ConnectRefusesWhatTheTextCannotHold) {
@@ -228,7 +245,10 @@ TEST_F(ManualConnectionsTest, ConnectRefusesWhatTheTextCannotHold) {
   EXPECT_TRUE(model.links().empty());
   EXPECT_TRUE(model.connect(press.first, press.second, 0xFFFFFF, 999));
   EXPECT_FALSE(model.connect(press.first, press.second, -1, 1));  // linked already
-  EXPECT_EQ(model.connectionText(), "050102" "0016777215" "999");
+  EXPECT_EQ(model.connectionText(),
+            "050102"
+            "0016777215"
+            "999");
 }
 
 TEST_F(ManualConnectionsTest, ClearDropsEveryLink) {

@@ -21,7 +21,10 @@ TEST(PathGradient, RunsFromTheCentreToTheOutlineAlongEveryRay) {
   const auto square = makePathGradient(PaintPath::rectangle({0, 0, 100, 100}), kBlack, kWhite, 0, 0, kPicture);
   ASSERT_EQ(square.image.width, 100);
   EXPECT_DOUBLE_EQ(square.centreX, 50);
-  const struct { int32_t x, y; double share; } cases[] = {
+  const struct {
+    int32_t x, y;
+    double share;
+  } cases[] = {
       {50, 50, 0.01}, {49, 49, 0.01},  // the centre
       {25, 50, 0.49}, {50, 75, 0.51},  // halfway to the sides
       {0, 50, 0.99},  {99, 99, 0.99},  // the rim, corners included
@@ -52,8 +55,8 @@ TEST(PathGradient, FocusScalesHoldTheCentreColourInsideTheShrunkPath) {
 TEST(PathGradient, AConcaveOutlineReachesItsFarthestRim) {
   // An L whose centroid (38.75, 61.25) lies at the root of its thin arm:
   // out along the arm the colour still runs evenly to the arm's tip.
-  const auto paint = makePathGradient(
-      PaintPath::polygon({{0, 0}, {40, 0}, {40, 60}, {100, 60}, {100, 100}, {0, 100}}), kBlack, kWhite, 0, 0, kPicture);
+  const auto paint = makePathGradient(PaintPath::polygon({{0, 0}, {40, 0}, {40, 60}, {100, 60}, {100, 100}, {0, 100}}),
+                                      kBlack, kWhite, 0, 0, kPicture);
   EXPECT_NEAR(shareAt(paint, 99, 80), 1.0, 0.02);
   EXPECT_NEAR(shareAt(paint, 69, 80), 0.5, 0.02);  // halfway from the centre to the tip
   for (int32_t x = 70; x + 6 < 100; x += 6) EXPECT_LT(shareAt(paint, x, 80), shareAt(paint, x + 6, 80)) << x;
@@ -63,8 +66,7 @@ TEST(PathGradient, WedgeFanAgreesWithTheRayTable) {
   // Equal focus scales take the fast wedge fan; scales a hair apart take the
   // per-pixel ray table. Both describe the same colours.
   const PaintPath paths[] = {
-      PaintPath::rectangle({3, 5, 90, 40}),
-      PaintPath::ellipse({0, 0, 120, 70}),
+      PaintPath::rectangle({3, 5, 90, 40}), PaintPath::ellipse({0, 0, 120, 70}),
       PaintPath::polygon({{30, 0}, {70, 4}, {100, 40}, {80, 90}, {20, 80}, {0, 30}}),
       PaintPath::polygon({{50, 0}, {60, 40}, {100, 50}, {60, 60}, {50, 100}, {40, 60}, {0, 50}, {40, 40}}),  // a star
   };
@@ -84,7 +86,8 @@ TEST(PathGradient, WedgeFanAgreesWithTheRayTable) {
 
 TEST(PathGradient, InterpolatesAlphaAndKeepsToThePicture) {
   const Argb clear{0x00FF0000u}, solid{0xFFFF0000u};
-  const auto paint = makePathGradient(PaintPath::ellipse({-50, -50, 200, 200}), clear, solid, 0, 0, RectI{0, 0, 120, 80});
+  const auto paint =
+      makePathGradient(PaintPath::ellipse({-50, -50, 200, 200}), clear, solid, 0, 0, RectI{0, 0, 120, 80});
   EXPECT_EQ(paint.origin, (PointI{0, 0}));
   EXPECT_EQ(paint.image.width, 120);
   EXPECT_EQ(paint.image.height, 80);

@@ -16,8 +16,7 @@ struct Profiles {
   std::vector<float> upper, lower;
 };
 
-Profiles evaluate(int32_t variant, int32_t contup, int32_t contleft, int32_t p1, int32_t p2,
-                  int32_t p3) {
+Profiles evaluate(int32_t variant, int32_t contup, int32_t contleft, int32_t p1, int32_t p2, int32_t p3) {
   ShapeState state = makeShapeState(contup, contleft, p1, p2, p3);
   Profiles out;
   for (int32_t i = 0; i <= state.N; ++i) {
@@ -157,8 +156,8 @@ TEST(ShapeCatalogue, EveryVariantStaysFinite) {
   struct Params {
     int32_t p1, p2, p3;
   };
-  const Params paramSets[] = {{0, 0, 0},   {50, 50, 50},   {100, 100, 100}, {20, 70, 35},
-                              {0, 50, 0},  {95, 5, 100},   {-30, 150, -20}, {-20, -50, 200}};
+  const Params paramSets[] = {{0, 0, 0},  {50, 50, 50}, {100, 100, 100}, {20, 70, 35},
+                              {0, 50, 0}, {95, 5, 100}, {-30, 150, -20}, {-20, -50, 200}};
   const int32_t contups[] = {2, 3, 4, 41, 42};
   const int32_t contlefts[] = {0, 12};
   for (int32_t variant = 0; variant < kShapeVariantCount; ++variant) {
@@ -168,8 +167,8 @@ TEST(ShapeCatalogue, EveryVariantStaysFinite) {
           const Profiles p = evaluate(variant, contup, contleft, ps.p1, ps.p2, ps.p3);
           for (size_t i = 0; i < p.upper.size(); ++i) {
             ASSERT_TRUE(std::isfinite(p.upper[i]) && std::isfinite(p.lower[i]))
-                << "variant " << variant << " params " << ps.p1 << "," << ps.p2 << "," << ps.p3
-                << " contup " << contup << " contleft " << contleft << " column " << i;
+                << "variant " << variant << " params " << ps.p1 << "," << ps.p2 << "," << ps.p3 << " contup " << contup
+                << " contleft " << contleft << " column " << i;
           }
         }
       }

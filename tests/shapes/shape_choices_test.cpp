@@ -17,7 +17,7 @@ TEST(ShapeChoices, PresetsWriteTheChosenComponentOnlyAndKeepAThirdParameterTheyL
     int32_t p1, p2, p3;  // p3 after the choice, starting from 77
   };
   const Case cases[] = {
-      {1, {true, true, true}, 50, 50, 50},   {22, {false, false, false}, 0, 0, 77},
+      {1, {true, true, true}, 50, 50, 50},    {22, {false, false, false}, 0, 0, 77},
       {20, {true, false, false}, 20, 30, 77}, {7, {true, true, false}, 0, 50, 77},
       {39, {true, true, true}, 20, 100, 100}, {14, {true, true, true}, 0, 0, 0},
       {25, {true, true, true}, 0, 0, 50},
@@ -49,9 +49,9 @@ TEST(ShapeChoices, PresetsWriteTheChosenComponentOnlyAndKeepAThirdParameterTheyL
 
 TEST(ShapeChoices, PanelPressesPickTheirCellAndPressesPastTheCellsPickNothing) {
   // A 420 x 120 panel has 30 x 30 cells.
-  EXPECT_EQ(panelVariantAt(3 * 30 + 5, 30 + 5, 420, 120), 7);   // row 2, column 4
+  EXPECT_EQ(panelVariantAt(3 * 30 + 5, 30 + 5, 420, 120), 7);  // row 2, column 4
   EXPECT_EQ(panelVariantAt(0, 0, 420, 120), 0);
-  EXPECT_EQ(panelVariantAt(419, 119, 420, 120), 26);            // row 4, column 14
+  EXPECT_EQ(panelVariantAt(419, 119, 420, 120), 26);  // row 4, column 14
   EXPECT_EQ(panelVariantAt(2 * 30, 3 * 30, 420, 120), 39);
   // 425 / 14 rounds to 30: the last five pixels lie outside every cell.
   EXPECT_EQ(panelVariantAt(421, 10, 425, 120), std::nullopt);

@@ -77,8 +77,8 @@ void literalAddImages(const PixelBuffer& from, const ProcessingRect& fromRect, i
     for (int32_t y = toRect.bottom; y >= toRect.top; --y) {
       const int32_t fx = x + fromRect.left - toRect.left, fy = y + fromRect.bottom - toRect.bottom;
       for (int32_t c = 0; c < 3; ++c) {
-        const int32_t v = fromMultiplier * (fromOffset + byteAt(from, fx, fy, c)) +
-                          toMultiplier * (toOffset + byteAt(to, x, y, c));
+        const int32_t v =
+            fromMultiplier * (fromOffset + byteAt(from, fx, fy, c)) + toMultiplier * (toOffset + byteAt(to, x, y, c));
         byteAt(to, x, y, c) = static_cast<uint8_t>(limit(v));
       }
     }

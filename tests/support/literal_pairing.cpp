@@ -11,7 +11,8 @@ namespace {
 class LiteralPairing {
  public:
   LiteralPairing(std::span<const Connection> list, int32_t contup)
-      : list_(list), N_(std::max(contup, 0)),
+      : list_(list),
+        N_(std::max(contup, 0)),
         depth_(list.size() + 1, std::vector<int32_t>(static_cast<size_t>(N_) + 1, 0)),
         inUse_(static_cast<size_t>(N_) + 1, 0) {}
 
@@ -23,16 +24,31 @@ class LiteralPairing {
       int32_t a = 1;
       int32_t b = 0;
       switch (k.connectionClass) {
-        case 1: case 2: a = 1; b = k.firstEnd; break;
-        case 3: case 4: a = k.firstEnd; b = N_; break;
-        case 5: case 6: a = k.firstEnd; b = k.secondEnd; break;
+        case 1:
+        case 2:
+          a = 1;
+          b = k.firstEnd;
+          break;
+        case 3:
+        case 4:
+          a = k.firstEnd;
+          b = N_;
+          break;
+        case 5:
+        case 6:
+          a = k.firstEnd;
+          b = k.secondEnd;
+          break;
         case 7:
           if (k.firstEnd != k.secondEnd) {
             a = std::min(k.firstEnd, k.secondEnd);
             b = std::max(k.firstEnd, k.secondEnd);
           }
           break;
-        case 8: a = 1; b = N_; break;
+        case 8:
+          a = 1;
+          b = N_;
+          break;
         default: break;
       }
       for (int32_t c = std::max(a, 1); c <= std::min(b, N_); ++c) {
@@ -57,7 +73,8 @@ class LiteralPairing {
   const Connection& at(int32_t n) const { return list_[static_cast<size_t>(n) - 1]; }
 
   void mark(int32_t e, int32_t a, int32_t b) {
-    for (int32_t c = std::max(a, 1); c <= std::min(b, N_); ++c) depth_[static_cast<size_t>(e)][static_cast<size_t>(c)] += 1;
+    for (int32_t c = std::max(a, 1); c <= std::min(b, N_); ++c)
+      depth_[static_cast<size_t>(e)][static_cast<size_t>(c)] += 1;
   }
   void addAt(int32_t e, int32_t c) { mark(e, c, c); }
 
@@ -75,60 +92,107 @@ class LiteralPairing {
     auto hi = [](const Connection& k) { return std::max(k.firstEnd, k.secondEnd); };
     switch (P.connectionClass * 10 + Q.connectionClass) {
       case 11:
-        if (P.firstEnd > Q.firstEnd) mark(p, 1, Q.firstEnd); else mark(q, 1, P.firstEnd);
+        if (P.firstEnd > Q.firstEnd)
+          mark(p, 1, Q.firstEnd);
+        else
+          mark(q, 1, P.firstEnd);
         break;
       case 12: mark(q, 1, std::min(P.firstEnd, Q.firstEnd)); break;
       case 13: mark(q, Q.firstEnd, P.firstEnd); break;
       case 14: mark(q, Q.firstEnd, P.firstEnd); break;
       case 15: mark(p, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd)); break;
       case 16: mark(q, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd)); break;
-      case 17: if (!vertical(Q)) mark(q, lo(Q), std::min(hi(Q), P.firstEnd)); break;
+      case 17:
+        if (!vertical(Q)) mark(q, lo(Q), std::min(hi(Q), P.firstEnd));
+        break;
       case 18: mark(q, 1, P.firstEnd); break;
       case 22:
-        if (Q.firstEnd < P.firstEnd) mark(q, 1, Q.firstEnd); else mark(p, 1, P.firstEnd);
+        if (Q.firstEnd < P.firstEnd)
+          mark(q, 1, Q.firstEnd);
+        else
+          mark(p, 1, P.firstEnd);
         break;
       case 23: mark(p, Q.firstEnd, P.firstEnd); break;
       case 24: mark(q, Q.firstEnd, P.firstEnd); break;
-      case 25: if (Q.firstEnd < P.firstEnd) mark(p, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd)); break;
-      case 26: if (Q.firstEnd < P.firstEnd) mark(q, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd)); break;
-      case 27: if (!vertical(Q)) mark(p, lo(Q), std::min(hi(Q), P.firstEnd)); break;
+      case 25:
+        if (Q.firstEnd < P.firstEnd) mark(p, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd));
+        break;
+      case 26:
+        if (Q.firstEnd < P.firstEnd) mark(q, Q.firstEnd, std::min(Q.secondEnd, P.firstEnd));
+        break;
+      case 27:
+        if (!vertical(Q)) mark(p, lo(Q), std::min(hi(Q), P.firstEnd));
+        break;
       case 28: mark(p, 1, P.firstEnd); break;
       case 33:
-        if (Q.firstEnd < P.firstEnd) mark(q, P.firstEnd, N); else mark(p, Q.firstEnd, N);
+        if (Q.firstEnd < P.firstEnd)
+          mark(q, P.firstEnd, N);
+        else
+          mark(p, Q.firstEnd, N);
         break;
       case 34: mark(q, std::max(P.firstEnd, Q.firstEnd), N); break;
-      case 35: if (Q.secondEnd >= P.firstEnd) mark(p, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd); break;
-      case 36: if (Q.secondEnd >= P.firstEnd) mark(q, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd); break;
-      case 37: if (!vertical(Q)) mark(q, std::max(lo(Q), P.firstEnd), hi(Q)); break;
+      case 35:
+        if (Q.secondEnd >= P.firstEnd) mark(p, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd);
+        break;
+      case 36:
+        if (Q.secondEnd >= P.firstEnd) mark(q, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd);
+        break;
+      case 37:
+        if (!vertical(Q)) mark(q, std::max(lo(Q), P.firstEnd), hi(Q));
+        break;
       case 38: mark(q, P.firstEnd, N); break;
       case 44:
-        if (P.firstEnd > Q.firstEnd) mark(p, P.firstEnd, N); else mark(q, Q.firstEnd, N);
+        if (P.firstEnd > Q.firstEnd)
+          mark(p, P.firstEnd, N);
+        else
+          mark(q, Q.firstEnd, N);
         break;
-      case 45: if (Q.secondEnd >= P.firstEnd) mark(p, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd); break;
-      case 46: if (Q.secondEnd >= P.firstEnd) mark(q, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd); break;
-      case 47: if (!vertical(Q)) mark(p, std::max(lo(Q), P.firstEnd), hi(Q)); break;
+      case 45:
+        if (Q.secondEnd >= P.firstEnd) mark(p, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd);
+        break;
+      case 46:
+        if (Q.secondEnd >= P.firstEnd) mark(q, std::max(P.firstEnd, Q.firstEnd), Q.secondEnd);
+        break;
+      case 47:
+        if (!vertical(Q)) mark(p, std::max(lo(Q), P.firstEnd), hi(Q));
+        break;
       case 48: mark(p, P.firstEnd, N); break;
       case 55: {
         const int32_t a = std::max(P.firstEnd, Q.firstEnd);
         const int32_t b = std::min(P.secondEnd, Q.secondEnd);
-        if (P.secondEnd > Q.secondEnd) mark(p, a, b); else mark(q, a, b);
+        if (P.secondEnd > Q.secondEnd)
+          mark(p, a, b);
+        else
+          mark(q, a, b);
         break;
       }
       case 56: mark(q, std::max(P.firstEnd, Q.firstEnd), std::min(P.secondEnd, Q.secondEnd)); break;
-      case 57: if (!vertical(Q)) mark(q, std::max(P.firstEnd, lo(Q)), std::min(P.secondEnd, hi(Q))); break;
+      case 57:
+        if (!vertical(Q)) mark(q, std::max(P.firstEnd, lo(Q)), std::min(P.secondEnd, hi(Q)));
+        break;
       case 58: mark(q, P.firstEnd, P.secondEnd); break;
       case 66: {
         const int32_t a = std::max(P.firstEnd, Q.firstEnd);
         const int32_t b = std::min(P.secondEnd, Q.secondEnd);
-        if (Q.secondEnd < P.secondEnd) mark(q, a, b); else mark(p, a, b);
+        if (Q.secondEnd < P.secondEnd)
+          mark(q, a, b);
+        else
+          mark(p, a, b);
         break;
       }
-      case 67: if (!vertical(Q)) mark(p, std::max(P.firstEnd, lo(Q)), std::min(P.secondEnd, hi(Q))); break;
+      case 67:
+        if (!vertical(Q)) mark(p, std::max(P.firstEnd, lo(Q)), std::min(P.secondEnd, hi(Q)));
+        break;
       case 68: mark(p, P.firstEnd, P.secondEnd); break;
       case 77: sevens(p, q); break;
-      case 78: if (!vertical(P)) mark(q, lo(P), hi(P)); break;
+      case 78:
+        if (!vertical(P)) mark(q, lo(P), hi(P));
+        break;
       case 88:
-        if (P.firstEnd > Q.firstEnd) mark(p, 1, N); else mark(q, 1, N);
+        if (P.firstEnd > Q.firstEnd)
+          mark(p, 1, N);
+        else
+          mark(q, 1, N);
         break;
       default: break;
     }
@@ -137,7 +201,9 @@ class LiteralPairing {
   void sevens(int32_t p, int32_t q) {
     const Connection& P = at(p);
     const Connection& Q = at(q);
-    if (P.firstEnd == P.secondEnd || Q.firstEnd == Q.secondEnd || P.firstEnd == Q.firstEnd || P.secondEnd == Q.secondEnd) return;
+    if (P.firstEnd == P.secondEnd || Q.firstEnd == Q.secondEnd || P.firstEnd == Q.firstEnd ||
+        P.secondEnd == Q.secondEnd)
+      return;
     const bool pIsA = P.firstEnd < Q.firstEnd;
     const int32_t a = pIsA ? p : q;
     const int32_t b = pIsA ? q : p;
@@ -192,7 +258,8 @@ void literalLevels(std::span<const Connection> list, LevelTable& table) {
     int32_t level = 0;
     for (size_t i = 0; i < order.size(); ++i) {
       const int32_t n = order[i];
-      if (i == 0 || list[static_cast<size_t>(n) - 1].group != list[static_cast<size_t>(order[i - 1]) - 1].group) ++level;
+      if (i == 0 || list[static_cast<size_t>(n) - 1].group != list[static_cast<size_t>(order[i - 1]) - 1].group)
+        ++level;
       table.at(c, n) = level;
     }
     table.at(c, 0) = level;

@@ -21,9 +21,7 @@ class RecordingMessenger final : public Messenger {
   void information(std::string_view text) override {
     messages.push_back({Message::Kind::Information, std::string(text)});
   }
-  void error(std::string_view text) override {
-    messages.push_back({Message::Kind::Error, std::string(text)});
-  }
+  void error(std::string_view text) override { messages.push_back({Message::Kind::Error, std::string(text)}); }
   Answer question(std::string_view text, QuestionButtons) override {
     messages.push_back({Message::Kind::Question, std::string(text)});
     if (onQuestion) onQuestion();

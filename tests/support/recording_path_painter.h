@@ -18,9 +18,7 @@ class RecordingPathPainter final : public PathPainter {
     Paint paint;
     double width = 0;
   };
-  void fill(Picture&, const PaintPath& path, const Paint& paint) override {
-    calls.push_back({false, path, paint, 0});
-  }
+  void fill(Picture&, const PaintPath& path, const Paint& paint) override { calls.push_back({false, path, paint, 0}); }
   void stroke(Picture&, const PaintPath& path, const Paint& paint, double width) override {
     calls.push_back({true, path, paint, width});
   }

@@ -133,7 +133,8 @@ ColoursDialog::~ColoursDialog() { previewWatcher_->waitForFinished(); }
 QWidget* ColoursDialog::buildPanel() {
   auto* box = new QGroupBox(QStringLiteral("Color Panel"), this);
   auto* layout = new QVBoxLayout(box);
-  swatchView_ = new SwatchRowView(colours_, row_, [this](int32_t s, Qt::MouseButton b) { swatchPressed(s, b); }, box);
+  swatchView_ = new SwatchRowView(
+      colours_, row_, [this](int32_t s, Qt::MouseButton b) { swatchPressed(s, b); }, box);
   layout->addWidget(swatchView_);
   slider_ = new QScrollBar(Qt::Horizontal, box);
   slider_->setObjectName(QStringLiteral("offset"));
@@ -437,7 +438,8 @@ void ColoursDialog::chooseBackground() {
 }
 
 void ColoursDialog::showReadout(Colour colour) {
-  readout_->setText(QStringLiteral("  R= %1  G= %2  B= %3").arg(redOf(colour)).arg(greenOf(colour)).arg(blueOf(colour)));
+  readout_->setText(
+      QStringLiteral("  R= %1  G= %2  B= %3").arg(redOf(colour)).arg(greenOf(colour)).arg(blueOf(colour)));
 }
 
 void ColoursDialog::setSwatch(QLabel* swatch, Colour colour) {

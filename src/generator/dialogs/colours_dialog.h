@@ -142,7 +142,7 @@ class ColoursDialog final : public QDialog {
   std::unique_ptr<ColoursPreview> previewer_;
   QFutureWatcher<RasterImage>* previewWatcher_ = nullptr;
   bool previewInFlight_ = false;  // until its result has been shown
-  bool previewWanted_ = false;  // a change arrived while a preview was drawn
+  bool previewWanted_ = false;    // a change arrived while a preview was drawn
   QImage previewImage_;
 };
 

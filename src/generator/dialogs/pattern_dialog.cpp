@@ -120,9 +120,9 @@ PatternDialog::PatternDialog(PatternDialogHost& host, QWidget* parent)
   order.insert(order.end(), swatches_.begin(), swatches_.end());
   order.push_back(allSides_);
   order.insert(order.end(), includingSides_.begin(), includingSides_.end());
-  order.insert(order.end(), {borderRow_->styleList(), borderRow_->startColourList(), borderRow_->endColourList(),
-                             borderRow_->gradientList(), borderRow_->hatchList(), borderRow_->textureList(), fill_,
-                             lineWidth_});
+  order.insert(order.end(),
+               {borderRow_->styleList(), borderRow_->startColourList(), borderRow_->endColourList(),
+                borderRow_->gradientList(), borderRow_->hatchList(), borderRow_->textureList(), fill_, lineWidth_});
   order.insert(order.end(), modes_.begin(), modes_.end());
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   connect(multilineWidth_, &QScrollBar::valueChanged, this, [this] { changed(); });
@@ -247,10 +247,12 @@ QWidget* PatternDialog::buildAutomaticPanel() {
   densityByColours_ = new QPushButton(QStringLiteral("Set"), panel);
   densityByColours_->setObjectName(QStringLiteral("densityByColours"));
   grid->addWidget(densityByColours_, 4, 0);
-  grid->addWidget(new QLabel(QStringLiteral("Set Vertical or Horizontal density accordance with number of colors. "), panel), 4, 1);
+  grid->addWidget(
+      new QLabel(QStringLiteral("Set Vertical or Horizontal density accordance with number of colors. "), panel), 4, 1);
   densityBySelection_ = new QPushButton(QStringLiteral("Set"), panel);
   densityBySelection_->setObjectName(QStringLiteral("densityBySelection"));
-  densityBySelectionText_ = new QLabel(QStringLiteral("Set vertical and horizontal density equal selection dimensions"), panel);
+  densityBySelectionText_ =
+      new QLabel(QStringLiteral("Set vertical and horizontal density equal selection dimensions"), panel);
   grid->addWidget(densityBySelection_, 5, 0);
   grid->addWidget(densityBySelectionText_, 5, 1);
 
@@ -371,10 +373,10 @@ void PatternDialog::load() {
 void PatternDialog::patternChosen(int pattern) {
   if (pattern < 0) return;
   const PatternParameters parameters = patternParameters(pattern, verticalDensity_->integer());
-  firstLabel_->setText(QString::fromUtf8(parameters.first.label.data(),
-                                         static_cast<qsizetype>(parameters.first.label.size())));
-  secondLabel_->setText(QString::fromUtf8(parameters.second.label.data(),
-                                          static_cast<qsizetype>(parameters.second.label.size())));
+  firstLabel_->setText(
+      QString::fromUtf8(parameters.first.label.data(), static_cast<qsizetype>(parameters.first.label.size())));
+  secondLabel_->setText(
+      QString::fromUtf8(parameters.second.label.data(), static_cast<qsizetype>(parameters.second.label.size())));
   firstLabel_->setVisible(parameters.first.shown);
   first_->setVisible(parameters.first.shown);
   secondLabel_->setVisible(parameters.second.shown);
@@ -421,9 +423,9 @@ void PatternDialog::applyLayout() {
   multiOutlinePanel_->setVisible(layout.panel == PatternPanel::MultiOutline);
   complexPanel_->setVisible(layout.panel == PatternPanel::Complex);
   for (QWidget* panel : {automaticPanel_, multiOutlinePanel_, complexPanel_}) panel->setEnabled(layout.panelEnabled);
-  for (QWidget* control : std::initializer_list<QWidget*>{pattern_, patternLabel_, penStyle_, penStyleLabel_, first_,
-                                                          firstLabel_, second_, secondLabel_, densityBySelection_,
-                                                          densityBySelectionText_}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{pattern_, patternLabel_, penStyle_, penStyleLabel_, first_, firstLabel_, second_,
+                                       secondLabel_, densityBySelection_, densityBySelectionText_}) {
     control->setEnabled(layout.patternControlsEnabled);
   }
   fillRow_->showLists(layout.fillLists);

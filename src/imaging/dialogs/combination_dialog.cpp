@@ -101,7 +101,8 @@ void CombinationDialog::sourcesChosen() {
     information_->clear();
     return;
   }
-  rectangles_ = combineRectangles(sources_[static_cast<size_t>(first)].area, sources_[static_cast<size_t>(second)].area);
+  rectangles_ =
+      combineRectangles(sources_[static_cast<size_t>(first)].area, sources_[static_cast<size_t>(second)].area);
   information_->setText(QString::fromStdString(outputSizeText(rectangles_)));
 }
 
@@ -122,7 +123,7 @@ void CombinationDialog::accept() {
     return;
   }
   CombineSettings chosen;
-  chosen.mode = options_[1]->isChecked() ? CombineMode::Darkest
+  chosen.mode = options_[1]->isChecked()   ? CombineMode::Darkest
                 : options_[2]->isChecked() ? CombineMode::Lightest
                                            : CombineMode::Add;
   chosen.firstOffset = *firstOffset;

@@ -24,7 +24,7 @@ constexpr const char* kWeightMessage = "Please enter the weight as a whole numbe
 // The entries of "Base On:" and the number each keeps: -1 does nothing,
 // -2 resets, others are filter types.
 const std::pair<const char*, int> kBaseOn[] = {
-    {"<none>", -1}, {"<reset>", -2},      {"Blur", 1},    {"Blur More", 2},
+    {"<none>", -1}, {"<reset>", -2},    {"Blur", 1},    {"Blur More", 2},
     {"Soften", 3},  {"Soften More", 4}, {"Sharpen", 5}, {"Sharpen More", 6},
 };
 
@@ -112,7 +112,8 @@ void CustomFilterDialog::prepare() {
   baseOnChosen(1);  // "<reset>", then "<none>" shows
   baseOn_->setCurrentIndex(0);
   names_->clear();
-  for (const StoredFilterName& stored : store_.names()) names_->addItem(QString::fromStdString(stored.name), stored.number);
+  for (const StoredFilterName& stored : store_.names())
+    names_->addItem(QString::fromStdString(stored.name), stored.number);
   names_->setCurrentIndex(-1);
   names_->setEditText(QStringLiteral("New Filter"));
 }
@@ -123,7 +124,8 @@ void CustomFilterDialog::boxChanged(int index) {
   QLineEdit* box = boxes_[static_cast<size_t>(index)];
   QPalette palette = box->palette();
   const QPalette standard = this->palette();
-  palette.setColor(QPalette::Base, boxValue(box) != 0 ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
+  palette.setColor(QPalette::Base,
+                   boxValue(box) != 0 ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
   box->setPalette(palette);
   if (autoCalc_->isChecked()) recalculateWeight();
 }
@@ -186,8 +188,8 @@ void CustomFilterDialog::accept() {
   // name was typed.
   const int picked = names_->currentIndex();
   const QString name = names_->currentText();
-  const int32_t number = picked >= 0 && names_->itemText(picked) == name ? names_->itemData(picked).toInt()
-                                                                          : store_.count() + 1;
+  const int32_t number =
+      picked >= 0 && names_->itemText(picked) == name ? names_->itemData(picked).toInt() : store_.count() + 1;
   StoredKernel stored;
   for (int i = 0; i < kSide * kSide; ++i) {
     stored.boxes[static_cast<size_t>(i)] = values[static_cast<size_t>(i / kSide)][static_cast<size_t>(i % kSide)];

@@ -21,7 +21,7 @@ constexpr int kSampleWidth = 96;
 constexpr int kSampleHeight = 72;
 
 constexpr const char* kCaptions[kGalleryEffects] = {
-    "GrayScale", "Sharpen edges", "Sharpen edges1", "Sharpen", "Blur",     "Highlight", "Shadow",
+    "GrayScale", "Sharpen edges", "Sharpen edges1", "Sharpen",   "Blur",    "Highlight", "Shadow",
     "Emboss",    "Emboss1",       "Contour",        "Texturize", "BlWhite", "Colourize", "Combine",
 };
 

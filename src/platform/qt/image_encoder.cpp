@@ -42,8 +42,7 @@ std::optional<ImageFormat> imageFormatForPath(std::string_view path) {
   return std::nullopt;
 }
 
-std::string encodeImage(const RasterImage& image, ImageFormat format, std::vector<char>& bytes,
-                        int jpegQuality) {
+std::string encodeImage(const RasterImage& image, ImageFormat format, std::vector<char>& bytes, int jpegQuality) {
   bytes.clear();
   if (image.empty()) return "cannot encode an empty picture";
   if (format == ImageFormat::Png) {
@@ -59,8 +58,7 @@ std::string encodeImage(const RasterImage& image, ImageFormat format, std::vecto
   QImageWriter writer(&buffer, qtFormatName(format));
   if (format == ImageFormat::Jpeg) writer.setQuality(std::clamp(jpegQuality, 0, 100));
   if (!writer.write(view)) {
-    return std::string("cannot encode ") + qtFormatName(format) + ": " +
-           writer.errorString().toStdString();
+    return std::string("cannot encode ") + qtFormatName(format) + ": " + writer.errorString().toStdString();
   }
   bytes.assign(encoded.constData(), encoded.constData() + encoded.size());
   return {};

@@ -33,12 +33,12 @@ namespace {
 // them. Anything else Qt may have a plugin for (ICNS, TGA, MNG, ...) is
 // never handed a file: exotic decoders are where hostile files do harm.
 struct KnownFormat {
-  const char* format;              // Qt's name, used to pick the writer
+  const char* format;  // Qt's name, used to pick the writer
   const char* description;
   const char* readExtensions;
-  const char* writeExtensions;     // nullptr: Zefrin does not write it
+  const char* writeExtensions;  // nullptr: Zefrin does not write it
   const char* mimeType;
-  const char* detectedAs[3];       // what content detection may call it
+  const char* detectedAs[3];  // what content detection may call it
 };
 
 const KnownFormat kKnownFormats[] = {
@@ -69,8 +69,8 @@ const KnownFormat* knownFormatDetectedAs(const QByteArray& detected) {
 constexpr int kAllocationLimitMb = static_cast<int>((kMaxImagePixels * 4) >> 20) + 1;
 
 bool sizeAccepted(QSize size) {
-  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxImageSide &&
-         size.height() <= kMaxImageSide && int64_t{size.width()} * size.height() <= kMaxImagePixels;
+  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxImageSide && size.height() <= kMaxImageSide &&
+         int64_t{size.width()} * size.height() <= kMaxImagePixels;
 }
 
 std::string tooLargeReason(QSize size) {
@@ -113,17 +113,12 @@ std::string openFailure(const std::string& path, int error) {
         return "The file is a symbolic link to a file that does not exist.";
       }
       return "The file does not exist.";
-    case ELOOP:
-      return "The file's name leads round a loop of symbolic links.";
+    case ELOOP: return "The file's name leads round a loop of symbolic links.";
     case EACCES:
-    case EPERM:
-      return "You are not allowed to read this file.";
-    case ENOTDIR:
-      return "A part of the file's path is not a folder.";
-    case ENAMETOOLONG:
-      return "The file's name is too long.";
-    default:
-      return std::string("The file cannot be opened: ") + std::strerror(error) + ".";
+    case EPERM: return "You are not allowed to read this file.";
+    case ENOTDIR: return "A part of the file's path is not a folder.";
+    case ENAMETOOLONG: return "The file's name is too long.";
+    default: return std::string("The file cannot be opened: ") + std::strerror(error) + ".";
   }
 }
 
@@ -138,7 +133,7 @@ OpenedFile openForReading(const std::string& path) {
   } else if (S_ISDIR(info.st_mode)) {
     refusal = "This is a folder, not a file.";
   } else if (!S_ISREG(info.st_mode)) {
-    refusal = S_ISFIFO(info.st_mode) ? "This is a pipe, not a file."
+    refusal = S_ISFIFO(info.st_mode)   ? "This is a pipe, not a file."
               : S_ISSOCK(info.st_mode) ? "This is a socket, not a file."
                                        : "This is a device, not a file.";
   }
@@ -234,8 +229,7 @@ bool readableExtension(const std::string& extension) {
 std::string unsupportedReason(const std::string& path, const QByteArray& detected) {
   const std::string extension = upperExtension(path);
   const std::string byContent = detected.toUpper().toStdString();
-  if (!extension.empty() && !readableExtension(extension) && extension != byContent &&
-      extension.size() <= 5) {
+  if (!extension.empty() && !readableExtension(extension) && extension != byContent && extension.size() <= 5) {
     return "Pictures in the " + extension + " format are not supported.";
   }
   if (detected.isEmpty()) return "The file is not a picture in a known format.";
@@ -243,8 +237,7 @@ std::string unsupportedReason(const std::string& path, const QByteArray& detecte
 }
 
 std::string noPixelsReason(QSize size) {
-  return "The picture has no pixels (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-         ").";
+  return "The picture has no pixels (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) + ").";
 }
 
 // Qt's own texts are often only "Unknown error"; the file's end says more.
@@ -410,8 +403,8 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
     }
     const std::string damage = checkOwnPng(png, record);
     if (!damage.empty()) {
-      result.error = "The " + name + " encoder made a file that cannot be read back (" + damage +
-                     "); nothing was written.";
+      result.error =
+          "The " + name + " encoder made a file that cannot be read back (" + damage + "); nothing was written.";
       return result;
     }
     bytes = QByteArray(png.data(), static_cast<qsizetype>(png.size()));
@@ -460,8 +453,7 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
   // A short write can go unreported (a full disk), so the bytes that reached
   // the file are counted before the old file is replaced.
   const qint64 written = out.write(bytes);
-  if (written != bytes.size() || !out.flush() || out.size() != bytes.size() ||
-      out.error() != QFileDevice::NoError) {
+  if (written != bytes.size() || !out.flush() || out.size() != bytes.size() || out.error() != QFileDevice::NoError) {
     const std::string why = out.error() != QFileDevice::NoError ? text(out.errorString()) : "the disk may be full";
     out.cancelWriting();
     result.error = "Not all of the file could be written (" + why + "); the old file is unchanged.";

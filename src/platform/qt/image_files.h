@@ -32,15 +32,14 @@ struct ImageLoadResult {
   std::string warning;  // opened, but the user should know (a damaged file)
 };
 
-inline constexpr const char* kDamagedFileWarning =
-    "The file is damaged; only part of the picture could be read.";
+inline constexpr const char* kDamagedFileWarning = "The file is damaged; only part of the picture could be read.";
 ImageLoadResult loadImageFile(const std::string& path);
 
 struct ImageSaveResult {
   bool ok = false;
   std::string error;  // why it failed, shown to the user
 };
-ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
-                              const ImageCodec& encoder, const SaveOptions& options = {});
+ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path, const ImageCodec& encoder,
+                              const SaveOptions& options = {});
 
 }  // namespace zefrin

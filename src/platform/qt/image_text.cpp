@@ -97,8 +97,8 @@ std::optional<std::string> readImageText(const std::string& path, const std::str
   while (file.read(reinterpret_cast<char*>(header.data()), header.size())) {
     const uint32_t length = bigEndian(header.data());
     const char* type = reinterpret_cast<const char*>(header.data() + 4);
-    const bool text = std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 ||
-                      std::memcmp(type, "iTXt", 4) == 0;
+    const bool text =
+        std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 || std::memcmp(type, "iTXt", 4) == 0;
     if (std::memcmp(type, "IEND", 4) == 0) break;
     if (!text || length > kMaxTextChunk) {
       if (!file.seekg(std::streamoff{length} + 4, std::ios::cur)) break;  // the body and its CRC

@@ -72,9 +72,7 @@ struct Band {
 
 class Deflater {
  public:
-  Deflater() {
-    ok_ = deflateInit2(&stream_, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-  }
+  Deflater() { ok_ = deflateInit2(&stream_, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
   ~Deflater() {
     if (ok_) deflateEnd(&stream_);
   }
@@ -115,8 +113,7 @@ void compressBand(const RasterImage& image, Band& band) noexcept {
     const int32_t width = image.width();
     const size_t rowLength = static_cast<size_t>(filteredRowLength(width));
     // Very wide rows go to the compressor fewer at a time.
-    const auto rowsPerFeed =
-        static_cast<int32_t>(std::clamp<size_t>((size_t{1} << 26) / rowLength, 1, kRowsPerFeed));
+    const auto rowsPerFeed = static_cast<int32_t>(std::clamp<size_t>((size_t{1} << 26) / rowLength, 1, kRowsPerFeed));
     std::vector<unsigned char> filtered(rowLength * static_cast<size_t>(rowsPerFeed));
     for (int32_t y = band.firstRow; y < band.endRow; y += rowsPerFeed) {
       const int32_t rows = std::min(rowsPerFeed, band.endRow - y);

@@ -38,8 +38,8 @@ struct PngText {
 // Encodes `image` into `bytes`. Returns an empty text on success, otherwise
 // what went wrong. `bands` is how many parts are compressed side by side
 // (0: one per core, at most four); the file is the same kind either way.
-std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, PngDataRecord& record,
-                         int bands = 0, std::span<const PngText> texts = {});
+std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, PngDataRecord& record, int bands = 0,
+                         std::span<const PngText> texts = {});
 
 // Whether `bytes` is a whole PNG whose pixel data is exactly what the
 // encoder recorded: signature, header, chunk CRCs, one zlib stream (with its

@@ -76,8 +76,8 @@ bool rasterFromClipboardImage(const QImage& image, RasterImage& picture, std::st
     }
     picture = std::move(converted);
   } catch (const std::bad_alloc&) {
-    problem = "There is not enough memory for the picture on the clipboard (" + std::to_string(image.width()) +
-              " x " + std::to_string(image.height()) + " pixels).";
+    problem = "There is not enough memory for the picture on the clipboard (" + std::to_string(image.width()) + " x " +
+              std::to_string(image.height()) + " pixels).";
     return false;
   }
   return true;

@@ -17,12 +17,8 @@ QPainterPath toQt(const PaintPath& path) {
   out.setFillRule(Qt::WindingFill);
   const QRectF rect(path.rect.x, path.rect.y, path.rect.width, path.rect.height);
   switch (path.kind) {
-    case PaintPath::Kind::Rectangle:
-      out.addRect(rect);
-      break;
-    case PaintPath::Kind::Ellipse:
-      out.addEllipse(rect);
-      break;
+    case PaintPath::Kind::Rectangle: out.addRect(rect); break;
+    case PaintPath::Kind::Ellipse: out.addEllipse(rect); break;
     case PaintPath::Kind::Polygon:
     case PaintPath::Kind::Polyline:
       if (path.points.empty()) break;
@@ -55,7 +51,10 @@ QBrush linearBrush(const LinearGradientPaint& paint) {
   switch (paint.mode) {
     case gradient_mode::kHorizontal: to = QPointF(1, 0); break;
     case gradient_mode::kForwardDiagonal: to = QPointF(1, 1); break;
-    case gradient_mode::kBackwardDiagonal: from = QPointF(1, 0); to = QPointF(0, 1); break;
+    case gradient_mode::kBackwardDiagonal:
+      from = QPointF(1, 0);
+      to = QPointF(0, 1);
+      break;
     default: break;
   }
   QLinearGradient gradient(from, to);

@@ -13,9 +13,7 @@ namespace zefrin {
 
 namespace {
 
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // "Software\Kelvarn\zefrin" -> "Software/Kelvarn/zefrin": either slash
 // separates groups, empty parts are dropped.
@@ -33,10 +31,9 @@ QString keyFor(std::string_view key, std::string_view name) {
 }  // namespace
 
 QtSettingsStore::QtSettingsStore(const std::string& iniFile)
-    : settings_(iniFile.empty()
-                    ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                  QStringLiteral("Kelvarn"), QStringLiteral("zefrin"))
-                    : std::make_unique<QSettings>(QString::fromStdString(iniFile), QSettings::IniFormat)) {}
+    : settings_(iniFile.empty() ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                              QStringLiteral("Kelvarn"), QStringLiteral("zefrin"))
+                                : std::make_unique<QSettings>(QString::fromStdString(iniFile), QSettings::IniFormat)) {}
 
 QtSettingsStore::~QtSettingsStore() = default;
 
@@ -62,11 +59,8 @@ std::optional<int32_t> QtSettingsStore::readNumber(std::string_view key, std::st
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      number = value.toLongLong(&ok);
-      break;
-    default:
-      return std::nullopt;  // missing, a list, or something stranger
+    case QMetaType::ULongLong: number = value.toLongLong(&ok); break;
+    default: return std::nullopt;  // missing, a list, or something stranger
   }
   if (!ok || number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
     return std::nullopt;
@@ -77,15 +71,11 @@ std::optional<int32_t> QtSettingsStore::readNumber(std::string_view key, std::st
 std::optional<std::string> QtSettingsStore::readText(std::string_view key, std::string_view name) const {
   const QVariant value = settings_->value(keyFor(key, name));
   switch (value.typeId()) {
-    case QMetaType::QString:
-      return value.toString().toStdString();
-    case QMetaType::QByteArray:
-      return value.toByteArray().toStdString();
+    case QMetaType::QString: return value.toString().toStdString();
+    case QMetaType::QByteArray: return value.toByteArray().toStdString();
     case QMetaType::Int:
-    case QMetaType::LongLong:
-      return QString::number(value.toLongLong()).toStdString();
-    default:
-      return std::nullopt;
+    case QMetaType::LongLong: return QString::number(value.toLongLong()).toStdString();
+    default: return std::nullopt;
   }
 }
 

@@ -85,8 +85,7 @@ TextSize QtTextPainter::measure(const TextFont& font, std::string_view text) {
   return TextSize{roundHalfEven(metrics.horizontalAdvance(qtText(text))), roundHalfEven(metrics.height())};
 }
 
-void QtTextPainter::draw(RasterImage& target, const TextFont& font, std::string_view text, PointI at,
-                         Colour colour) {
+void QtTextPainter::draw(RasterImage& target, const TextFont& font, std::string_view text, PointI at, Colour colour) {
   if (target.empty()) return;
   QImage image = wrap(target);
   QPainter painter(&image);

@@ -25,8 +25,8 @@ class QtTextPainter final : public TextPainter {
   void strokeOutline(RasterImage& target, const TextFont& font, std::string_view text, PointI at, Colour colour,
                      int32_t penWidth) override;
   RectI outlineBounds(const TextFont& font, std::string_view text, PointI at) override;
-  void fillLetters(RasterImage& target, const TextFont& font, std::string_view text, PointI at,
-                   const RasterImage& fill, const RectI& box) override;
+  void fillLetters(RasterImage& target, const TextFont& font, std::string_view text, PointI at, const RasterImage& fill,
+                   const RectI& box) override;
 };
 
 }  // namespace zefrin

@@ -16,8 +16,7 @@ double SystemClock::secondsSinceMidnight() {
   std::time_t seconds = system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  double fraction =
-      duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000 / 1e6;
+  double fraction = duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000 / 1e6;
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 

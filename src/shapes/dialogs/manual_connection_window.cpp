@@ -29,8 +29,7 @@ std::optional<Colour> askColour(QWidget* owner, Colour current) {
 
 }  // namespace
 
-ManualConnectionWindow::ManualConnectionWindow(GenSet& settings, const EngineServices& services,
-                                               QWidget* parent)
+ManualConnectionWindow::ManualConnectionWindow(GenSet& settings, const EngineServices& services, QWidget* parent)
     : QDialog(parent), settings_(settings), previewer_(services), pickColour_(askColour) {
   setObjectName("manualConnectionWindow");
   setWindowTitle("Image prototype window");
@@ -149,18 +148,11 @@ void ManualConnectionWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const ManualConnections::Press press = model_.press(at.x(), at.y());
   switch (press.kind) {
-    case ManualConnections::PressKind::Missed:
-      break;
+    case ManualConnections::PressKind::Missed: break;
     case ManualConnections::PressKind::Pending:
-    case ManualConnections::PressKind::Released:
-      update();
-      break;
-    case ManualConnections::PressKind::Disconnected:
-      redraw();
-      break;
-    case ManualConnections::PressKind::Connectable:
-      makeLink(press.first, press.second);
-      break;
+    case ManualConnections::PressKind::Released: update(); break;
+    case ManualConnections::PressKind::Disconnected: redraw(); break;
+    case ManualConnections::PressKind::Connectable: makeLink(press.first, press.second); break;
   }
   event->accept();
 }

@@ -60,8 +60,8 @@ void ShapePreviewView::paintBoxes(QPainter& painter) const {
   for (const ShapePreviewBox& box : boxes_) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0, 255, 0), 1));
-    painter.drawRect(QRectF(box.frame.left, box.frame.top, box.frame.right - box.frame.left,
-                            box.frame.bottom - box.frame.top));
+    painter.drawRect(
+        QRectF(box.frame.left, box.frame.top, box.frame.right - box.frame.left, box.frame.bottom - box.frame.top));
     if (box.points.empty()) continue;
     QPolygonF line;
     for (const PointI& p : box.points) line << QPointF(p.x, p.y);
@@ -112,8 +112,7 @@ void ShapePanel::paintCells(QPainter& painter) const {
       painter.setPen(QPen(QColor(200, 200, 200), 1));
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
-      const std::vector<PointI> outline =
-          variantOutline(panelVariant(column, row), 24, innerWidth, innerHeight, 0, 0);
+      const std::vector<PointI> outline = variantOutline(panelVariant(column, row), 24, innerWidth, innerHeight, 0, 0);
       QPolygonF polygon;
       for (const PointI& p : outline) {
         polygon << QPointF(cell.left() + 3 + p.x / double(kFine), cell.top() + 3 + p.y / double(kFine));
@@ -190,9 +189,11 @@ QWidget* ShapeDialog::buildComponent(int32_t component, const QString& title) {
   c.group = new QButtonGroup(box);
   for (int32_t v = 0; v < kShapeVariantCount; ++v) {
     const std::string_view label = shapeVariants()[static_cast<size_t>(v)].label;
-    auto* option = new QRadioButton(label.empty() ? QString::number(v) : QString::number(v) + QLatin1Char(' ') +
-                                                                          QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())),
-                                    c.options);
+    auto* option =
+        new QRadioButton(label.empty() ? QString::number(v)
+                                       : QString::number(v) + QLatin1Char(' ') +
+                                             QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())),
+                         c.options);
     option->setObjectName(QStringLiteral("variant%1_%2").arg(component).arg(v));
     c.group->addButton(option, v);
     grid->addWidget(option, v / kOptionColumns, v % kOptionColumns);
@@ -395,7 +396,8 @@ void ShapeDialog::updateLabels() {
 
 void ShapeDialog::activate() {
   if (beforeShow_) beforeShow_();
-  if (settings_.povorxy >= 1 && settings_.povorxy <= 4) turns_[static_cast<size_t>(settings_.povorxy - 1)]->setChecked(true);
+  if (settings_.povorxy >= 1 && settings_.povorxy <= 4)
+    turns_[static_cast<size_t>(settings_.povorxy - 1)]->setChecked(true);
   orientation_[settings_.orientxy != 0 ? 0 : 1]->setChecked(true);
   // The stored variants are checked without applying their presets again:
   // the parameters the user tuned stay.

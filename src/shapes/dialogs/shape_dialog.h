@@ -70,8 +70,7 @@ class ShapeDialog final : public QDialog {
  public:
   // beforeShow runs at each activation (the main window hides the active
   // image's selection frame there).
-  ShapeDialog(GenSet& settings, const EngineServices& services, std::function<void()> beforeShow,
-              QWidget* parent);
+  ShapeDialog(GenSet& settings, const EngineServices& services, std::function<void()> beforeShow, QWidget* parent);
 
   QRadioButton* variantOption(int32_t component, int32_t variant) const;
   QScrollBar* parameterBar(int32_t component, int32_t index) const;

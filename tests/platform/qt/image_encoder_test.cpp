@@ -15,9 +15,8 @@ namespace fs = std::filesystem;
 class ImageCodecsTest : public ::testing::Test {
  protected:
   ImageCodecsTest() {
-    dir = fs::temp_directory_path() /
-          ("zefrin-codecs-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("zefrin-codecs-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Every pixel different, so a swapped channel or row shows.

@@ -36,8 +36,9 @@ RasterImage patterned(int32_t width, int32_t height) {
   RasterImage image(width, height);
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < width; ++x) {
-      image.set(x, y, 0xFF000000u | (static_cast<uint32_t>(x * 7 & 0xFF) << 16) |
-                          (static_cast<uint32_t>(y * 13 & 0xFF) << 8) | static_cast<uint32_t>((x + 3 * y) & 0xFF));
+      image.set(x, y,
+                0xFF000000u | (static_cast<uint32_t>(x * 7 & 0xFF) << 16) |
+                    (static_cast<uint32_t>(y * 13 & 0xFF) << 8) | static_cast<uint32_t>((x + 3 * y) & 0xFF));
     }
   }
   return image;
@@ -297,9 +298,12 @@ TEST_F(ImageFiles, DamagedFilesOpenWithAWarning) {
     bool damaged;
   };
   const Case cases[] = {
-      {"whole.jpg", jpeg, false},       {"cut.jpg", jpeg.left(jpeg.size() * 2 / 3), true},
-      {"whole.bmp", bmp, false},        {"cut.bmp", bmp.left(bmp.size() - 64 * 3 * 5), true},
-      {"whole.gif", gif, false},        {"cut.gif", gif.left(gif.size() - 1), true},
+      {"whole.jpg", jpeg, false},
+      {"cut.jpg", jpeg.left(jpeg.size() * 2 / 3), true},
+      {"whole.bmp", bmp, false},
+      {"cut.bmp", bmp.left(bmp.size() - 64 * 3 * 5), true},
+      {"whole.gif", gif, false},
+      {"cut.gif", gif.left(gif.size() - 1), true},
       {"whole.png", encodedPng(picture), false},
   };
   for (const Case& c : cases) {

@@ -29,9 +29,8 @@ RasterImage mixedPicture(int32_t width, int32_t height, uint32_t seed) {
 
 // What Qt's own decoder makes of the bytes, pixel for pixel.
 bool decodesTo(const std::vector<char>& bytes, const RasterImage& expected) {
-  const QImage read =
-      QImage::fromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), "PNG")
-          .convertToFormat(QImage::Format_RGB32);
+  const QImage read = QImage::fromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), "PNG")
+                          .convertToFormat(QImage::Format_RGB32);
   if (read.width() != expected.width() || read.height() != expected.height()) return false;
   for (int32_t y = 0; y < expected.height(); ++y) {
     if (std::memcmp(read.constScanLine(y), expected.row(y), static_cast<size_t>(expected.width()) * 4) != 0) {
@@ -48,7 +47,8 @@ TEST(OwnPng, DecodesToThePictureWhateverTheBandCount) {
     int bands;
   };
   // One pixel; one row; fewer rows than a band needs; uneven band splits.
-  const Case cases[] = {{1, 1, 0}, {333, 1, 4}, {5, 200, 2}, {257, 389, 2}, {64, 1000, 3}, {40, 1031, 4}, {40, 1031, 1}};
+  const Case cases[] = {{1, 1, 0},     {333, 1, 4},   {5, 200, 2},  {257, 389, 2},
+                        {64, 1000, 3}, {40, 1031, 4}, {40, 1031, 1}};
   for (const Case& c : cases) {
     const RasterImage image = mixedPicture(c.width, c.height, static_cast<uint32_t>(c.width * 31 + c.height));
     std::vector<char> bytes;
@@ -133,9 +133,9 @@ TEST_F(DamagedPng, EveryKindOfDamageIsFound) {
   std::vector<char> noSignature = good;
   noSignature[1] = 'Q';
 
-  for (const auto& [what, bytes] : {std::pair{"flipped", flipped}, std::pair{"flipped, resealed", flippedSealed},
-                                    std::pair{"cut", cut}, std::pair{"trailing", trailing},
-                                    std::pair{"no signature", noSignature}}) {
+  for (const auto& [what, bytes] :
+       {std::pair{"flipped", flipped}, std::pair{"flipped, resealed", flippedSealed}, std::pair{"cut", cut},
+        std::pair{"trailing", trailing}, std::pair{"no signature", noSignature}}) {
     EXPECT_NE(checkOwnPng(bytes, record), "") << what;
   }
 }

@@ -24,38 +24,26 @@ class QtPathPainterTest : public ::testing::Test {
 
 TEST_F(QtPathPainterTest, SolidFillCoversThePathsPixelsOnly) {
   painter.fill(picture, PaintPath::rectangle({2, 1, 5, 3}), SolidPaint{kInk});
-  EXPECT_EQ(asciiArt(picture), rows({"............",
-                                     "..#####.....",
-                                     "..#####.....",
-                                     "..#####.....",
-                                     "............",
-                                     "............"}));
+  EXPECT_EQ(asciiArt(picture),
+            rows({"............", "..#####.....", "..#####.....", "..#####.....", "............", "............"}));
   EXPECT_EQ(picture.takeDirtyRect(), (RectI{1, 0, 8, 5}));  // the path and a pixel round it
 }
 
 TEST_F(QtPathPainterTest, OverlappingPolygonFillsByTheWindingRule) {
   // The outline runs round the middle square twice: by the winding rule it
   // is inside; an even-odd fill would leave it empty.
-  painter.fill(picture,
-               PaintPath::polygon({{0, 0}, {8, 0}, {8, 6}, {2, 6}, {2, 2}, {6, 2}, {6, 4}, {0, 4}}),
+  painter.fill(picture, PaintPath::polygon({{0, 0}, {8, 0}, {8, 6}, {2, 6}, {2, 2}, {6, 2}, {6, 4}, {0, 4}}),
                SolidPaint{kInk});
-  EXPECT_EQ(asciiArt(picture), rows({"########....",
-                                     "########....",
-                                     "########....",
-                                     "########....",
-                                     "..######....",
-                                     "..######...."}));
+  EXPECT_EQ(asciiArt(picture),
+            rows({"########....", "########....", "########....", "########....", "..######....", "..######...."}));
 }
 
 TEST_F(QtPathPainterTest, HatchTilesFromThePictureOrigin) {
   painter.fill(picture, PaintPath::rectangle({1, 0, 10, 6}), HatchPaint{24, kInk, kPaper});  // LightVertical
-  painter.fill(picture, PaintPath::rectangle({0, 4, 12, 2}), HatchPaint{0, kInk, Argb{0x00FFFFFFu}});  // Horizontal, clear ground
-  EXPECT_EQ(asciiArt(picture), rows({"....#...#...",
-                                     "....#...#...",
-                                     "....#...#...",
-                                     "....#...#...",
-                                     "....#...#...",
-                                     "....#...#..."}));
+  painter.fill(picture, PaintPath::rectangle({0, 4, 12, 2}),
+               HatchPaint{0, kInk, Argb{0x00FFFFFFu}});  // Horizontal, clear ground
+  EXPECT_EQ(asciiArt(picture),
+            rows({"....#...#...", "....#...#...", "....#...#...", "....#...#...", "....#...#...", "....#...#..."}));
   Picture tall(4, 10, kWhite);
   painter.fill(tall, PaintPath::rectangle({0, 0, 4, 10}), HatchPaint{0, kInk, Argb{0x00FFFFFFu}});
   EXPECT_EQ(asciiArt(tall), rows({"####", "....", "....", "....", "....", "....", "....", "....", "####", "...."}));
@@ -79,8 +67,8 @@ TEST_F(QtPathPainterTest, DiagonalGradientRunsCornerToCorner) {
   Picture square(20, 10, kWhite);
   const LinearGradientPaint paint{{0, 0, 20, 10}, kInk, kPaper, gradient_mode::kBackwardDiagonal, false};
   painter.fill(square, PaintPath::rectangle({0, 0, 20, 10}), paint);
-  EXPECT_LT(redOf(square.getPixel(19, 0)), 30);   // start at the top right
-  EXPECT_GT(redOf(square.getPixel(0, 9)), 225);   // end at the bottom left
+  EXPECT_LT(redOf(square.getPixel(19, 0)), 30);  // start at the top right
+  EXPECT_GT(redOf(square.getPixel(0, 9)), 225);  // end at the bottom left
   EXPECT_NEAR(redOf(square.getPixel(0, 0)), 128, 20);
 }
 
@@ -97,8 +85,8 @@ TEST_F(QtPathPainterTest, PathGradientStrokeShowsOnlyInsideItsPath) {
 TEST_F(QtPathPainterTest, TransparentPaintLeavesThePictureAsItWas) {
   painter.fill(picture, PaintPath::ellipse({0, 0, 12, 6}), SolidPaint{Argb{0x00000000u}});
   painter.stroke(picture, PaintPath::polyline({{0, 0}, {11, 5}}), SolidPaint{Argb{0x00000000u}}, 3);
-  EXPECT_EQ(asciiArt(picture), rows({"............", "............", "............", "............",
-                                     "............", "............"}));
+  EXPECT_EQ(asciiArt(picture),
+            rows({"............", "............", "............", "............", "............", "............"}));
 }
 
 TEST_F(QtPathPainterTest, AntiAliasedStrokeFollowsAnOpenChain) {

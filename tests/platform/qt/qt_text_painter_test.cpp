@@ -57,8 +57,8 @@ TEST_F(QtTextPainterTest, FillingChangesOnlyTheInsideOfTheLetters) {
   RasterImage fill(box.width(), box.height(), 0xFF00FF00u);
   painter.fillLetters(raster, font, "O", PointI{10, 0}, fill, box);
   const int32_t cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-  EXPECT_EQ(raster.at(cx, cy), kPaper);             // the hole of the O
-  EXPECT_EQ(raster.at(box.left - 1, cy), kPaper);   // outside the box
+  EXPECT_EQ(raster.at(cx, cy), kPaper);                 // the hole of the O
+  EXPECT_EQ(raster.at(box.left - 1, cy), kPaper);       // outside the box
   EXPECT_EQ(raster.at(box.left + 4, cy), 0xFF00FF00u);  // the ring
 }
 
