@@ -21,31 +21,17 @@
 #include "platform/qt/image_encoder.h"
 #include "platform/qt/image_files.h"
 #include "platform/qt/png_encoder.h"
+#include "random_scene.h"
 
 namespace {
 
 using namespace zefrin;
 
-constexpr int32_t kWidth = 4000;
-constexpr int32_t kHeight = 3000;
-constexpr int32_t kLines = 10000;
-
-RenderOptions randomRunOptions() {
-  RenderOptions options;
-  options.settings.funcs = 0;  // Random
-  options.settings.modeparam1 = kLines;
-  options.settings.imagewidth = kWidth;
-  options.settings.imageheight = kHeight;
-  options.seed = 2026;
-  options.output = "bench.png";
-  return options;
-}
-
 // The settings as the run hands them to the generator: the pattern area
 // fitted to the whole picture.
 GenSet fittedSettings(const RenderOptions& options) {
   GenSet settings = options.settings;
-  fitToSelection(settings, SelectionArea{kWidth, kHeight, 0, 0}, settings.linewidth, false);
+  fitToSelection(settings, SelectionArea{kSceneWidth, kSceneHeight, 0, 0}, settings.linewidth, false);
   return settings;
 }
 
@@ -67,15 +53,16 @@ ImageCodec pngCodec() {
 // thrown away: start-up, the run, the checked save and the exit.
 void BM_ZefrinRenderProcess(benchmark::State& st) {
   const std::string output = outputPath();
+  const RenderOptions scene = randomSceneOptions();
   std::vector<std::string> args = {ZEFRIN_RENDER_PROGRAM,
                                    "--pattern",
                                    "Random",
                                    "--set",
-                                   "modeparam1=10000",
+                                   "modeparam1=" + std::to_string(scene.settings.modeparam1),
                                    "--size",
-                                   "4000x3000",
+                                   std::to_string(kSceneWidth) + "x" + std::to_string(kSceneHeight),
                                    "--seed",
-                                   "2026",
+                                   std::to_string(*scene.seed),
                                    "-o",
                                    output};
   std::vector<char*> argv;
@@ -99,7 +86,7 @@ void BM_ZefrinRenderProcess(benchmark::State& st) {
 }
 
 void BM_WholeRenderToPng(benchmark::State& st) {
-  const RenderOptions options = randomRunOptions();
+  const RenderOptions options = randomSceneOptions();
   const std::string path = outputPath();
   const ImageCodec png = pngCodec();
   for (auto _ : st) {
@@ -112,7 +99,7 @@ void BM_WholeRenderToPng(benchmark::State& st) {
 }
 
 void BM_RunLoopOnly(benchmark::State& st) {
-  const RenderOptions options = randomRunOptions();
+  const RenderOptions options = randomSceneOptions();
   for (auto _ : st) {
     NoProgress progress;
     RenderJob job(options, progress);
@@ -122,7 +109,7 @@ void BM_RunLoopOnly(benchmark::State& st) {
 }
 
 void BM_StepLayout(benchmark::State& st) {
-  const RenderOptions options = randomRunOptions();
+  const RenderOptions options = randomSceneOptions();
   NoProgress progress;
   RenderJob job(options, progress);
   const GenSet settings = fittedSettings(options);
@@ -131,7 +118,7 @@ void BM_StepLayout(benchmark::State& st) {
 }
 
 void BM_StepBuildLines(benchmark::State& st) {
-  const RenderOptions options = randomRunOptions();
+  const RenderOptions options = randomSceneOptions();
   NoProgress progress;
   RenderJob job(options, progress);
   Generator& generator = job.state().generator;
@@ -147,7 +134,7 @@ void BM_StepBuildLines(benchmark::State& st) {
 // The drawing alone: the lines of the run drawn again, segment by segment
 // into the picture, with the run's pen (argument 0) or a pen of the width given.
 void BM_StepDrawLines(benchmark::State& st) {
-  const RenderOptions options = randomRunOptions();
+  const RenderOptions options = randomSceneOptions();
   NoProgress progress;
   RenderJob job(options, progress);
   LineCollector collector;
@@ -174,7 +161,7 @@ void BM_StepDrawLines(benchmark::State& st) {
 }
 
 void BM_StepEncodePng(benchmark::State& st) {
-  const RenderOptions options = randomRunOptions();
+  const RenderOptions options = randomSceneOptions();
   NoProgress progress;
   RenderJob job(options, progress);
   job.run();
@@ -188,7 +175,7 @@ void BM_StepEncodePng(benchmark::State& st) {
 
 // The checked save of the result: encoding, the check and the file.
 void BM_SavePngChecked(benchmark::State& st) {
-  const RenderOptions options = randomRunOptions();
+  const RenderOptions options = randomSceneOptions();
   NoProgress progress;
   RenderJob job(options, progress);
   job.run();
@@ -204,7 +191,7 @@ void BM_SavePngChecked(benchmark::State& st) {
 }
 
 void BM_StepCheckOwnPng(benchmark::State& st) {
-  const RenderOptions options = randomRunOptions();
+  const RenderOptions options = randomSceneOptions();
   NoProgress progress;
   RenderJob job(options, progress);
   job.run();

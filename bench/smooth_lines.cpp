@@ -5,19 +5,15 @@
 
 #include "cli/render_job.h"
 #include "cli/render_options.h"
+#include "random_scene.h"
 
 namespace {
 
 using namespace zefrin;
 
 void runScene(benchmark::State& st, bool smooth) {
-  RenderOptions options;
-  options.settings.funcs = 0;  // Random
-  options.settings.modeparam1 = 10000;
-  options.settings.imagewidth = 4000;
-  options.settings.imageheight = 3000;
+  RenderOptions options = randomSceneOptions();
   options.settings.linewidth = static_cast<int32_t>(st.range(0));
-  options.seed = 2026;
   options.antialias = smooth;
   for (auto _ : st) {
     NoProgress progress;

@@ -9,14 +9,7 @@
 namespace zefrin::peers {
 
 Scene buildScene() {
-  RenderOptions options;
-  options.settings.funcs = 0;  // Random
-  options.settings.modeparam1 = kSceneLines;
-  options.settings.imagewidth = kSceneWidth;
-  options.settings.imageheight = kSceneHeight;
-  options.seed = 2026;
-  options.output = "peers.png";
-
+  const RenderOptions options = randomSceneOptions();  // the job keeps a reference to it
   NoProgress progress;
   RenderJob job(options, progress);
   LineCollector collector;

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "generator/line_export.h"
+#include "random_scene.h"
 #include "raster/raster_image.h"
 
 namespace zefrin::peers {
-
-inline constexpr int32_t kSceneWidth = 4000;
-inline constexpr int32_t kSceneHeight = 3000;
-inline constexpr int32_t kSceneLines = 10000;
 
 // A stretch of consecutive drawn segments of one colour: what a user of a
 // stroking library draws with one stroke.

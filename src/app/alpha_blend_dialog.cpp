@@ -1,6 +1,6 @@
 #include "app/alpha_blend_dialog.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,17 +26,14 @@ AlphaBlendDialog::AlphaBlendDialog(QWidget* parent) : QDialog(parent) {
   value_->setObjectName(QStringLiteral("amountLabel"));
   layout->addWidget(bar_);
   layout->addWidget(value_);
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"));
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
   connect(bar_, &QScrollBar::valueChanged, this,
           [this](int value) { value_->setText(QString::number(value) + QStringLiteral(" %")); });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   bar_->setValue(50);
 }
 

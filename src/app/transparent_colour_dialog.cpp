@@ -1,6 +1,6 @@
 #include "app/transparent_colour_dialog.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,18 +27,15 @@ TransparentColourDialog::TransparentColourDialog(QWidget* parent,
   layout->addWidget(swatch_, 0, Qt::AlignHCenter);
   auto* choose = new QPushButton(QStringLiteral("Set transparent color"));
   layout->addWidget(choose);
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"));
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
   connect(choose, &QPushButton::clicked, this, [this] {
     if (const std::optional<Colour> chosen = chooseColour_(colour_)) setColour(*chosen);
   });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   setColour(colour_);
 }
 

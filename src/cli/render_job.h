@@ -34,6 +34,8 @@ class RenderJob {
   // progress receives the line store's layout progress; clock, when given,
   // times the pauses in place of the system's clock.
   RenderJob(const RenderOptions& options, ProgressListener& progress, Clock* clock = nullptr);
+  // The job keeps a reference to its options, so they must outlive it.
+  RenderJob(RenderOptions&& options, ProgressListener& progress, Clock* clock = nullptr) = delete;
 
   // Sets up the state and the document and runs the generation. observer,
   // when given, sees every drawn line. Returns false when the run loop

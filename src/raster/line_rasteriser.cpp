@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "raster/fetch_ahead.h"
 #include "raster/region.h"
 #include "raster/span_writer.h"
 #include "raster/wide_int.h"
@@ -130,10 +131,8 @@ void drawShallowLineInRuns(RasterImage& target, const ThinLineWalk& walk, Raster
   }
 }
 
-// A solid, unclipped line one pixel per step. Its steps cross rows a whole
-// picture width apart, too far for the processor to guess, so each step asks
-// for the pixel some steps ahead. Only the address is formed there, never
-// dereferenced, so it may lie beyond the picture near the line's end.
+// A solid, unclipped line one pixel per step, each step fetching the pixel
+// some steps ahead (its steps cross rows).
 template <bool kCopy>
 void drawSolidLineStepByStep(RasterImage& target, const ThinLineWalk& walk, RasterOp op) {
   constexpr int64_t kAhead = 16;
@@ -147,9 +146,7 @@ void drawSolidLineStepByStep(RasterImage& target, const ThinLineWalk& walk, Rast
   const int64_t errorStep = walk.errorStep;
   const int64_t errorLimit = walk.errorLimit;
   for (int64_t k = walk.stepCount; k > 0; --k) {
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(pixel) +
-                                                     static_cast<uintptr_t>(aheadOffset) * sizeof(Pixel)),
-                       1);
+    fetchAheadForWriting(pixel, aheadOffset);
     *pixel = kCopy ? op.flip : op.apply(*pixel);
     if (k == 1) break;  // never step past the last pixel
     pixel += majorOffset;

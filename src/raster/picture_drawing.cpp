@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "raster/fetch_ahead.h"
 #include "raster/line_rasteriser.h"
 #include "raster/pen_styles.h"
 #include "raster/picture.h"
@@ -51,13 +52,10 @@ void Picture::drawWide(PointI from, PointI to) {
   forEachTarget([&](RasterImage& target) {
     WideLineRows pass = rows;
     if (clip == nullptr && op.isCopy()) {  // the usual pen: plain stores, nothing to look up
-      // Rows lie a whole picture width apart, too far apart for the
-      // processor to guess; so each row asks for the row some way ahead,
-      // where the stroke is heading, in the slope of the last two rows.
-      // Only an address is formed there, never dereferenced, so it may lie
-      // outside the picture near its edges.
+      // Each row fetches the row some way ahead, where the stroke is heading
+      // in the slope of the last two rows.
       constexpr ptrdiff_t kAhead = 16;
-      const auto pixels = reinterpret_cast<uintptr_t>(target.data());
+      Pixel* const pixels = target.data();
       const ptrdiff_t stride = target.width();
       const Pixel value = op.flip;
       pass.forEachSpan([pixels, stride, value, previousLeft = ptrdiff_t{0}](int32_t top, int32_t bottom, int32_t left,
@@ -66,9 +64,8 @@ void Picture::drawWide(PointI from, PointI to) {
         previousLeft = left;
         const ptrdiff_t count = right - left;
         for (ptrdiff_t y = top; y < bottom; ++y) {
-          const ptrdiff_t ahead = (y + kAhead) * stride + left + kAhead * slope;
-          __builtin_prefetch(reinterpret_cast<const void*>(pixels + static_cast<uintptr_t>(ahead) * sizeof(Pixel)), 1);
-          fillPixels(reinterpret_cast<Pixel*>(pixels) + y * stride + left, count, value);
+          fetchAheadForWriting(pixels, (y + kAhead) * stride + left + kAhead * slope);
+          fillPixels(pixels + y * stride + left, count, value);
         }
       });
       return;

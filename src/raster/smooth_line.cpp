@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "raster/fetch_ahead.h"
 #include "raster/rect_ops.h"
 #include "raster/span_writer.h"
 
@@ -72,12 +73,10 @@ void blendLine(Pixel* first, int64_t steps, ptrdiff_t along, Pixel colour, uint3
     fillPixels(first, steps, colour | 0xFF000000u);
     return;
   }
-  // Pixels a row apart: fetch those some way ahead early (see walkBand).
+  // Pixels a row apart: each fetches the one some steps ahead.
   constexpr ptrdiff_t kAhead = 16;
   for (Pixel* pixel = first; steps > 0; --steps, pixel += along) {
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(pixel) +
-                                                     static_cast<uintptr_t>(kAhead * along) * sizeof(Pixel)),
-                       1);
+    fetchAheadForWriting(pixel, kAhead * along);
     *pixel = alpha == 256 ? (colour | 0xFF000000u) : blendPixel(*pixel, colour, alpha);
   }
 }
@@ -98,10 +97,7 @@ std::pair<int32_t, int32_t> walkBand(const BandWalk& walk, int64_t steps) {
   // Centres (1/256 pixel) whose band runs from pixel 0 to the last one at most.
   const int64_t insideLow = half - 128;
   const auto insideRange = static_cast<uint64_t>(int64_t{walk.minorSize} * 256 - 128 - half - insideLow);
-  // Steps along a steep band cross rows a whole picture width apart, too far
-  // for the processor to guess, so each step asks for the pixels some steps
-  // ahead. Only the address is formed, never dereferenced, so it may lie
-  // beyond the picture.
+  // Steps along a steep band cross rows: each fetches the pixels some steps ahead.
   constexpr int64_t kAhead = 16;
   const ptrdiff_t aheadAlong = kAhead * walk.along;
   const int64_t aheadSlope = kAhead * walk.slopeFixed;
@@ -124,9 +120,7 @@ std::pair<int32_t, int32_t> walkBand(const BandWalk& walk, int64_t steps) {
   }
   for (int64_t i = 0; i < steps; ++i, centreFixed += walk.slopeFixed, line += walk.along) {
     const ptrdiff_t aheadAcross = static_cast<ptrdiff_t>((centreFixed + aheadSlope) >> 32) * across;
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(line) +
-                                                     static_cast<uintptr_t>(aheadAlong + aheadAcross) * sizeof(Pixel)),
-                       1);
+    fetchAheadForWriting(line, aheadAlong + aheadAcross);
     const int64_t centre = centreFixed >> 24;  // 1/256 pixel
     if (!kQuick || static_cast<uint64_t>(centre - insideLow) > insideRange) {
       plainStep(walk, line, centre, lowest, highest);

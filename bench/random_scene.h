@@ -1,0 +1,26 @@
+// The scene Zefrin's drawing and PNG writing are measured on: zefrin-render's
+// 10,000-line "Random" run into a 4000 x 3000 picture, seed 2026.
+#pragma once
+
+#include <cstdint>
+
+#include "cli/render_options.h"
+
+namespace zefrin {
+
+inline constexpr int32_t kSceneWidth = 4000;
+inline constexpr int32_t kSceneHeight = 3000;
+inline constexpr int32_t kSceneLines = 10000;
+
+inline RenderOptions randomSceneOptions() {
+  RenderOptions options;
+  options.settings.funcs = 0;  // Random
+  options.settings.modeparam1 = kSceneLines;
+  options.settings.imagewidth = kSceneWidth;
+  options.settings.imageheight = kSceneHeight;
+  options.seed = 2026;
+  options.output = "scene.png";
+  return options;
+}
+
+}  // namespace zefrin
