@@ -56,8 +56,7 @@ void MainWindow::copySelection() {
 void MainWindow::pasteAsNewImage() {
   const std::optional<RasterImage> picture = clipboardPicture();
   if (!picture) return;
-  ImageWindow* window = openResultImage(*picture, 100, 100);
-  window->document().takeUndoSnapshot();  // a pasted picture counts as a change
+  openResultImage(*picture, 100, 100);  // unsaved from the start
 }
 
 void MainWindow::pasteIntoRotateWindow() {
@@ -74,7 +73,7 @@ void MainWindow::pasteIntoActiveImage(bool needsNormalWindow,
   const std::optional<RasterImage> picture = clipboardPicture();
   if (!picture) return;
   window->hideSelectionFrame();
-  window->document().takeUndoSnapshot();
+  window->document().beginUndoStep();
   if (!paste(window->document(), *picture)) return;
   window->syncView();
 }
@@ -132,7 +131,7 @@ void MainWindow::pasteAndAdd() {
       ImageWindow* target = pasteAddTarget_;
       if (!target || runLoop_->running()) return;  // the image was closed meanwhile
       ImageDocument& doc = target->document();
-      doc.takeUndoSnapshot();
+      doc.beginUndoStep();
       const OperationResult result = zefrin::pasteAndAdd(doc, pasteAddPicture_, pasteAddDialog_->settings(),
                                                          ProcessingContext{progress_, clock_, &pump_, 0});
       if (!result.ok()) {
@@ -142,7 +141,7 @@ void MainWindow::pasteAndAdd() {
       // The combination is a new picture: it no longer is the file it came from.
       doc.setFileName("Image " + std::to_string(nextImageNumber()));
       target->setWindowTitle(QString::fromStdString("Image: " + doc.title()));
-      doc.markDirty();
+      doc.markUnsaved();
       target->syncView();
       if (mdi_->currentSubWindow() == target) onSubWindowActivated();
     });

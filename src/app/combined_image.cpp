@@ -4,9 +4,7 @@
 namespace zefrin {
 
 ImageWindow* MainWindow::openCombinedImage(const RasterImage& picture) {
-  ImageWindow* window = openResultImage(picture, 100, 100);
-  window->document().markDirty();
-  return window;
+  return openResultImage(picture, 100, 100);
 }
 
 }  // namespace zefrin

@@ -41,6 +41,7 @@ ImageWindow* MainWindow::openImageFile(const std::string& path) {
   ImageDocument& doc = window->document();
   window->setFile(path);
   doc.picture().load(loaded.image);
+  doc.startHistoryHere();
   doc.selectAll(state_->settings);
   window->fitWindowToPicture(doc.width(), doc.height(), 160, 130);
   mdi_->setActiveSubWindow(window);

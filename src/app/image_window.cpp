@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <algorithm>
+#include <utility>
 
 #include "app/picture_view.h"
 #include "app/program_icon.h"
@@ -48,7 +49,7 @@ void ImageWindow::setFile(const std::string& path) {
 }
 
 const RasterImage& ImageWindow::realImage() const {
-  return unzoomed_ ? *unzoomed_ : document_->picture().persistentRaster();
+  return unzoomed_ ? *unzoomed_ : std::as_const(*document_).picture().persistentRaster();
 }
 
 void ImageWindow::syncView() { view_->syncWithPicture(); }

@@ -3,6 +3,8 @@
 
 #include "app/image_window.h"
 
+#include <utility>
+
 namespace zefrin {
 
 void ImageWindow::toggleZoom(int32_t percent) {
@@ -20,16 +22,19 @@ void ImageWindow::zoomIn() {
   ImageDocument& doc = *document_;
   hideSelectionFrame();
   zoomFlag_ = 1;
-  unzoomed_ = doc.picture().persistentRaster();
-  const int32_t width = unzoomed_->width() * zoomFactor_;
-  const int32_t height = unzoomed_->height() * zoomFactor_;
-  doc.resizePicture(width, height, settings_);
-  Picture& picture = doc.picture();
-  picture.emptyBase();
-  picture.clearDrawings();
-  picture.stretchFrom(*unzoomed_, unzoomed_->bounds(), RectI{0, 0, width, height});
-  picture.commit();
-  fitWindowToPicture(width, height, 120, 120);
+  // The enlarged copy is a view, not an edit: the history waits meanwhile.
+  doc.suspendHistory([&] {
+    unzoomed_ = std::as_const(doc.picture()).persistentRaster();
+    const int32_t width = unzoomed_->width() * zoomFactor_;
+    const int32_t height = unzoomed_->height() * zoomFactor_;
+    doc.resizePicture(width, height, settings_);
+    Picture& picture = doc.picture();
+    picture.emptyBase();
+    picture.clearDrawings();
+    picture.stretchFrom(*unzoomed_, unzoomed_->bounds(), RectI{0, 0, width, height});
+    picture.commit();
+  });
+  fitWindowToPicture(doc.width(), doc.height(), 120, 120);
 }
 
 void ImageWindow::zoomOut() {
@@ -41,6 +46,8 @@ void ImageWindow::zoomOut() {
     doc.picture().commit();
     unzoomed_.reset();
   }
+  // What the zoom-aware tools changed in the real picture becomes one step.
+  doc.resumeHistory();
   doc.selectAll(settings_);
   fitWindowToPicture(doc.width(), doc.height(), 120, 120);
 }

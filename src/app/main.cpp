@@ -2,8 +2,12 @@
 //   zefrin [PICTURE...]         the program, opening the pictures given
 //   zefrin --demo-run OUT.png   New, Go, save OUT.png, quit (for scripts)
 //   zefrin --quit-when-shown    quit as soon as the window is shown (start-up timing)
+//   zefrin --autosave-interval SECONDS
+//                               copies of unsaved pictures every SECONDS (0: none)
 #include <QApplication>
 #include <QTimer>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,12 +29,23 @@ int main(int argc, char** argv) {
 
   std::string demoOutput;
   bool quitWhenShown = false;
+  int32_t autosaveSeconds = -1;  // the Preferences' value
   std::vector<std::string> pictures;  // from a file manager's "Open with"
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--demo-run") == 0 && i + 1 < argc) {
       demoOutput = argv[++i];
     } else if (std::strcmp(argv[i], "--quit-when-shown") == 0) {
       quitWhenShown = true;
+    } else if (std::strcmp(argv[i], "--autosave-interval") == 0) {
+      int32_t seconds = -1;
+      const char* text = i + 1 < argc ? argv[i + 1] : "";
+      const auto [end, error] = std::from_chars(text, text + std::strlen(text), seconds);
+      if (error != std::errc() || *end != '\0' || seconds < 0) {
+        std::fprintf(stderr, "zefrin: --autosave-interval needs a number of seconds (0 or more)\n");
+        return 2;
+      }
+      autosaveSeconds = seconds;
+      ++i;
     } else if (argv[i][0] != '-') {
       pictures.emplace_back(argv[i]);
     }
@@ -39,9 +54,12 @@ int main(int argc, char** argv) {
   zefrin::QtMessenger messenger;
   zefrin::QtDialogProvider dialogs;
   zefrin::QtSettingsStore settingsStore;  // QSettings of "Kelvarn" / "zefrin"
-  zefrin::MainWindow window({messenger, dialogs, settingsStore});
+  zefrin::MainWindow window({messenger, dialogs, settingsStore, nullptr, {}, autosaveSeconds});
   messenger.setOwner(&window);
   window.show();
+  // What a program that died left unsaved comes back first (not in the
+  // scripted runs, which nobody watches).
+  if (!quitWhenShown && demoOutput.empty()) window.offerRecovery();
 
   for (const std::string& picture : pictures) window.openImageFile(picture);
 

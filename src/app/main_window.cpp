@@ -15,6 +15,7 @@
 #include "app/dialog_provider.h"
 #include "app/help_window.h"
 #include "app/image_commands.h"
+#include "app/preferences_dialog.h"
 #include "app/program_icon.h"
 #include "app/recent_files_menu.h"
 #include "app/status_bar.h"
@@ -120,6 +121,15 @@ MainWindow::MainWindow(AppSeams seams)
   recentMenu_->refresh(recentFiles_);
   loadDrawingChoices();
 
+  autosaver_ = new Autosaver(
+      Autosaver::Links{[this] { return imageWindows(); },
+                       [this](const std::string& problem) { setStatus(problem, "#", "#"); }},
+      clock_, seams.recoveryFolder.empty() ? RecoveryFolder::defaultRoot() : seams.recoveryFolder, this);
+  chooseRecovery = [this](const std::vector<AbandonedSession>& sessions) { return askAboutRecovery(sessions, this); };
+  const Preferences stored = loadPreferences(settingsStore_);
+  applyPreferences(seams.autosaveSeconds >= 0 ? seams.autosaveSeconds : stored.autosaveSeconds,
+                   stored.undoMegabytes);
+
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     setGeometry(area.left(), area.top(), area.width(), std::max(200, area.height() - twipsToPixels(700, screen)));
@@ -158,6 +168,7 @@ void MainWindow::syncViews() {
 
 ImageWindow* MainWindow::createImageWindow(int32_t width, int32_t height) {
   auto* window = new ImageWindow(*this, state_->settings, width, height, state_->settings.backcolor);
+  window->document().setUndoBudget(undoBudgetBytes_);
   mdi_->addSubWindow(window);
   ++openImageCount_;
   window->show();
@@ -201,6 +212,10 @@ bool MainWindow::mayCloseImage(ImageWindow& window) {
     closeWhenWorkEnds();
     return false;
   }
+  return closingConfirmed_ || askToSave(window);
+}
+
+bool MainWindow::askToSave(ImageWindow& window) {
   if (!window.document().isDirty()) return true;
   const std::string question =
       "The image '" + window.document().title() + "' has been changed.\n\nDo you want to save it?";
@@ -213,8 +228,35 @@ bool MainWindow::mayCloseImage(ImageWindow& window) {
   }
 }
 
+bool MainWindow::confirmClosingAll() {
+  std::vector<ImageWindow*> unsaved;
+  for (ImageWindow* window : imageWindows()) {
+    if (window->document().isDirty()) unsaved.push_back(window);
+  }
+  if (unsaved.empty()) return true;
+  if (unsaved.size() == 1) {
+    mdi_->setActiveSubWindow(unsaved.front());
+    return askToSave(*unsaved.front());
+  }
+  std::string question = "These pictures have unsaved changes:\n\n";
+  for (ImageWindow* window : unsaved) question += "    " + window->document().title() + "\n";
+  question += "\nSave them before Zefrin closes?";
+  switch (messenger_.question(question, QuestionButtons::SaveAllDiscardCancel)) {
+    case Answer::Yes:
+      for (ImageWindow* window : unsaved) {
+        mdi_->setActiveSubWindow(window);
+        // A cancelled or failed save stops the closing; what was saved stays saved.
+        if (!saveImage(*window)) return false;
+      }
+      return true;
+    case Answer::No: return true;
+    default: return false;
+  }
+}
+
 void MainWindow::imageWindowClosed(ImageWindow& window) {
   --openImageCount_;
+  autosaver_->pictureClosed(window);
   window.hideSelectionFrame();
 }
 
@@ -261,15 +303,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   recentFiles_.save(settingsStore_);
-  for (ImageWindow* window : imageWindows()) {
-    mdi_->setActiveSubWindow(window);
-    if (!window->close()) {
-      event->ignore();
-      return;
-    }
+  if (!confirmClosingAll()) {
+    event->ignore();
+    return;
+  }
+  closingConfirmed_ = true;
+  for (ImageWindow* window : imageWindows()) window->close();
+  closingConfirmed_ = false;
+  if (!imageWindows().empty()) {  // cannot happen once confirmed; kept safe
+    event->ignore();
+    return;
   }
   if (zoomDialog_) zoomDialog_->close();
   if (helpWindow_) helpWindow_->close();
+  // A clean exit: the copies of the autosave are no longer needed.
+  autosaver_->closeCleanly();
   event->accept();
 }
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/autosaver.h"
 #include "app/complex_fills.h"
+#include "app/recovery_dialog.h"
 #include "app/image_window.h"
 #include "app/qt_event_pump.h"
 #include "app/qt_progress.h"
@@ -62,11 +64,16 @@ inline constexpr const char* kProductWebPage = "https://zefrin.example.org";
 // What the main window is handed: message boxes, dialogs and the per-user
 // settingsStore store. The program passes Qt's; tests pass recorders. Long work is
 // timed by the system clock unless a clock is given.
+// Copies of unsaved pictures go under `recoveryFolder` (the user's state
+// folder when empty), every `autosaveSeconds` (the Preferences' value when
+// negative).
 struct AppSeams {
   Messenger& messenger;
   DialogProvider& dialogs;
   SettingsStore& settingsStore;
   Clock* clock = nullptr;
+  std::string recoveryFolder;
+  int32_t autosaveSeconds = -1;
 };
 
 class MainWindow final : public QMainWindow, private ImageWindowHost {
@@ -127,8 +134,10 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void printSetup();
   void printActiveImage();
   void closeActiveImage();
-  // Edit menu and toolbar.
+  // Edit menu and toolbar. Undo takes back the active image's newest step
+  // (one user action), Redo replays what was undone until a new change.
   void undo();
+  void redo();
   void startRun();
   void breakRun();
   void clearImage();
@@ -230,6 +239,19 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ManualConnectionWindow* manualWindow() const;
   ManualConnectionWindow& manualConnectionWindow();
 
+  // Autosave and recovery. offerRecovery, at start-up, asks about the
+  // pictures a program that ended without its clean exit left in the
+  // recovery folder (chooseRecovery; tests answer it themselves) and
+  // restores them as unsaved pictures, or discards them.
+  Autosaver& autosaver() { return *autosaver_; }
+  int32_t offerRecovery();
+  std::function<RecoveryChoice(const std::vector<AbandonedSession>&)> chooseRecovery;
+  // Options > Preferences: the autosave interval and the undo memory,
+  // kept in the settings store.
+  void showPreferences();
+  void applyPreferences(int32_t autosaveSeconds, int32_t undoMegabytes);
+  size_t undoBudgetBytes() const { return undoBudgetBytes_; }
+
   // Long work -- a run, an image operation, making a brush, a fill --
   // lets events run while it goes on. A window closed then would take the
   // picture away from under it: the close waits for the work to end (a run
@@ -246,6 +268,12 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
  private:
   // ImageWindowHost
   bool mayCloseImage(ImageWindow& window) override;
+  // The save question for one picture: true when it may close.
+  bool askToSave(ImageWindow& window);
+  // Before the program ends: one question for every unsaved picture (the
+  // one-picture question when there is only one). False keeps them open.
+  bool confirmClosingAll();
+  ImageWindow* restorePicture(const RecoveredPicture& picture);
   void imageWindowClosed(ImageWindow& window) override;
   int32_t currentSelectionKind() const override { return selectionKind; }
   bool paintToolbarShown() const override;
@@ -262,6 +290,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void showInformation(const std::string& text) override;
   void makeBrushFor(ImageWindow& window);
 
+  void stepThroughHistory(bool forward);
   void buildMenus();
   void buildToolbars();
   QToolBar* buildMainToolbar();
@@ -334,7 +363,10 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   int32_t imageCounter_ = 0;
   int32_t openImageCount_ = 0;
   bool closeRequestedDuringWork_ = false;
+  bool closingConfirmed_ = false;  // the unsaved pictures were asked about already
   QTimer* closeAfterWork_ = nullptr;
+  Autosaver* autosaver_ = nullptr;
+  size_t undoBudgetBytes_ = UndoHistory::kDefaultBudgetBytes;
 };
 
 }  // namespace zefrin

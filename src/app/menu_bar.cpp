@@ -70,7 +70,12 @@ void MainWindow::buildMenus() {
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   item(
       edit, "&Undo", [this] { undo(); }, standardKeys({"Ctrl+U", "Ctrl+Z"}, QKeySequence::Undo));
-  item(edit, "&Start", [this] { startRun(); });
+  item(
+      edit, "&Redo", [this] { redo(); }, standardKeys({"Ctrl+Shift+Z", "Ctrl+Y"}, QKeySequence::Redo));
+  item(
+      edit, "&Start", [this] { startRun(); }, keys("F5"));
+  item(
+      edit, "&Break", [this] { breakRun(); }, keys("Esc"));
   item(
       edit, "&Copy", [this] { copySelection(); }, standardKeys({"Ctrl+C"}, QKeySequence::Copy));
   QMenu* paste = edit->addMenu(QStringLiteral("&Paste"));
@@ -105,6 +110,8 @@ void MainWindow::buildMenus() {
   item(options, "&Colour", [this] { showColoursDialog(); });
   item(options, "Si&ze", [this] { showSizesDialog(); });
   item(options, "&Function", [this] { showPatternDialog(); });
+  options->addSeparator();
+  item(options, "&Preferences…", [this] { showPreferences(); });
 
   QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
   item(tools, "&Rotate and Resize", [this] { showRotateWindow(); });

@@ -23,10 +23,15 @@ Answer QtMessenger::question(std::string_view text, QuestionButtons buttons) {
     case QuestionButtons::YesNo: offered = QMessageBox::Yes | QMessageBox::No; break;
     case QuestionButtons::YesNoCancel: offered = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case QuestionButtons::OkCancel: offered = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case QuestionButtons::SaveAllDiscardCancel:
+      offered = QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel;
+      break;
   }
   switch (QMessageBox::question(owner_, kCaption, qtText(text), offered)) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Yes:
+    case QMessageBox::SaveAll: return Answer::Yes;
+    case QMessageBox::No:
+    case QMessageBox::Discard: return Answer::No;
     case QMessageBox::Ok: return Answer::Ok;
     default: return Answer::Cancel;
   }

@@ -41,7 +41,7 @@ void MainWindow::startRun() {
     manual->initial([this, snapshotTaken](const std::string& connectionText) {
       ImageWindow* target = activeImage();
       if (!target || runLoop_->running()) return;
-      if (target != snapshotTaken) target->document().takeUndoSnapshot();
+      if (target != snapshotTaken) target->document().beginUndoStep();
       // A Break pressed while the window was open must not end this run.
       state_->settings.breakrun = 0;
       mdi_->setActiveSubWindow(target);

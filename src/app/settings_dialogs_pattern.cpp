@@ -57,7 +57,7 @@ class PatternSizesHost final : public QObject, public PatternDialogHost, public 
     ImageWindow* image = frontImage(window_.mdiArea());
     if (!image) return;
     ImageDocument& document = image->document();
-    document.takeUndoSnapshot();
+    document.beginUndoStep();
     document.setSelection(roundHalfEven(left), roundHalfEven(top), roundHalfEven(left + width),
                           roundHalfEven(top + height));
     if (imageWidth != document.width() || imageHeight != document.height()) {

@@ -278,7 +278,7 @@ void TextWindow::print() {
   style.matrix = *matrix;
 
   ImageDocument& document = window->document();
-  document.takeUndoSnapshot();
+  document.beginUndoStep();
   window->hideSelectionFrame();
   const PixelBuffer texture = picker_->buffer();
   const PrintResult result = printText(document.picture(), document.selection(), text_->text().toStdString(), style,

@@ -73,7 +73,7 @@ void TexturePicker::pasteSelection() {
   ImageDocument& document = window->document();
   const SelectionArea area = document.selection();
   if (area.width < 1 || area.height < 1) return;
-  document.takeUndoSnapshot();
+  document.beginUndoStep();
   window->hideSelectionFrame();
   const RasterImage& picture = document.picture().persistentRaster();
   RasterImage copy(area.width, area.height, pixelFromColour(document.picture().background()));

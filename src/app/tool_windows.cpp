@@ -41,8 +41,9 @@ ImageWindow* ToolWindows::openPicture(const RasterImage& picture, int32_t x, int
   doc.picture().load(picture);
   doc.picture().commit();
   doc.selectAll(main_.state_->settings);
-  // A new picture that no file holds counts as unsaved.
-  doc.markDirty();
+  // A new picture: its history starts here, and no file holds it yet.
+  doc.startHistoryHere();
+  doc.markUnsaved();
   window->fitWindowToPicture(doc.width(), doc.height(), x, y);
   main_.mdi_->setActiveSubWindow(window);
   main_.onSubWindowActivated();
@@ -50,7 +51,6 @@ ImageWindow* ToolWindows::openPicture(const RasterImage& picture, int32_t x, int
 }
 
 void ToolWindows::pictureChanged(ImageWindow& window) {
-  window.document().markDirty();
   window.syncView();
   main_.syncViews();
 }

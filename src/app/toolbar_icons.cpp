@@ -208,6 +208,13 @@ void drawMakeBrush(QPainter& p) {
 
 void drawUndo(QPainter& p) { curvedArrow(p, QRectF(5, 6, 14, 13), -60, 230, kBlue, 2.2); }
 
+// Undo's arrow turned the other way round.
+void drawRedo(QPainter& p) {
+  p.translate(24, 0);
+  p.scale(-1, 1);
+  drawUndo(p);
+}
+
 void drawClearAll(QPainter& p) {
   page(p);
   stroked(p, kRed, 2.4);
@@ -576,6 +583,7 @@ const std::map<QString, void (*)(QPainter&)>& drawings() {
       {"break", drawBreak},
       {"end", drawMakeBrush},
       {"undo", drawUndo},
+      {"redo", drawRedo},
       {"clean", drawClearAll},
       {"selector", drawLastSelection},
       {"selectorshape", drawRectangular},

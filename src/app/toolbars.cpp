@@ -83,13 +83,14 @@ QToolBar* MainWindow::buildMainToolbar() {
   button(bar, "open", "Open", "Open", [this] { openImage(); });
   button(bar, "save", "Save", "Save", [this] { saveActiveImage(); });
   bar->addSeparator();
-  button(bar, "start", "Go", "Go", [this] { startRun(); });
+  button(bar, "start", "Go", "Go (F5)", [this] { startRun(); });
   QAction* clearup = toggle(bar, "clearup", "Clear", "Clear all at each start-up", [this](bool on) { setClearUp(on); });
   clearup->setChecked(true);
-  button(bar, "break", "Break", "Break", [this] { breakRun(); });
+  button(bar, "break", "Break", "Break (Esc)", [this] { breakRun(); });
   button(bar, "end", "Brush", "Make a brush", [this] { makeBrush(); });
   bar->addSeparator();
-  button(bar, "undo", "Undo", "Undo", [this] { undo(); });
+  button(bar, "undo", "Undo", "Undo (Ctrl+Z)", [this] { undo(); });
+  button(bar, "redo", "Redo", "Redo (Ctrl+Shift+Z)", [this] { redo(); });
   button(bar, "clean", "Clear all", "Clear all ", [this] { clearImage(); });
   button(bar, "selector", "Last", "Last selection", [this] { showSelection(); });
   QAction* shape = toggle(bar, "selectorshape", "Rectangular", "Rectangular or border-shaped selection",

@@ -19,6 +19,9 @@ ImageWindow* MainWindow::openResultImage(const RasterImage& image, int32_t x, in
   window->setWindowTitle(QString::fromStdString("Image: " + doc.title()));
   doc.picture().load(image);
   doc.picture().commit();
+  // A new result: its history starts here, and no file holds it yet.
+  doc.startHistoryHere();
+  doc.markUnsaved();
   doc.selectAll(state_->settings);
   window->fitWindowToPicture(doc.width(), doc.height(), x, y);
   mdi_->setActiveSubWindow(window);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <utility>
 
 #include "cli/image_console_progress.h"
 #include "cli/option_error.h"
@@ -174,7 +175,8 @@ int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std:
   SystemClock clock;
   const ProcessingContext context{progress, clock, nullptr, 0};
   MersenneRandom random = options.seeded ? MersenneRandom(options.seed) : MersenneRandom();
-  ImageRun run{std::make_unique<ImageDocument>(loaded.image.width(), loaded.image.height(), options.background),
+  ImageRun run{std::make_unique<ImageDocument>(loaded.image.width(), loaded.image.height(), options.background,
+                                               UndoKeeping::None),
                {},
                random,
                context};
@@ -205,7 +207,7 @@ int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std:
     std::fprintf(err, "zefrin-image: unwritable file %s: no encoder for this format\n", options.output.c_str());
     return kExitFailed;
   }
-  const ImageSaveResult saved = saveImageFile(run.document->picture().persistentRaster(), options.output, *encoder);
+  const ImageSaveResult saved = saveImageFile(std::as_const(*run.document).picture().persistentRaster(), options.output, *encoder);
   if (!saved.ok) {
     std::fprintf(err, "zefrin-image: unwritable file %s: %s\n", options.output.c_str(), saved.error.c_str());
     return kExitFailed;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/console_progress.h"
 #include "cli/option_error.h"
@@ -101,7 +102,7 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
                                                  paintedPathsToSvg(job.painted().fills(), "fill"),
                                                  paintedPathsToSvg(job.painted().strokes(), "border")));
   } else {
-    error = writePicture(job.document().picture().persistentRaster(), options.output, options.outputKind,
+    error = writePicture(std::as_const(job.document().picture()).persistentRaster(), options.output, options.outputKind,
                          options.jpegQuality, writeRecipe(job.recipe()));
   }
   if (error.empty() && options.linesPath) error = writeText(*options.linesPath, linesToJson(collector.lines()));

@@ -29,7 +29,7 @@ RenderJob::RenderJob(const RenderOptions& options, ProgressListener& progress, C
       clock_(clock != nullptr ? clock : &systemClock_),
       random_(makeRandom(options.seed)),
       state_(services()),
-      document_(options.pictureWidth(), options.pictureHeight(), options.settings.backcolor),
+      document_(options.pictureWidth(), options.pictureHeight(), options.settings.backcolor, UndoKeeping::None),
       collaborators_(options.selectionKind, complexFill_) {
   complexFill_.onProblem = [this](const std::string& problem) { problems_.push_back(problem); };
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "cli/option_error.h"
 #include "cli/text_values.h"
@@ -81,7 +82,7 @@ PixelBuffer selectionTexture(ImageDocument& document) {
   const int32_t right = std::min(area.left + area.width, document.width());
   const int32_t bottom = std::min(area.top + area.height, document.height());
   if (right <= left || bottom <= top || !texture.create(right - left, bottom - top)) return texture;
-  texture.loadFrom(document.picture().persistentRaster(), left, top);
+  texture.loadFrom(std::as_const(document).picture().persistentRaster(), left, top);
   return texture;
 }
 
@@ -130,7 +131,8 @@ ImageStep tileStep(std::string_view argument) {
     const auto picture = tiledPicture(texture, *layout, choice.mirroring, run.context, error);
     if (!picture) return error;
     auto document =
-        std::make_unique<ImageDocument>(picture->width(), picture->height(), run.document->picture().background());
+        std::make_unique<ImageDocument>(picture->width(), picture->height(), run.document->picture().background(),
+                                        UndoKeeping::None);
     document->picture().load(*picture);
     document->picture().commit();
     run.document = std::move(document);

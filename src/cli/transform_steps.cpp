@@ -33,7 +33,7 @@ ImageStep replacingStep(int32_t amount, SizeOf sizeOf, Transform transform) {
     if (std::string problem = transformSizeProblem(size); !problem.empty()) return problem;
     const Colour background = document.picture().background();
     const RasterImage result = transform(*source, amount, pixelFromColour(background));
-    auto next = std::make_unique<ImageDocument>(result.width(), result.height(), background);
+    auto next = std::make_unique<ImageDocument>(result.width(), result.height(), background, UndoKeeping::None);
     next->picture().load(result);
     selectRectangle(*next, 0, 0, result.width(), result.height());
     run.document = std::move(next);
@@ -86,7 +86,7 @@ ImageStep scaleStep(std::string_view text) {
     const std::optional<RasterImage> source = selectedRectangle(*run.document);
     if (!source) return "the selection is empty";
     const RasterImage result = scaledAndFlipped(*source, width, height, orientation);
-    auto next = std::make_unique<ImageDocument>(width, height, run.document->picture().background());
+    auto next = std::make_unique<ImageDocument>(width, height, run.document->picture().background(), UndoKeeping::None);
     next->picture().load(result);
     selectRectangle(*next, 0, 0, width, height);
     run.document = std::move(next);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace zefrin {
 
@@ -14,7 +15,10 @@ int32_t distanceBetween(int32_t a, int32_t b) {
 
 }  // namespace
 
-ImageDocument::ImageDocument(int32_t width, int32_t height, Colour background) : picture_(width, height, background) {
+ImageDocument::ImageDocument(int32_t width, int32_t height, Colour background, UndoKeeping undo)
+    : picture_(width, height, background),
+      history_(picture_, undo == UndoKeeping::Keep ? UndoHistory::kDefaultBudgetBytes : 0),
+      savedState_(history_.state()) {
   selectionEndX = picture_.width();
   selectionEndY = picture_.height();
 }
@@ -51,38 +55,73 @@ void ImageDocument::hideSelectionFrame() {
   tracking = 0;
 }
 
-void ImageDocument::takeUndoSnapshot() {
+void ImageDocument::beginUndoStep() {
   hideSelectionFrame();
-  if (undoTop_ > kUndoSlots - 2) dropOldestSnapshot();  // full
-  ++undoTop_;
-  undoSlots_[static_cast<size_t>(undoTop_)] = picture_.persistentRaster();
-  // There is no redo: snapshots above the top can never come back.
-  for (size_t i = static_cast<size_t>(undoTop_) + 1; i < undoSlots_.size(); ++i) undoSlots_[i].reset();
-  auto storedBytes = [&] {
-    size_t total = 0;
-    for (int32_t i = 0; i <= undoTop_; ++i) total += undoSlots_[static_cast<size_t>(i)]->byteCount();
-    return total;
-  };
-  while (undoTop_ > 0 && storedBytes() > undoBudgetBytes_) dropOldestSnapshot();
-  dirty_ = true;
+  if (!suspension_) history_.checkpoint(picture_);
 }
 
-void ImageDocument::dropOldestSnapshot() {
-  if (undoTop_ < 0) return;
-  std::rotate(undoSlots_.begin(), undoSlots_.begin() + 1, undoSlots_.end());
-  undoSlots_.back().reset();
-  --undoTop_;
+void ImageDocument::suspendHistory(const std::function<void()>& showInstead) {
+  if (suspension_) return;
+  history_.checkpoint(picture_);
+  const bool dirty = isDirty();
+  showInstead();
+  suspension_ = Suspension{dirty, picture_.changeCount(), false};
 }
 
-void ImageDocument::undo(GenSet& settings) {
-  if (undoTop_ < 0) return;
+void ImageDocument::resumeHistory() {
+  if (!suspension_) return;
+  const bool saved = suspension_->savedMeanwhile;
+  suspension_.reset();
+  history_.compareWholePictureNext();
+  if (saved) markSaved();
+}
+
+bool ImageDocument::undo(GenSet& settings) {
   hideSelectionFrame();
-  const RasterImage& snapshot = *undoSlots_[static_cast<size_t>(undoTop_)];
-  settings.imagewidth = snapshot.width();
-  settings.imageheight = snapshot.height();
-  resizePicture(snapshot.width(), snapshot.height(), settings);
-  picture_.load(snapshot);
-  --undoTop_;
+  const int32_t oldWidth = width();
+  const int32_t oldHeight = height();
+  if (suspension_ || !history_.undo(picture_)) return false;
+  afterHistoryStep(oldWidth, oldHeight, settings);
+  return true;
+}
+
+bool ImageDocument::redo(GenSet& settings) {
+  hideSelectionFrame();
+  const int32_t oldWidth = width();
+  const int32_t oldHeight = height();
+  if (suspension_ || !history_.redo(picture_)) return false;
+  afterHistoryStep(oldWidth, oldHeight, settings);
+  return true;
+}
+
+void ImageDocument::afterHistoryStep(int32_t oldWidth, int32_t oldHeight, GenSet& settings) {
+  settings.imagewidth = width();
+  settings.imageheight = height();
+  if (width() != oldWidth || height() != oldHeight) selectWholePicture(settings);
+}
+
+void ImageDocument::startHistoryHere() {
+  history_.restart(picture_);
+  savedState_ = history_.state();
+  unsavedResult_ = false;
+}
+
+bool ImageDocument::isDirty() const {
+  if (suspension_) return suspension_->dirty || picture_.changeCount() != suspension_->changeCount;
+  return unsavedResult_ || history_.state() != savedState_ || history_.hasPendingChanges(picture_);
+}
+
+void ImageDocument::markSaved() {
+  if (suspension_) {
+    *suspension_ = Suspension{false, picture_.changeCount(), true};
+    unsavedResult_ = false;
+    return;
+  }
+  // The file holds what the picture shows now, pending changes included:
+  // they become a step of their own so the saved state has a name.
+  history_.checkpoint(picture_);
+  savedState_ = history_.state();
+  unsavedResult_ = false;
 }
 
 void ImageDocument::resizePicture(int32_t width, int32_t height, GenSet& settings) {
@@ -113,10 +152,11 @@ void ImageDocument::selectWholePicture(GenSet& settings) {
 }
 
 ImageDocument::ProcessingArea ImageDocument::prepareProcessing() {
-  takeUndoSnapshot();
+  beginUndoStep();
   picture_.commit();
-  imageBuffer_.createFromPicture(picture_.persistentRaster());
-  workBuffer_.createFromPicture(picture_.persistentRaster());
+  const RasterImage& pixels = std::as_const(picture_).persistentRaster();
+  imageBuffer_.createFromPicture(pixels);
+  workBuffer_.createFromPicture(pixels);
   ProcessingArea area;
   area.left = std::max(selectionLeft(), 0);
   area.top = std::max(selectionTop(), 0);

@@ -1,28 +1,28 @@
 // The document behind an image window: its picture, name, selection, undo
-// store and dirty flag. Everything here runs without a display; the Qt window
+// history and whether it has unsaved changes. Everything here runs without a display; the Qt window
 // is a view of it.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/generation_settings.h"
+#include "document/undo_history.h"
 #include "imaging/pixel_buffer.h"
 #include "raster/picture.h"
 
 namespace zefrin {
 
+// Whether a document keeps an undo history: programs that never undo (the
+// command-line tools) save the memory of its copy of the picture.
+enum class UndoKeeping { Keep, None };
+
 class ImageDocument {
  public:
-  static constexpr int32_t kUndoSlots = 10;
-  // Snapshots of very large pictures are dropped, oldest first, once the
-  // store would hold more than this; the newest snapshot is always kept.
-  static constexpr size_t kDefaultUndoBudgetBytes = size_t{1} << 30;
-
-  ImageDocument(int32_t width, int32_t height, Colour background);
+  ImageDocument(int32_t width, int32_t height, Colour background, UndoKeeping undo = UndoKeeping::Keep);
 
   Picture& picture() { return picture_; }
   const Picture& picture() const { return picture_; }
@@ -58,19 +58,44 @@ class ImageDocument {
   // Removes the selection frame (the selection itself stays).
   void hideSelectionFrame();
 
-  // Undo: ten snapshots of the persistent raster; the oldest is dropped when
-  // full or when the snapshots together pass the memory budget.
-  void takeUndoSnapshot();
-  void setUndoBudget(size_t bytes) { undoBudgetBytes_ = bytes; }
-  // Restores the newest snapshot into the picture (at its size) and writes
-  // that size into the settings' imagewidth/imageheight and the pattern area.
-  void undo(GenSet& settings);
-  int32_t undoTop() const { return undoTop_; }
-  // Set by every snapshot (taken before each change); a successful save
-  // clears it, so only changes made after the save count as unsaved.
-  bool isDirty() const { return dirty_; }
-  void markDirty() { dirty_ = true; }
-  void markSaved() { dirty_ = false; }
+  // Undo and redo: every user action starts with beginUndoStep(), which
+  // closes what changed since the previous one into one step of the
+  // history (only the changed pixels are kept; see UndoHistory).
+  void beginUndoStep();
+  // Takes back the newest step, or replays the newest one undone. The
+  // picture takes the step's size, which goes into the settings'
+  // imagewidth/imageheight and the pattern area. False when there is none.
+  bool undo(GenSet& settings);
+  bool redo(GenSet& settings);
+  bool canUndo() const { return history_.canUndo(picture_); }
+  bool canRedo() const { return history_.canRedo(); }
+  // How many times Undo would take something back now (changes not yet
+  // closed into a step count as one).
+  size_t undoStepCount() const { return history_.undoCount() + (history_.hasPendingChanges(picture_) ? 1 : 0); }
+  const UndoHistory& history() const { return history_; }
+  // Memory the steps may hold; 0 keeps no history (a program that never undoes).
+  void setUndoBudget(size_t bytes) { history_.setBudget(bytes, picture_); }
+
+  // The picture was filled from a file: that is where its history starts,
+  // and it counts as saved.
+  void startHistoryHere();
+  // Unsaved changes: any change to the picture's pixels or size since it
+  // was opened or last saved (undoing back to that point counts as none),
+  // or a new result that no file holds yet (markUnsaved).
+  bool isDirty() const;
+  void markUnsaved() { unsavedResult_ = true; }
+  // After a successful save: the picture as it is now is what the file holds.
+  void markSaved();
+  // The picture shows something else for a while (the pixel zoom's
+  // enlarged copy, which `showInstead` puts in): no steps are made or
+  // undone, and a change to it counts as unsaved. Resuming, with the real
+  // picture back, makes what changed meanwhile one step.
+  void suspendHistory(const std::function<void()>& showInstead);
+  void resumeHistory();
+  bool historySuspended() const { return suspension_.has_value(); }
+  // Counts every change of the picture (undo and redo too): autosave asks
+  // whether anything happened since it last wrote the picture.
+  uint64_t changeCount() const { return picture_.changeCount(); }
 
   // New picture size; the selection becomes the whole picture and the settings'
   // pattern area follows. Nothing happens when the size is unchanged.
@@ -90,7 +115,9 @@ class ImageDocument {
   PixelBuffer& workBuffer() { return workBuffer_; }
 
  private:
-  void dropOldestSnapshot();
+  // After undo or redo: the settings learn the picture's size, and a new
+  // size selects the whole picture.
+  void afterHistoryStep(int32_t oldWidth, int32_t oldHeight, GenSet& settings);
   // The selection and the settings' pattern area become the whole picture.
   void selectWholePicture(GenSet& settings);
 
@@ -99,10 +126,15 @@ class ImageDocument {
   PixelBuffer workBuffer_;
   std::string filename_;
   std::string fileTitle_;
-  std::array<std::optional<RasterImage>, kUndoSlots> undoSlots_;
-  int32_t undoTop_ = -1;
-  size_t undoBudgetBytes_ = kDefaultUndoBudgetBytes;
-  bool dirty_ = false;
+  UndoHistory history_;
+  UndoHistory::State savedState_ = 0;
+  bool unsavedResult_ = false;
+  struct Suspension {
+    bool dirty = false;          // isDirty() when it began
+    uint64_t changeCount = 0;    // the picture's change count then
+    bool savedMeanwhile = false; // a save wrote the real picture meanwhile
+  };
+  std::optional<Suspension> suspension_;
 };
 
 }  // namespace zefrin

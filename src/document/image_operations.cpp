@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "imaging/buffer_filters.h"
 #include "imaging/colour_operations.h"
@@ -91,7 +92,7 @@ void applyEffect(ImageDocument& document, ImageEffect effect, const ProcessingCo
   if (document.selectionWidth() == 0 || document.selectionHeight() == 0) return;
   document.picture().state().rasterMode = raster_mode::kCopyPen;
   if (const std::optional<DirectFilter> filter = directFilterOf(effect)) {
-    document.takeUndoSnapshot();
+    document.beginUndoStep();
     const Region region = selectionRegion(document);
     RasterImage& raster = document.picture().persistentRaster();
     const RectI changed = applyDirectFilter(raster, *filter, document.selectionLeft(), document.selectionTop(),
@@ -117,7 +118,7 @@ void negativeImage(ImageDocument& document, int32_t selectionKind, const Process
     applyEffect(document, ImageEffect::Negative, context);
     return;
   }
-  document.takeUndoSnapshot();
+  document.beginUndoStep();
   Picture& picture = document.picture();
   picture.saveState();
   picture.state().rasterMode = raster_mode::kNot;
@@ -168,7 +169,8 @@ OperationResult applyPalette(ImageDocument& document, const Palette& palette, co
 CombineOutcome combineImages(ImageDocument& first, ImageDocument& second, const CombineSettings& settings,
                              const ProcessingContext& context) {
   CombineOutcome outcome;
-  if (first.picture().persistentRaster().empty() || second.picture().persistentRaster().empty()) {
+  if (std::as_const(first).picture().persistentRaster().empty() ||
+      std::as_const(second).picture().persistentRaster().empty()) {
     outcome.error = "Both pictures must hold pixels to be combined.";
     return outcome;
   }
@@ -180,11 +182,12 @@ CombineOutcome combineImages(ImageDocument& first, ImageDocument& second, const 
                          d.selectionTop(), d.selectionWidth(), d.selectionHeight()};
   };
   const CombineRectangles r = combineRectangles(sourceOf(first), sourceOf(second));
-  auto document = std::make_unique<ImageDocument>(first.width(), first.height(), first.picture().background());
+  auto document =
+      std::make_unique<ImageDocument>(first.width(), first.height(), first.picture().background(), UndoKeeping::None);
   PixelBuffer& image = document->imageBuffer();
   PixelBuffer& work = document->workBuffer();
-  image.createFromPicture(first.picture().persistentRaster());
-  work.createFromPicture(second.picture().persistentRaster());
+  image.createFromPicture(std::as_const(first).picture().persistentRaster());
+  work.createFromPicture(std::as_const(second).picture().persistentRaster());
   const ProcessingRect toRect{r.firstLeft, r.firstTop, r.firstRight - 1, r.firstBottom - 1};
   const ProcessingRect fromRect{r.secondLeft, r.secondTop, r.secondRight - 1, r.secondBottom - 1};
   switch (settings.mode) {
@@ -198,7 +201,7 @@ CombineOutcome combineImages(ImageDocument& first, ImageDocument& second, const 
   image.paintOnto(document->picture().persistentRaster());
   document->picture().persistentRasterChanged(document->picture().persistentRaster().bounds());
   document->picture().commit();
-  document->markDirty();
+  document->markUnsaved();
   meter.finish();
   outcome.document = std::move(document);
   return outcome;

@@ -47,7 +47,7 @@ CellGenerationResult generateInCells(RunLoop& runLoop, GenSet& settings, ImageDo
                                      TileMirroring mirroring) {
   if (runLoop.running()) return CellGenerationResult::Busy;
   settings.breakrun = 0;
-  document.takeUndoSnapshot();
+  document.beginUndoStep();
   document.hideSelectionFrame();
   document.picture().emptyBase();
   document.picture().clearDrawings();

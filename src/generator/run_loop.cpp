@@ -55,7 +55,7 @@ RunLoop::StartResult RunLoop::start(ImageDocument* document) {
   // A second Go while lines are being drawn would nest a run inside the
   // first one; it is refused instead.
   if (running_) return StartResult::AlreadyRunning;
-  document->takeUndoSnapshot();
+  document->beginUndoStep();
   state_.settings.breakrun = 0;
   if (state_.settings.Operationmode == operation_mode::kManual) {
     return StartResult::HandedToManualMode;

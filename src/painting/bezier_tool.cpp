@@ -45,7 +45,7 @@ void BezierTool::press(ToolContext& context, MouseButton, PointI p) {
   StrokePoints& points = context.points;
   switch (d.toolPhase) {
     case 0:
-      d.takeUndoSnapshot();
+      d.beginUndoStep();
       useSolidPen(d.picture(), context.colours.paintWidth, context.colours.paintColour);
       points.start = points.previous = p;
       d.picture().state().persistent = false;

@@ -5,6 +5,7 @@
 namespace zefrin {
 
 void BrushTool::press(ToolContext& context, MouseButton, PointI p) {
+  context.document.beginUndoStep();  // each stroke is one step
   context.document.tracking = 1;
   context.document.picture().state().persistent = true;
   if (context.brush) stampBrush(context.document.picture(), *context.brush, p.x, p.y);

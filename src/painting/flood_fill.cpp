@@ -249,7 +249,7 @@ RectI floodFill(RasterImage& raster, PointI seed, Pixel fill, const std::functio
 void FillTool::press(ToolContext& context, MouseButton, PointI p) {
   ImageDocument& d = context.document;
   Picture& picture = d.picture();
-  d.takeUndoSnapshot();
+  d.beginUndoStep();
   useSolidPen(picture, 1, context.colours.paintColour);
   const Colour target = picture.getPixel(p.x, p.y);
   if (target == kInvalidColour || target == context.colours.paintColour) return;

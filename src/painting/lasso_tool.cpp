@@ -1,6 +1,7 @@
 #include "painting/lasso_tool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "raster/region.h"
 
@@ -31,7 +32,7 @@ void LassoTool::press(ToolContext& context, MouseButton, PointI p) {
   }
   ImageDocument& d = context.document;
   Picture& picture = d.picture();
-  backup_ = picture.persistentRaster();
+  backup_ = std::as_const(picture).persistentRaster();
   d.tracking = 1;
   useSolidPen(picture, context.colours.paintWidth, context.colours.paintColour);
   picture.state().persistent = true;
@@ -66,7 +67,7 @@ void LassoTool::release(ToolContext& context, MouseButton, PointI) {
   picture.persistentRasterChanged(all);
   std::vector<PointI> outline = context.points.lasso;
   outline.push_back(outline.front());
-  context.outcome.cutOut = cutOutline(picture.persistentRaster(), outline, pixelFromColour(picture.background()));
+  context.outcome.cutOut = cutOutline(std::as_const(picture).persistentRaster(), outline, pixelFromColour(picture.background()));
 }
 
 }  // namespace zefrin

@@ -19,7 +19,7 @@ void previewLine(ToolContext& context, PointI p) {
 
 void LineTool::press(ToolContext& context, MouseButton, PointI p) {
   ImageDocument& d = context.document;
-  d.takeUndoSnapshot();
+  d.beginUndoStep();
   useSolidPen(d.picture(), context.colours.paintWidth, context.colours.paintColour);
   d.tracking = 1;
   context.points.start = p;

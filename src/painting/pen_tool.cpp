@@ -4,7 +4,7 @@ namespace zefrin {
 
 void PenTool::press(ToolContext& context, MouseButton, PointI p) {
   ImageDocument& d = context.document;
-  d.takeUndoSnapshot();
+  d.beginUndoStep();
   d.tracking = 1;
   const PaintColours& c = context.colours;
   useSolidPen(d.picture(), eraser_ ? c.eraserWidth : c.paintWidth, eraser_ ? c.eraserColour : c.paintColour);

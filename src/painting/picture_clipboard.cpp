@@ -116,7 +116,7 @@ void pasteAlphaBlended(ImageDocument& document, const RasterImage& pasted, int32
 OperationResult pasteAndAdd(ImageDocument& document, const RasterImage& pasted, const CombineSettings& settings,
                             const ProcessingContext& context) {
   document.hideSelectionFrame();
-  ImageDocument clipboard(pasted.width(), pasted.height(), document.picture().background());
+  ImageDocument clipboard(pasted.width(), pasted.height(), document.picture().background(), UndoKeeping::None);
   clipboard.picture().load(pasted);
   clipboard.setSelection(0, 0, pasted.width(), pasted.height());
   CombineOutcome combined = combineImages(document, clipboard, settings, context);
@@ -124,7 +124,6 @@ OperationResult pasteAndAdd(ImageDocument& document, const RasterImage& pasted, 
   Picture& picture = document.picture();
   picture.load(combined.document->picture().persistentRaster());
   picture.commit();
-  document.markDirty();
   return {};
 }
 

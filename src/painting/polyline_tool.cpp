@@ -7,7 +7,7 @@ namespace zefrin {
 void PolylineTool::press(ToolContext& context, MouseButton, PointI p) {
   ImageDocument& d = context.document;
   Picture& picture = d.picture();
-  if (d.toolPhase == 0) d.takeUndoSnapshot();
+  if (d.toolPhase == 0) d.beginUndoStep();
   useSolidPen(picture, context.colours.paintWidth, context.colours.paintColour);
   d.tracking = 1;
   if (d.toolPhase == 2) {

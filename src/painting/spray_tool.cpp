@@ -28,6 +28,7 @@ void sprayDots(Picture& picture, const PaintColours& colours, RandomSource& rand
 }
 
 void SprayTool::press(ToolContext& context, MouseButton, PointI p) {
+  context.document.beginUndoStep();  // each stroke is one step
   context.document.tracking = 1;
   if (context.random) sprayDots(context.document.picture(), context.colours, *context.random, p);
 }

@@ -25,6 +25,7 @@ void Picture::resize(int32_t width, int32_t height) {
   RasterImage resized(width, height, pixelFromColour(background_));
   copyTopLeft(persistent_, resized);
   persistent_ = std::move(resized);
+  notePersistentChange(persistent_.bounds());
   screen_.reset();
   spareScreen_.reset();
   transientArea_ = {};
@@ -34,6 +35,18 @@ void Picture::resize(int32_t width, int32_t height) {
 
 void Picture::load(const RasterImage& raster) {
   persistent_ = raster;
+  notePersistentChange(persistent_.bounds());
+  screen_.reset();
+  spareScreen_.reset();
+  transientArea_ = {};
+  transientPieces_.clear();
+  markDirty(persistent_.bounds());
+}
+
+void Picture::exchange(RasterImage& other) {
+  std::swap(persistent_, other);
+  ++persistentVersion_;
+  notePersistentChange(persistent_.bounds());
   screen_.reset();
   spareScreen_.reset();
   transientArea_ = {};
@@ -77,12 +90,14 @@ void Picture::persistentRasterChanged(const RectI& rect) {
   spareScreen_.reset();
   const RectI changed = intersectRects(rect, persistent_.bounds());
   dirty_ = uniteRects(dirty_, changed);
+  notePersistentChange(changed);
 }
 
 void Picture::clearDrawings() {
   // A base of another size shows at the top left over the background.
   persistent_.fill(pixelFromColour(background_));
   if (base_) copyTopLeft(*base_, persistent_);
+  notePersistentChange(persistent_.bounds());
   screen_.reset();
   spareScreen_.reset();
   transientArea_ = {};
@@ -124,9 +139,18 @@ RectI Picture::takeDirtyRect() {
 void Picture::markDirty(const RectI& rect) {
   const RectI changed = intersectRects(rect, persistent_.bounds());
   dirty_ = uniteRects(dirty_, changed);
-  if (state_.persistent || changed.empty()) return;
+  if (changed.empty()) return;
+  if (state_.persistent) {
+    notePersistentChange(changed);
+    return;
+  }
   transientArea_ = uniteRects(transientArea_, changed);
   noteTransientPiece(changed);
+}
+
+void Picture::notePersistentChange(const RectI& rect) {
+  ++changeCount_;
+  changedArea_ = uniteRects(changedArea_, intersectRects(rect, persistent_.bounds()));
 }
 
 void Picture::noteTransientPiece(const RectI& rect) {

@@ -83,9 +83,11 @@ class Picture {
   void load(const RasterImage& raster);
 
   const RasterImage& persistentRaster() const { return persistent_; }
-  // Writable access counts as a change of the persistent raster.
+  // Writable access counts as a change of the whole persistent raster; read
+  // through a const Picture (std::as_const) where nothing is written.
   RasterImage& persistentRaster() {
     ++persistentVersion_;
+    notePersistentChange(persistent_.bounds());
     return persistent_;
   }
   // What a view shows.
@@ -96,6 +98,16 @@ class Picture {
   // After something drew straight into the persistent raster (the complex
   // fills' painter): wipes transient drawing and marks rect for repainting.
   void persistentRasterChanged(const RectI& rect);
+  // Where the persistent raster may have changed since forgetChangedArea()
+  // (a box around every write; writable access counts as the whole
+  // picture), and how many changes it has seen in all. The undo history
+  // records steps from it, autosave asks whether anything is new.
+  const RectI& changedArea() const { return changedArea_; }
+  void forgetChangedArea() { changedArea_ = {}; }
+  uint64_t changeCount() const { return changeCount_; }
+  // Swaps the persistent raster with `other` (size and content), without a
+  // copy: how undo brings back a picture of another size.
+  void exchange(RasterImage& other);
   void clearDrawings();  // raster = base picture, or background where it has none
   void commit();         // base picture = current raster
   void emptyBase();      // no base picture: clearing leaves only the background
@@ -138,6 +150,7 @@ class Picture {
   template <typename Fn>
   void forEachTarget(Fn&& fn);
   void markDirty(const RectI& rect);
+  void notePersistentChange(const RectI& rect);
   void noteTransientPiece(const RectI& rect);
   // The picture cut to the clip region's box: no pen or brush writes outside it.
   RectI drawableArea() const;
@@ -157,6 +170,8 @@ class Picture {
   std::vector<RectI> spareStale_;           // where it still shows transient drawing
   uint64_t persistentVersion_ = 0;          // counts possible changes of persistent_
   uint64_t spareVersion_ = 0;               // persistentVersion_ when it was set aside
+  RectI changedArea_{};      // see changedArea()
+  uint64_t changeCount_ = 0;  // see changeCount()
   std::optional<RasterImage> base_;
   DrawingState state_;
   std::vector<DrawingState> savedStates_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "document/selection_kind.h"
 #include "platform/numbers.h"
@@ -77,7 +78,7 @@ void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) 
   if (kind == kColour && d.toolPhase == 0) {
     d.hideSelectionFrame();
     d.toolPhase = 1;
-    if (auto boundary = traceColourArea(d.picture().persistentRaster(), p)) {
+    if (auto boundary = traceColourArea(std::as_const(d).picture().persistentRaster(), p)) {
       finishColourSelection(std::move(*boundary));
     }
     return;

@@ -21,7 +21,7 @@ void stretchIntoSelection(ImageDocument& document, ApplicationState& state, int3
 }
 
 void stretchIntoSelection(ImageDocument& document, const Region& shape, const RasterImage& image) {
-  document.takeUndoSnapshot();
+  document.beginUndoStep();
   document.hideSelectionFrame();
   const SelectionArea area = document.selection();
   if (image.empty() || area.width < 1 || area.height < 1) return;

@@ -1,5 +1,7 @@
 #include "shapes/complex_drawing.h"
 
+#include <utility>
+
 #include "shapes/hatch_styles.h"
 #include "shapes/path_gradient.h"
 
@@ -63,7 +65,7 @@ std::string fillComplexRegion(Picture& picture, const ComplexRegion& region, con
   const PaintPath path = regionPath(region, false);
   std::string problem;
   const std::optional<Paint> paint =
-      paintForSlot(slot, path, region.rect, textures, picture.persistentRaster().bounds(), problem);
+      paintForSlot(slot, path, region.rect, textures, std::as_const(picture).persistentRaster().bounds(), problem);
   if (paint) painter.fill(picture, path, *paint);
   return problem;
 }
@@ -94,13 +96,13 @@ std::string strokeComplexRegion(Picture& picture, const ComplexRegion& region, c
         // path: an inner band pw wide from the centre colour to the surround.
         const PaintPath area = regionPath(pass, false);
         paint = makePathGradient(area, first, second, 1 - 2 * pw / pass.rect.width, 1 - 2 * pw / pass.rect.height,
-                                 picture.persistentRaster().bounds());
+                                 std::as_const(picture).persistentRaster().bounds());
         width = 2 * pw;
         break;
       }
       case brush_type::kLinearGradient: paint = linearGradient(slot, pass.rect, first, second); break;
       default:
-        paint = paintForSlot(slot, path, pass.rect, textures, picture.persistentRaster().bounds(), problem);
+        paint = paintForSlot(slot, path, pass.rect, textures, std::as_const(picture).persistentRaster().bounds(), problem);
         break;
     }
     if (paint) painter.stroke(picture, path, *paint, width);

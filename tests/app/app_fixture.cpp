@@ -59,7 +59,8 @@ void AppTest::restart() {
     window->close();
     window.reset();
   }
-  window = std::make_unique<MainWindow>(AppSeams{messenger, dialogs, settingsStore, clock});
+  // Autosave copies go into the test's own folder, never the user's.
+  window = std::make_unique<MainWindow>(AppSeams{messenger, dialogs, settingsStore, clock, tempDir + "/recovery"});
   window->show();
   QApplication::processEvents();
 }

@@ -109,7 +109,7 @@ TEST_F(ClipboardCommandsTest, EveryPasteSaysSoAndChangesNothingWhenTheClipboardH
     EXPECT_EQ(window->openImageCount(), 1);
     EXPECT_EQ(image->document().picture().persistentRaster(), before);
     EXPECT_FALSE(image->document().isDirty());
-    EXPECT_EQ(image->document().undoTop(), -1);
+    EXPECT_EQ(image->document().undoStepCount(), 0u);
   }
   EXPECT_EQ(window->transparentColourDialog(), nullptr);
   EXPECT_EQ(window->alphaBlendDialog(), nullptr);

@@ -18,7 +18,7 @@ TEST_F(CloseQuestionTest, UnchangedWindowClosesWithoutAsking) {
 
 TEST_F(CloseQuestionTest, CancelKeepsTheWindowNoClosesIt) {
   ImageWindow* image = window->newImage();
-  image->document().takeUndoSnapshot();
+  image->document().beginUndoStep();
   messenger.answers = {Answer::Cancel};
   trigger("&File", "&Close");
   EXPECT_EQ(messenger.texts(), std::vector<std::string>{kQuestion});
@@ -30,7 +30,7 @@ TEST_F(CloseQuestionTest, CancelKeepsTheWindowNoClosesIt) {
 
 TEST_F(CloseQuestionTest, YesWithCancelledOrFailedSaveKeepsTheWindowAndItsPicture) {
   ImageWindow* image = window->newImage();
-  image->document().takeUndoSnapshot();
+  image->document().beginUndoStep();
   image->document().picture().setPixel(4, 4, rgb(1, 2, 3));
   messenger.answers = {Answer::Yes};
   dialogs.saveAnswers.push_back(std::nullopt);
@@ -51,7 +51,7 @@ TEST_F(CloseQuestionTest, YesWithCancelledOrFailedSaveKeepsTheWindowAndItsPictur
 }
 
 TEST_F(CloseQuestionTest, ClosingTheMainWindowHonoursCancelAndSavesRecentFiles) {
-  window->newImage()->document().takeUndoSnapshot();
+  window->newImage()->document().beginUndoStep();
   window->addRecentFile("/pictures/kept.png");
   messenger.answers = {Answer::Cancel};
   EXPECT_FALSE(window->close());

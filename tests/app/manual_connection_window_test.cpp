@@ -196,7 +196,7 @@ TEST_F(ManualWindowTest, DoNotShowRunsAtOnceWithTheLastConnections) {
 TEST_F(ManualWindowTest, OkDrawsIntoTheActiveImageAndGivesItAnUndoStep) {
   ImageWindow* first = window->newImage();
   ManualConnectionWindow* manual = go();
-  EXPECT_EQ(first->document().undoTop(), 0);  // Go's snapshot
+  EXPECT_EQ(first->document().undoStepCount(), 1u);  // Go's snapshot
   clickNode(manual, NodeSide::Top, 1);
   clickNode(manual, NodeSide::Bottom, 1);
   clickNode(manual, NodeSide::Top, 2);
@@ -205,8 +205,8 @@ TEST_F(ManualWindowTest, OkDrawsIntoTheActiveImageAndGivesItAnUndoStep) {
   toolButton("break")->trigger();  // while no run is in progress: it must not end the next one
   control<QPushButton>(manual, "ok")->click();
   EXPECT_EQ(observer.widths.size(), 2u);
-  EXPECT_EQ(second->document().undoTop(), 0);
-  EXPECT_EQ(first->document().undoTop(), 0);
+  EXPECT_EQ(second->document().undoStepCount(), 1u);
+  EXPECT_EQ(first->document().undoStepCount(), 1u);
 
   // With no image window left, OK says so and draws nothing.
   messenger.answers.assign(4, Answer::No);

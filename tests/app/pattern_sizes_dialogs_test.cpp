@@ -338,7 +338,7 @@ TEST_F(SizesDialogTest, ResizesTheActiveImageAndShowsItsSelection) {
   dialog->accept();
   EXPECT_EQ(image->document().width(), 640);
   EXPECT_EQ(image->document().height(), 480);
-  EXPECT_EQ(image->document().undoTop(), 0);
+  EXPECT_EQ(image->document().undoStepCount(), 1u);
   openSizes();
   EXPECT_EQ(text("imageWidth"), "640");
   EXPECT_EQ(text("selectionWidth"), "640");

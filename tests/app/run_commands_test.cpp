@@ -36,7 +36,7 @@ TEST_F(RunCommandsTest, GoDrawsLinesInsideTheSelectionOnly) {
   }
   EXPECT_GT(inside, 100);
   EXPECT_EQ(outside, 0);
-  EXPECT_EQ(doc.undoTop(), 0);  // Go left an undo snapshot
+  EXPECT_EQ(doc.undoStepCount(), 1u);  // Go left an undo snapshot
   EXPECT_FALSE(window->runLoop().running());
 }
 

@@ -60,7 +60,7 @@ void paintNoise(Picture& picture) {
 TEST_F(SaveCommandsTest, ASuccessfulSaveNamesTheWindowAndCountsItsChangesAsSaved) {
   ImageWindow* image = newImage(40, 30);
   ImageDocument& doc = image->document();
-  doc.takeUndoSnapshot();
+  doc.beginUndoStep();
   doc.picture().setPixel(3, 3, rgb(200, 10, 10));
 
   // A save that fails changes none of it.
@@ -78,7 +78,7 @@ TEST_F(SaveCommandsTest, ASuccessfulSaveNamesTheWindowAndCountsItsChangesAsSaved
   EXPECT_EQ(window->statusPanes().imageLabel()->text().toStdString(), "first.png ");
 
   // A later change counts again; Save writes it back into the file without asking where.
-  doc.takeUndoSnapshot();
+  doc.beginUndoStep();
   doc.picture().setPixel(5, 5, rgb(10, 200, 10));
   const int dialogsBefore = dialogs.saveDialogs;
   trigger("&File", "&Save");

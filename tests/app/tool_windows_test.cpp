@@ -133,7 +133,7 @@ TEST_F(ToolWindowsTest, TexturisingOverTheSelectionOnly) {
   // Without a texture: told so, nothing changed, no snapshot.
   tool.go();
   EXPECT_EQ(messagesSaying("Please select an texture image to process."), 1);
-  EXPECT_EQ(doc.undoTop(), -1);
+  EXPECT_EQ(doc.undoStepCount(), 0u);
 
   tool.texturePicker().setColour(rgb(0, 0, 255));
   tool.saturationBox().setText(QStringLiteral("0"));
@@ -142,7 +142,7 @@ TEST_F(ToolWindowsTest, TexturisingOverTheSelectionOnly) {
   const Colour inside = doc.picture().getPixel(50, 30);
   EXPECT_TRUE(redOf(inside) == greenOf(inside) && greenOf(inside) == blueOf(inside));
   EXPECT_EQ(doc.picture().getPixel(200, 100), rgb(200, 40, 40));
-  EXPECT_EQ(doc.undoTop(), 0);
+  EXPECT_EQ(doc.undoStepCount(), 1u);
 }
 
 TEST_F(ToolWindowsTest, TexturisingRefusesBoxesWithoutANumber) {
@@ -178,7 +178,7 @@ TEST_F(ToolWindowsTest, TextIsPrintedIntoTheSelectionAndCancelHidesTheWindow) {
   // The background box starts at the selection's top-left corner.
   EXPECT_EQ(doc.picture().getPixel(50, 50), rgb(128, 128, 255));
   EXPECT_EQ(doc.picture().getPixel(49, 50), doc.picture().background());
-  EXPECT_EQ(doc.undoTop(), 0);
+  EXPECT_EQ(doc.undoStepCount(), 1u);
   EXPECT_TRUE(tool.isVisible());  // Print leaves the window open for more
   tool.findChild<QPushButton*>(QStringLiteral("undo"))->click();
   EXPECT_EQ(doc.picture().getPixel(50, 50), doc.picture().background());
@@ -200,7 +200,7 @@ TEST_F(ToolWindowsTest, TextRefusesUnusableBoxesAndFillWithoutTexture) {
   tool.print();
   EXPECT_EQ(messagesSaying("\"Border width\" must be a whole number from 1 to 100."), 1);
   EXPECT_EQ(doc.picture().persistentRaster(), before);
-  EXPECT_EQ(doc.undoTop(), -1);
+  EXPECT_EQ(doc.undoStepCount(), 0u);
 
   tool.setKind(TextKind::TextureFill);
   tool.print();

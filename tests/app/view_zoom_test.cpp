@@ -177,7 +177,7 @@ TEST_F(ViewZoomTest, ZoomingChangesOnlyHowThePictureIsShown) {
   // Go at 1/2 draws into the picture's own pixels.
   toolButton("start")->trigger();
   EXPECT_EQ(doc.width(), 400);
-  EXPECT_EQ(doc.undoTop(), 0);
+  EXPECT_EQ(doc.undoStepCount(), 1u);
   int drawn = 0;
   for (int y = 20; y < 80; ++y) {
     for (int x = 10; x < 110; ++x) drawn += doc.picture().getPixel(x, y) != doc.picture().background();

@@ -64,10 +64,10 @@ TEST(ImageDocument, UndoWalksBackThroughTheTenNewestSnapshots) {
   EXPECT_FALSE(doc.isDirty());
   for (int32_t i = 1; i <= 11; ++i) {
     doc.picture().setPixel(0, 0, i);  // content of snapshot i
-    doc.takeUndoSnapshot();
+    doc.beginUndoStep();
   }
   EXPECT_TRUE(doc.isDirty());
-  EXPECT_EQ(doc.undoTop(), 9);
+  EXPECT_EQ(doc.undoStepCount(), 10u);
   for (int32_t i = 11; i >= 2; --i) {
     doc.undo(settings);
     EXPECT_EQ(doc.picture().getPixel(0, 0), i);
@@ -75,7 +75,7 @@ TEST(ImageDocument, UndoWalksBackThroughTheTenNewestSnapshots) {
   doc.picture().setPixel(0, 0, 99);
   doc.undo(settings);  // the eleventh: the store is used up
   EXPECT_EQ(doc.picture().getPixel(0, 0), 99);
-  EXPECT_EQ(doc.undoTop(), -1);
+  EXPECT_EQ(doc.undoStepCount(), 0u);
 }
 
 TEST(ImageDocument, SnapshotsOfHugePicturesStayWithinTheBudget) {
@@ -84,22 +84,22 @@ TEST(ImageDocument, SnapshotsOfHugePicturesStayWithinTheBudget) {
   doc.setUndoBudget(100000);
   for (int32_t i = 1; i <= 5; ++i) {
     doc.picture().setPixel(0, 0, i);
-    doc.takeUndoSnapshot();
+    doc.beginUndoStep();
   }
-  EXPECT_EQ(doc.undoTop(), 1);  // only the two newest fit
+  EXPECT_EQ(doc.undoStepCount(), 2u);  // only the two newest fit
   doc.undo(settings);
   EXPECT_EQ(doc.picture().getPixel(0, 0), 5);
   doc.undo(settings);
   EXPECT_EQ(doc.picture().getPixel(0, 0), 4);
   doc.setUndoBudget(1);  // the newest snapshot is kept whatever the budget
-  doc.takeUndoSnapshot();
-  EXPECT_EQ(doc.undoTop(), 0);
+  doc.beginUndoStep();
+  EXPECT_EQ(doc.undoStepCount(), 1u);
 }
 
 TEST(ImageDocument, UndoBringsBackTheSnapshotsSize) {
   ImageDocument doc(100, 50, 0x123456);
   GenSet settings;
-  doc.takeUndoSnapshot();
+  doc.beginUndoStep();
   doc.resizePicture(200, 120, settings);
   doc.picture().setPixel(150, 100, 0xFF);
   doc.undo(settings);
@@ -141,7 +141,7 @@ TEST(ImageDocument, PrepareProcessingFillsBothBuffersAndClipsTheArea) {
     doc.setSelection(c.sx, c.sy, c.ex, c.ey);
     EXPECT_EQ(doc.prepareProcessing(), c.area);
   }
-  EXPECT_EQ(doc.undoTop(), 2);
+  EXPECT_EQ(doc.undoStepCount(), 3u);
   for (PixelBuffer* buffer : {&doc.imageBuffer(), &doc.workBuffer()}) {
     ASSERT_TRUE(buffer->hasRaster());
     EXPECT_EQ(buffer->width(), 30);

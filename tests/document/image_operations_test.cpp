@@ -54,7 +54,7 @@ TEST_F(ImageOperations, EveryCommandCanBeUndoneInOneStep) {
     EXPECT_TRUE(document.isDirty());
     document.undo(settings);
     EXPECT_EQ(raster(), original);
-    EXPECT_EQ(document.undoTop(), -1);
+    EXPECT_EQ(document.undoStepCount(), 0u);
   }
 }
 
@@ -101,7 +101,7 @@ TEST_F(ImageOperations, EffectsDoNothingOnAnEmptySelection) {
   document.setSelection(5, 5, 5, 12);
   applyEffect(document, ImageEffect::Contour, context);
   EXPECT_EQ(raster(), original);
-  EXPECT_EQ(document.undoTop(), -1);
+  EXPECT_EQ(document.undoStepCount(), 0u);
 }
 
 TEST_F(ImageOperations, RefusedInputChangesNothing) {
@@ -118,7 +118,7 @@ TEST_F(ImageOperations, RefusedInputChangesNothing) {
   for (auto [w, h] : {std::pair{0, 10}, {10, -1}, {kMaxPixelBufferSide + 1, 10}})
     EXPECT_FALSE(resampleImage(document, w, h, settings, context).ok());
   EXPECT_EQ(raster(), original);
-  EXPECT_EQ(document.undoTop(), -1);
+  EXPECT_EQ(document.undoStepCount(), 0u);
   EXPECT_FALSE(document.isDirty());
 }
 

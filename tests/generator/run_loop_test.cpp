@@ -104,7 +104,7 @@ TEST_F(RunLoopTest, GoDrawsEveryLineInsideTheSelectionAndRestoresTheSettings) {
   EXPECT_LE(area.bottom, 190);
   EXPECT_FALSE(area.empty());
   EXPECT_EQ(state.settings, before);
-  EXPECT_EQ(document.undoTop(), 0);  // Go took an undo snapshot
+  EXPECT_EQ(document.undoStepCount(), 1u);  // Go took an undo snapshot
 }
 
 TEST_F(RunLoopTest, BreakInMultiOutlineStopsAfterTheLineAndRestoresContup) {

@@ -143,7 +143,7 @@ TEST_F(FillToolTest, FillsBothOnePixelArmsOfAU) {
   press(PaintToolKind::Fill, {8, 6});  // the outside, round the walls
   EXPECT_EQ(persistentArt(), rows({"bbbbbbb#####", "b#bbb#b#####", "b#bbb#b#####", "b#####b#####", "bbbbbbb#####",
                                    "############", "############", "############"}));
-  EXPECT_EQ(doc.undoTop(), 1);
+  EXPECT_EQ(doc.undoStepCount(), 2u);
 }
 
 TEST_F(FillToolTest, FillingTheColourItAlreadyHasChangesNothing) {

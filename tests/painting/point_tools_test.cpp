@@ -34,7 +34,7 @@ TEST_F(SprayTest, DotsStayWithinThreeEraserWidthsAndTakeNoUndo) {
     EXPECT_GE(reach, width) << width;  // the dots do scatter
     EXPECT_GT(dots, 1) << width;
   }
-  EXPECT_EQ(doc.undoTop(), -1);
+  EXPECT_EQ(doc.undoStepCount(), 0u);
 }
 
 TEST_F(SprayTest, DotsNearTheEdgeAreClipped) {

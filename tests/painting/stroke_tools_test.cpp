@@ -18,14 +18,14 @@ TEST_F(StrokeToolsTest, PenJoinsThePointsItMovesThroughAndRoundsHalfToEven) {
   drag(Kind::Pen, {{1.5, 2.5}, {8.5, 2.4}, {8.4, 5.0}});
   EXPECT_EQ(persistentArt(), rows({"............", "............", "..#######...", "........#...", "........#...",
                                    "............", "............", "............"}));
-  EXPECT_EQ(doc.undoTop(), 0);
+  EXPECT_EQ(doc.undoStepCount(), 1u);
   EXPECT_EQ(doc.tracking, 0);
 }
 
 TEST_F(StrokeToolsTest, PenClickWithoutMovementDrawsNothingButCanBeUndone) {
   drag(Kind::Pen, {{4, 4}});
   EXPECT_EQ(persistentArt().find('#'), std::string::npos);
-  EXPECT_EQ(doc.undoTop(), 0);
+  EXPECT_EQ(doc.undoStepCount(), 1u);
 }
 
 TEST_F(StrokeToolsTest, EraserPaintsInTheEraserColourAndWidth) {
@@ -72,7 +72,7 @@ TEST_F(StrokeToolsTest, PolylineChainsLeftDragsAndARightClickEndsIt) {
   EXPECT_EQ(doc.toolPhase, 0);
   EXPECT_EQ(persistentArt(), rows({"............", ".######.....", "......#.....", "......#.....", "......#####.",
                                    "..........#.", "............", "............"}));
-  EXPECT_EQ(doc.undoTop(), 0);  // one snapshot for the whole chain
+  EXPECT_EQ(doc.undoStepCount(), 1u);  // one snapshot for the whole chain
 }
 
 TEST_F(StrokeToolsTest, BezierGoesThroughItsPhasesAndDrawsOnlyAtTheEnd) {

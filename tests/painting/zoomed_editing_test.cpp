@@ -43,7 +43,7 @@ TEST_F(ZoomedEditingTest, EraserSetsARealPixelInThePaintColourAndShowsItsSquare)
   EXPECT_EQ(colourFromPixel(real.at(2, 0)), kWhite);
   editor.move(Kind::Pen, c, 11, 1, true, false);
   EXPECT_EQ(colourFromPixel(real.at(2, 0)), kBlack);
-  EXPECT_EQ(doc.undoTop(), -1);
+  EXPECT_EQ(doc.undoStepCount(), 0u);
 }
 
 TEST_F(ZoomedEditingTest, LinePreviewsSquaresAndDrawsTheSameRealPixelsOnRelease) {

@@ -38,7 +38,7 @@ TEST_F(ShapedFillTest, ARectangularSelectionTakesThePictureStretchedOverIt) {
   EXPECT_EQ(p.getPixel(9, 5), rgb(0, 0, 0));
   EXPECT_EQ(p.getPixel(50, 44), rgb(0, 0, 0));
   EXPECT_EQ(p.getPixel(49, 45), rgb(0, 0, 0));
-  EXPECT_EQ(document.undoTop(), 0);
+  EXPECT_EQ(document.undoStepCount(), 1u);
   // Committed: clearing the drawings keeps it.
   document.picture().clearDrawings();
   EXPECT_EQ(document.picture().getPixel(10, 5), rgb(255, 0, 0));

@@ -424,7 +424,7 @@ void ColoursDialog::amountLeft(bool always) {
 void ColoursDialog::chooseBackground() {
   ImageWindow* window = activeImage_ ? activeImage_() : nullptr;
   if (!window) return;
-  window->document().takeUndoSnapshot();
+  window->document().beginUndoStep();
   const auto chosen = pick(background_);
   if (!chosen) return;
   background_ = *chosen;

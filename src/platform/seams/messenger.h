@@ -9,7 +9,8 @@ namespace zefrin {
 
 enum class Answer { Ok, Yes, No, Cancel };
 
-enum class QuestionButtons { YesNo, YesNoCancel, OkCancel };
+// SaveAllDiscardCancel answers Yes for "Save All" and No for "Discard".
+enum class QuestionButtons { YesNo, YesNoCancel, OkCancel, SaveAllDiscardCancel };
 
 class Messenger {
  public:
