@@ -74,8 +74,12 @@ void MainWindow::buildMenus() {
       edit, "&Redo", [this] { redo(); }, standardKeys({"Ctrl+Shift+Z", "Ctrl+Y"}, QKeySequence::Redo));
   item(
       edit, "&Start", [this] { startRun(); }, keys("F5"));
-  item(
+  // Escape breaks a run from the main window and its pictures only: in a
+  // dialog it stays the dialog's Cancel.
+  QAction* breakItem = item(
       edit, "&Break", [this] { breakRun(); }, keys("Esc"));
+  breakItem->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(breakItem);
   item(
       edit, "&Copy", [this] { copySelection(); }, standardKeys({"Ctrl+C"}, QKeySequence::Copy));
   QMenu* paste = edit->addMenu(QStringLiteral("&Paste"));

@@ -74,7 +74,7 @@ class ClipboardCommandsTest : public AppTest {
       for (int32_t x = 0; x < doc.width(); ++x) doc.picture().setPixel(x, y, rgb(x % 256, y % 256, 77));
     doc.picture().commit();
     doc.setSelection(10, 10, 40, 30);
-    doc.markSaved();
+    doc.startHistoryHere();  // as if opened from a file
     return image;
   }
   RecordingClipboard clipboard;

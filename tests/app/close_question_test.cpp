@@ -9,6 +9,8 @@ using CloseQuestionTest = AppTest;
 
 const std::string kQuestion = "The image 'Image 1' has been changed.\n\nDo you want to save it?";
 
+void changePicture(ImageWindow* image) { image->document().picture().setPixel(2, 2, rgb(9, 8, 7)); }
+
 TEST_F(CloseQuestionTest, UnchangedWindowClosesWithoutAsking) {
   window->newImage();
   trigger("&File", "&Close");
@@ -18,7 +20,7 @@ TEST_F(CloseQuestionTest, UnchangedWindowClosesWithoutAsking) {
 
 TEST_F(CloseQuestionTest, CancelKeepsTheWindowNoClosesIt) {
   ImageWindow* image = window->newImage();
-  image->document().beginUndoStep();
+  changePicture(image);
   messenger.answers = {Answer::Cancel};
   trigger("&File", "&Close");
   EXPECT_EQ(messenger.texts(), std::vector<std::string>{kQuestion});
@@ -51,7 +53,7 @@ TEST_F(CloseQuestionTest, YesWithCancelledOrFailedSaveKeepsTheWindowAndItsPictur
 }
 
 TEST_F(CloseQuestionTest, ClosingTheMainWindowHonoursCancelAndSavesRecentFiles) {
-  window->newImage()->document().beginUndoStep();
+  changePicture(window->newImage());
   window->addRecentFile("/pictures/kept.png");
   messenger.answers = {Answer::Cancel};
   EXPECT_FALSE(window->close());

@@ -55,7 +55,7 @@ TEST_F(ClosingDuringWorkTest, TheCloseWaitsForTheWorkThenAsksAboutUnsavedImages)
   const Work works[] = {
       {"a filter", [this] { trigger("&Image", "Blur"); }, true, nullptr},
       {"a run", [this] { toolButton("start")->trigger(); }, true, [this] { return observer.lines <= 1; }},
-      {"making a brush", [this] { window->makeBrush(); }, false,
+      {"making a brush", [this] { window->makeBrush(); }, false,  // changes no picture
        [&] { return window->currentBrush().lines.size() < fullBrush; }},
   };
   for (const Work& work : works) {
@@ -70,6 +70,7 @@ TEST_F(ClosingDuringWorkTest, TheCloseWaitsForTheWorkThenAsksAboutUnsavedImages)
     fullBrush = window->currentBrush().lines.size();
     doc.picture().fillRect(RectI{100, 100, 110, 110}, rgb(0, 0, 0));
     doc.picture().commit();
+    doc.markSaved();  // as if saved: only the work can leave changes
 
     closeFromWindowManager();
     messenger.answers = {Answer::No};
@@ -99,6 +100,8 @@ TEST_F(ClosingDuringWorkTest, AnImageWindowClosedWhileABrushIsMadeClosesAfterIt)
 
 TEST_F(ClosingDuringWorkTest, CancelAfterTheWorkKeepsEverythingOpen) {
   ImageWindow* image = window->newImage();
+  image->document().picture().fillRect(RectI{100, 100, 110, 110}, rgb(0, 0, 0));  // something to blur
+  image->document().markSaved();
   closeFromWindowManager();
   trigger("&Image", "Blur");
   messenger.answers = {Answer::Cancel};

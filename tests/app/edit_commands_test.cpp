@@ -1,3 +1,6 @@
+#include <QLabel>
+
+#include "app/status_bar.h"
 #include "app_fixture.h"
 
 namespace zefrin::testing {
@@ -5,24 +8,39 @@ namespace {
 
 using EditCommandsTest = AppTest;
 
-// Fills the picture with a colour standing for step k.
+// Fills the picture with a colour standing for step k, as a tool would: a step of its own.
 void paintStep(ImageDocument& doc, int k) {
+  doc.beginUndoStep();
   doc.picture().fillRect(RectI{0, 0, doc.width(), doc.height()}, rgb(k * 20, 5, 7));
 }
 
-TEST_F(EditCommandsTest, UndoWalksBackTenSnapshotsNewestFirst) {
+TEST_F(EditCommandsTest, UndoAndRedoWalkThroughEveryStep) {
   ImageDocument& doc = window->newImage()->document();
-  for (int k = 0; k <= 10; ++k) {
+  const Colour background = doc.picture().background();
+  const auto status = [this] { return window->statusPanes().statusLabel()->text().toStdString(); };
+  for (int k = 1; k <= 11; ++k) {
     paintStep(doc, k);
-    trigger("&Edit", "&Clear");  // snapshot of step k, then an empty picture
-    EXPECT_EQ(doc.picture().getPixel(3, 3), doc.picture().background());
+    trigger("&Edit", "&Clear");
+    EXPECT_EQ(doc.picture().getPixel(3, 3), background);
   }
-  for (int k = 10; k >= 1; --k) {
-    trigger("&Edit", "&Undo");
+  for (int k = 11; k >= 1; --k) {
+    trigger("&Edit", "&Undo");  // the clearing
     EXPECT_EQ(doc.picture().getPixel(3, 3), rgb(k * 20, 5, 7)) << "undo to step " << k;
+    toolButton("undo")->trigger();  // the painting
+    EXPECT_EQ(doc.picture().getPixel(3, 3), background);
   }
-  trigger("&Edit", "&Undo");  // the oldest snapshot (step 0) was dropped
-  EXPECT_EQ(doc.picture().getPixel(3, 3), rgb(20, 5, 7));
+  EXPECT_FALSE(doc.isDirty()) << "back to the new picture";
+  trigger("&Edit", "&Undo");
+  EXPECT_EQ(status(), "Nothing to undo ");
+  for (int k = 1; k <= 11; ++k) {
+    trigger("&Edit", "&Redo");
+    EXPECT_EQ(doc.picture().getPixel(3, 3), rgb(k * 20, 5, 7)) << "redo to step " << k;
+    toolButton("redo")->trigger();
+    EXPECT_EQ(doc.picture().getPixel(3, 3), background);
+  }
+  trigger("&Edit", "&Redo");
+  EXPECT_EQ(status(), "Nothing to redo ");
+  EXPECT_TRUE(doc.isDirty());
   EXPECT_TRUE(messenger.messages.empty());
 }
 

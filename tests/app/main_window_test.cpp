@@ -37,7 +37,9 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
       {"&File", "&Close", "Ctrl+W", true},
       {"&File", "&Exit", "Ctrl+Q", true},
       {"&Edit", "&Undo", "Ctrl+U", true},
-      {"&Edit", "&Start", "", true},
+      {"&Edit", "&Redo", "Ctrl+Shift+Z", true},
+      {"&Edit", "&Start", "F5", true},
+      {"&Edit", "&Break", "Esc", true},
       {"&Edit", "&Copy", "Ctrl+C", true},
       {"&Edit", "As new Image", "Ctrl+V", true},
       {"&Edit", "As new Image Flip, Rotate and Resize", "", true},
@@ -87,6 +89,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
   EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&Edit", "&View", "&Options", "&Tools", "&Image", "&Colours",
                                              "&Windows", "&Help"}));
   EXPECT_TRUE(menuItem("&Edit", "&Undo")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
+  EXPECT_TRUE(menuItem("&Edit", "&Redo")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
   EXPECT_TRUE(menuItem("&View", "Zoom &In")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+="))));
 }
 
@@ -123,11 +126,12 @@ TEST_F(MainWindowTest, ToolbarsHaveTheirKeysTooltipsAndState) {
       {"new", "New", true},
       {"open", "Open", true},
       {"save", "Save", true},
-      {"start", "Go", true},
+      {"start", "Go (F5)", true},
       {"clearup", "Clear all at each start-up", true},
-      {"break", "Break", true},
+      {"break", "Break (Esc)", true},
       {"end", "Make a brush", true},
-      {"undo", "Undo", true},
+      {"undo", "Undo (Ctrl+Z)", true},
+      {"redo", "Redo (Ctrl+Shift+Z)", true},
       {"clean", "Clear all ", true},
       {"selector", "Last selection", true},
       {"selectorshape", "Rectangular or border-shaped selection", true},

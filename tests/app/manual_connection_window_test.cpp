@@ -196,7 +196,7 @@ TEST_F(ManualWindowTest, DoNotShowRunsAtOnceWithTheLastConnections) {
 TEST_F(ManualWindowTest, OkDrawsIntoTheActiveImageAndGivesItAnUndoStep) {
   ImageWindow* first = window->newImage();
   ManualConnectionWindow* manual = go();
-  EXPECT_EQ(first->document().undoStepCount(), 1u);  // Go's snapshot
+  EXPECT_EQ(first->document().undoStepCount(), 0u);  // Go only opened the window
   clickNode(manual, NodeSide::Top, 1);
   clickNode(manual, NodeSide::Bottom, 1);
   clickNode(manual, NodeSide::Top, 2);
@@ -206,7 +206,7 @@ TEST_F(ManualWindowTest, OkDrawsIntoTheActiveImageAndGivesItAnUndoStep) {
   control<QPushButton>(manual, "ok")->click();
   EXPECT_EQ(observer.widths.size(), 2u);
   EXPECT_EQ(second->document().undoStepCount(), 1u);
-  EXPECT_EQ(first->document().undoStepCount(), 1u);
+  EXPECT_EQ(first->document().undoStepCount(), 0u);
 
   // With no image window left, OK says so and draws nothing.
   messenger.answers.assign(4, Answer::No);

@@ -30,6 +30,7 @@ class RotateWindowTest : public AppTest {
       for (int32_t x = 0; x < doc.width(); ++x) doc.picture().setPixel(x, y, rgb(x % 256, y % 256, 5));
     doc.picture().commit();
     doc.setSelection(100, 50, 140, 80);
+    doc.startHistoryHere();  // as if opened from a file
     return doc;
   }
   void click(const char* group, const char* caption) {
@@ -93,6 +94,7 @@ TEST_F(RotateWindowTest, PasteSelectionShowsItsSizeAndEachTransformOpensANewWind
   rotate->inclineVerticalBar()->setValue(50);
   click("Incline Vertical", "GO");
   EXPECT_EQ(current()->height(), 45);
+  EXPECT_TRUE(current()->isDirty()) << "a new result no file holds";
   EXPECT_EQ(window->openImageCount(), 5);
   EXPECT_FALSE(doc.isDirty());
 }

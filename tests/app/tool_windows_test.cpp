@@ -125,6 +125,7 @@ TEST_F(ToolWindowsTest, TexturisingOverTheSelectionOnly) {
   ImageDocument& doc = image->document();
   doc.picture().fillRect(RectI{0, 0, 400, 300}, rgb(200, 40, 40));
   doc.picture().commit();
+  doc.startHistoryHere();  // as if opened from a file
   doc.setSelection(10, 10, 110, 60);
   trigger("&Image", "Te&xturising");
   TexturisingWindow& tool = window->toolWindows().texturising();

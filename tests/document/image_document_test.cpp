@@ -58,42 +58,96 @@ TEST(ImageDocument, SelectAllAndResizeSetThePatternArea) {
   EXPECT_EQ(doc.selectionWidth(), 10);
 }
 
-TEST(ImageDocument, UndoWalksBackThroughTheTenNewestSnapshots) {
+TEST(ImageDocument, UndoAndRedoWalkThroughEveryStepUntilANewChange) {
   ImageDocument doc(4, 4, 0);
   GenSet settings;
   EXPECT_FALSE(doc.isDirty());
-  for (int32_t i = 1; i <= 11; ++i) {
-    doc.picture().setPixel(0, 0, i);  // content of snapshot i
+  EXPECT_FALSE(doc.canUndo());
+  for (int32_t i = 1; i <= 12; ++i) {
     doc.beginUndoStep();
+    doc.picture().setPixel(0, 0, i);
   }
   EXPECT_TRUE(doc.isDirty());
-  EXPECT_EQ(doc.undoStepCount(), 10u);
-  for (int32_t i = 11; i >= 2; --i) {
-    doc.undo(settings);
+  EXPECT_EQ(doc.undoStepCount(), 12u);  // eleven closed steps and the pending change
+  for (int32_t i = 11; i >= 0; --i) {
+    ASSERT_TRUE(doc.undo(settings));
     EXPECT_EQ(doc.picture().getPixel(0, 0), i);
   }
-  doc.picture().setPixel(0, 0, 99);
-  doc.undo(settings);  // the eleventh: the store is used up
-  EXPECT_EQ(doc.picture().getPixel(0, 0), 99);
+  EXPECT_FALSE(doc.undo(settings));
+  EXPECT_FALSE(doc.isDirty()) << "back where it started";
+  for (int32_t i = 1; i <= 12; ++i) {
+    ASSERT_TRUE(doc.redo(settings));
+    EXPECT_EQ(doc.picture().getPixel(0, 0), i);
+  }
+  EXPECT_FALSE(doc.redo(settings));
+  doc.undo(settings);
+  doc.undo(settings);
+  EXPECT_TRUE(doc.canRedo());
+  doc.beginUndoStep();
+  doc.picture().setPixel(1, 1, 7);
+  doc.beginUndoStep();
+  EXPECT_FALSE(doc.canRedo()) << "a new change forgets what was undone";
+  ASSERT_TRUE(doc.undo(settings));
+  EXPECT_EQ(doc.picture().getPixel(1, 1), 0);
+  EXPECT_EQ(doc.picture().getPixel(0, 0), 10);
+}
+
+TEST(ImageDocument, AStepWithoutAChangeIsNoStep) {
+  ImageDocument doc(8, 8, 0);
+  GenSet settings;
+  doc.beginUndoStep();
+  doc.picture().setPixel(2, 2, 5);
+  doc.beginUndoStep();
+  doc.undo(settings);
+  doc.beginUndoStep();  // an action that changed nothing
+  doc.picture().setPixel(3, 3, 0);  // writes the colour that was there
+  doc.beginUndoStep();
+  EXPECT_TRUE(doc.canRedo()) << "nothing changed, so what was undone can still come back";
   EXPECT_EQ(doc.undoStepCount(), 0u);
 }
 
-TEST(ImageDocument, SnapshotsOfHugePicturesStayWithinTheBudget) {
-  ImageDocument doc(100, 100, 0);  // 40,000 bytes a snapshot
+TEST(ImageDocument, StepsStayWithinTheBudgetOldestFirst) {
+  ImageDocument doc(100, 100, 0);  // a change of every pixel keeps 40,000 bytes
   GenSet settings;
   doc.setUndoBudget(100000);
   for (int32_t i = 1; i <= 5; ++i) {
-    doc.picture().setPixel(0, 0, i);
     doc.beginUndoStep();
+    doc.picture().fillRect(RectI{0, 0, 100, 100}, static_cast<Colour>(i));
   }
-  EXPECT_EQ(doc.undoStepCount(), 2u);  // only the two newest fit
-  doc.undo(settings);
-  EXPECT_EQ(doc.picture().getPixel(0, 0), 5);
-  doc.undo(settings);
-  EXPECT_EQ(doc.picture().getPixel(0, 0), 4);
-  doc.setUndoBudget(1);  // the newest snapshot is kept whatever the budget
   doc.beginUndoStep();
+  EXPECT_EQ(doc.undoStepCount(), 2u);  // only the two newest fit
+  EXPECT_LE(doc.history().storedBytes(), 100000u);
+  doc.undo(settings);
+  EXPECT_EQ(doc.picture().getPixel(50, 50), 4);
+  doc.undo(settings);
+  EXPECT_EQ(doc.picture().getPixel(50, 50), 3);
+  EXPECT_FALSE(doc.undo(settings));
+  doc.redo(settings);
+  doc.redo(settings);
+  doc.setUndoBudget(1);  // the newest step is kept whatever the budget
   EXPECT_EQ(doc.undoStepCount(), 1u);
+  doc.undo(settings);
+  EXPECT_EQ(doc.picture().getPixel(50, 50), 4);
+}
+
+TEST(ImageDocument, SavingAndUndoingDecideWhetherThePictureIsUnsaved) {
+  ImageDocument doc(10, 10, 0);
+  GenSet settings;
+  doc.beginUndoStep();
+  doc.picture().setPixel(1, 1, 3);
+  EXPECT_TRUE(doc.isDirty());
+  doc.markSaved();
+  EXPECT_FALSE(doc.isDirty());
+  doc.undo(settings);
+  EXPECT_TRUE(doc.isDirty()) << "the file holds the change, the picture no longer";
+  doc.redo(settings);
+  EXPECT_FALSE(doc.isDirty()) << "back to what the file holds";
+  doc.markUnsaved();  // a new result no file holds
+  EXPECT_TRUE(doc.isDirty());
+  doc.markSaved();
+  doc.startHistoryHere();
+  EXPECT_FALSE(doc.canUndo());
+  EXPECT_FALSE(doc.isDirty());
 }
 
 TEST(ImageDocument, UndoBringsBackTheSnapshotsSize) {
@@ -141,7 +195,7 @@ TEST(ImageDocument, PrepareProcessingFillsBothBuffersAndClipsTheArea) {
     doc.setSelection(c.sx, c.sy, c.ex, c.ey);
     EXPECT_EQ(doc.prepareProcessing(), c.area);
   }
-  EXPECT_EQ(doc.undoStepCount(), 3u);
+  EXPECT_EQ(doc.undoStepCount(), 1u);  // the change made before; the three preparations changed nothing
   for (PixelBuffer* buffer : {&doc.imageBuffer(), &doc.workBuffer()}) {
     ASSERT_TRUE(buffer->hasRaster());
     EXPECT_EQ(buffer->width(), 30);

@@ -17,6 +17,7 @@ class ImageOperations : public ::testing::Test {
     for (int32_t y = 0; y < 16; ++y)
       for (int32_t x = 0; x < 24; ++x) raster.set(x, y, pixelFromColour(rgb(x * 10, y * 15, (x * y) % 256)));
     original = raster;
+    document.startHistoryHere();  // as if opened from a file
   }
 
   const RasterImage& raster() const { return document.picture().persistentRaster(); }

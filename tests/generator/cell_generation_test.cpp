@@ -68,7 +68,7 @@ TEST_F(CellGenerationTest, EveryCellGetsAPatternAndTheSettingsAndSelectionComeBa
   EXPECT_EQ(state.settings, before);
   EXPECT_EQ(document.selection().left, 40);
   EXPECT_EQ(document.selection().width, 200);
-  EXPECT_EQ(document.undoStepCount(), 1u);
+  EXPECT_EQ(document.undoStepCount(), 2u);  // the red square drawn before, then the whole run
 }
 
 // Notes the turn and the cell (the selection) each drawn line was made with.

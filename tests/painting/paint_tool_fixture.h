@@ -60,6 +60,7 @@ class PaintToolFixture : public ::testing::Test {
       }
     }
     doc.picture().persistentRasterChanged(r.bounds());
+    doc.startHistoryHere();  // the scene is where the test starts
   }
 
   std::string persistentArt() const {

@@ -16,11 +16,21 @@ class SprayTest : public PaintToolFixture {
   SprayTest() : PaintToolFixture(101, 101) {}
 };
 
-TEST_F(SprayTest, DotsStayWithinThreeEraserWidthsAndTakeNoUndo) {
+TEST_F(SprayTest, DotsStayWithinThreeEraserWidthsAndEachStrokeIsOneStep) {
   for (const int32_t width : {1, 10}) {
     doc.picture().persistentRaster().fill(pixelFromColour(kWhite));
     colours.eraserWidth = width;
-    for (int i = 0; i < 20; ++i) drag(Kind::Spray, {{50, 50}, {50, 50}});
+    const RasterImage blank = doc.picture().persistentRaster();
+    drag(Kind::Spray, {{50, 50}, {50, 50}});
+    const RasterImage firstStroke = doc.picture().persistentRaster();
+    drag(Kind::Spray, {{80, 20}, {80, 20}});  // taken back below
+    GenSet settings;
+    ASSERT_TRUE(doc.undo(settings));
+    ASSERT_TRUE(doc.undo(settings));
+    EXPECT_EQ(doc.picture().persistentRaster(), blank) << "one Undo takes back one stroke";
+    ASSERT_TRUE(doc.redo(settings));
+    EXPECT_EQ(doc.picture().persistentRaster(), firstStroke);
+    for (int i = 0; i < 19; ++i) drag(Kind::Spray, {{50, 50}, {50, 50}});
     const RasterImage& r = doc.picture().persistentRaster();
     int32_t reach = 0, dots = 0;
     for (int32_t y = 0; y < r.height(); ++y) {
@@ -34,7 +44,6 @@ TEST_F(SprayTest, DotsStayWithinThreeEraserWidthsAndTakeNoUndo) {
     EXPECT_GE(reach, width) << width;  // the dots do scatter
     EXPECT_GT(dots, 1) << width;
   }
-  EXPECT_EQ(doc.undoStepCount(), 0u);
 }
 
 TEST_F(SprayTest, DotsNearTheEdgeAreClipped) {

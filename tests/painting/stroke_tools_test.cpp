@@ -22,10 +22,10 @@ TEST_F(StrokeToolsTest, PenJoinsThePointsItMovesThroughAndRoundsHalfToEven) {
   EXPECT_EQ(doc.tracking, 0);
 }
 
-TEST_F(StrokeToolsTest, PenClickWithoutMovementDrawsNothingButCanBeUndone) {
+TEST_F(StrokeToolsTest, PenClickWithoutMovementDrawsNothingAndLeavesNoStep) {
   drag(Kind::Pen, {{4, 4}});
   EXPECT_EQ(persistentArt().find('#'), std::string::npos);
-  EXPECT_EQ(doc.undoStepCount(), 1u);
+  EXPECT_EQ(doc.undoStepCount(), 0u);
 }
 
 TEST_F(StrokeToolsTest, EraserPaintsInTheEraserColourAndWidth) {

@@ -43,7 +43,7 @@ TEST_F(ZoomedEditingTest, EraserSetsARealPixelInThePaintColourAndShowsItsSquare)
   EXPECT_EQ(colourFromPixel(real.at(2, 0)), kWhite);
   editor.move(Kind::Pen, c, 11, 1, true, false);
   EXPECT_EQ(colourFromPixel(real.at(2, 0)), kBlack);
-  EXPECT_EQ(doc.undoStepCount(), 0u);
+  EXPECT_EQ(doc.history().undoCount(), 0u) << "the enlarged copy is no step of its own";
 }
 
 TEST_F(ZoomedEditingTest, LinePreviewsSquaresAndDrawsTheSameRealPixelsOnRelease) {
