@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 
 #include "app/picture_view.h"
 #include "app/status_bar.h"
@@ -101,6 +102,7 @@ TEST_F(PaintingToolsTest, FillEyedropperAndLassoWorkThroughTheWindow) {
   EXPECT_NE(cut, image);
   EXPECT_EQ(cut->document().width(), 101);
   EXPECT_EQ(cut->document().height(), 51);
+  EXPECT_TRUE(cut->document().isDirty()) << "a new result no file holds";
 }
 
 TEST_F(PaintingToolsTest, TheBrushIsMadeOnActivationAndStampedByTheBrushTool) {
@@ -126,6 +128,59 @@ TEST_F(PaintingToolsTest, InTheZoomedViewThePenAndTheEraserSetSingleRealPixels) 
   EXPECT_EQ(at(11, 15), 0x00FF00u);
   image->toggleZoom(100);
   EXPECT_EQ(at(2, 3), 0x00FF00u);  // kept in the picture at its real size
+}
+
+// Every command that changes the picture makes it unsaved and is one undo
+// step of its own: one Undo takes back exactly that command (brush and
+// spray strokes too), Redo brings it back, and a picture back at what was
+// saved counts as saved again.
+TEST_F(PaintingToolsTest, EveryChangeCountsAndIsOneUndoStep) {
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  const auto click = [this](const char* tool, QPoint at) {
+    toolButton(tool)->trigger();
+    press(at);
+    release(at);
+  };
+  const Command commands[] = {
+      {"a run", [this] { toolButton("start")->trigger(); }},
+      {"a pen stroke", [this] { toolButton("pen")->trigger(), drag({{10, 10}, {60, 10}, {60, 40}}); }},
+      {"a brush stroke", [&] { click("brush", {200, 150}); }},
+      {"a spray stroke", [this] { toolButton("spray")->trigger(), drag({{30, 200}, {80, 220}, {120, 230}}); }},
+      {"an eraser stroke", [this] { toolButton("lastik")->trigger(), drag({{0, 0}, {390, 290}}); }},
+      {"a line", [this] { toolButton("line1")->trigger(), drag({{5, 280}, {300, 20}}); }},
+      {"a fill", [&] { window->paintColour = 0x00FF00, click("fill", {395, 5}); }},
+      {"a filter", [this] { trigger("&Image", "Blur"); }},
+      {"inverted colours", [this] { toolButton("invertcolors")->trigger(); }},
+      {"clearing", [this] { trigger("&Edit", "&Clear"); }},
+  };
+  ImageDocument& doc = image->document();
+  std::vector<RasterImage> pictures{doc.picture().persistentRaster()};
+  for (const Command& command : commands) {
+    SCOPED_TRACE(command.name);
+    window->paintColour = kBlack;
+    doc.markSaved();
+    ASSERT_FALSE(doc.isDirty());
+    command.run();
+    EXPECT_TRUE(doc.isDirty());
+    EXPECT_NE(std::as_const(doc).picture().persistentRaster(), pictures.back());
+    pictures.push_back(std::as_const(doc).picture().persistentRaster());
+  }
+  for (size_t i = pictures.size() - 1; i > 0; --i) {
+    SCOPED_TRACE(commands[i - 1].name);
+    window->undo();
+    EXPECT_EQ(std::as_const(doc).picture().persistentRaster(), pictures[i - 1]) << "one Undo, one command";
+  }
+  for (size_t i = 1; i < pictures.size(); ++i) {
+    SCOPED_TRACE(commands[i - 1].name);
+    window->redo();
+    EXPECT_EQ(std::as_const(doc).picture().persistentRaster(), pictures[i]);
+  }
+  EXPECT_TRUE(doc.isDirty());
+  window->undo();  // back to the picture saved before the clearing
+  EXPECT_FALSE(doc.isDirty());
 }
 
 }  // namespace

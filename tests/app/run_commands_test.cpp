@@ -1,5 +1,7 @@
+#include <QTest>
 #include <QTimer>
 
+#include "app/picture_view.h"
 #include "app_fixture.h"
 
 namespace zefrin::testing {
@@ -55,6 +57,20 @@ TEST_F(RunCommandsTest, BreakStopsASlowRunAfterTheCurrentLineAndSecondGoIsRefuse
   EXPECT_TRUE(wasRunning);
   EXPECT_EQ(linesWhenGoAgain, 1);  // the first line is being drawn
   EXPECT_EQ(observer.lines, 1);
+  EXPECT_FALSE(window->runLoop().running());
+}
+
+TEST_F(RunCommandsTest, F5StartsARunAndEscapeBreaksIt) {
+  ImageWindow* image = window->newImage();
+  window->settings().segpause = 0.02f;
+  bool wasRunning = false;
+  QTimer::singleShot(40, window.get(), [&] {
+    wasRunning = window->runLoop().running();
+    QTest::keyClick(&image->view(), Qt::Key_Escape);
+  });
+  QTest::keyClick(&image->view(), Qt::Key_F5);
+  EXPECT_TRUE(wasRunning);
+  EXPECT_EQ(observer.lines, 1) << "broken off after the line being drawn";
   EXPECT_FALSE(window->runLoop().running());
 }
 

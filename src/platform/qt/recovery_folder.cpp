@@ -19,6 +19,21 @@ namespace {
 const QString kSessionPrefix = QStringLiteral("session-");
 const QString kLockName = QStringLiteral("lock");
 
+// A session folder goes in three moves: the copies, then the lock (whose
+// owner removes its file), then the folder. Meanwhile the lock keeps any
+// other program from taking the folder for abandoned.
+void removeAllButTheLock(const QString& folder) {
+  QDir dir(folder);
+  for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    if (entry.fileName() == kLockName) continue;
+    if (entry.isDir()) {
+      QDir(entry.filePath()).removeRecursively();
+    } else {
+      QFile::remove(entry.filePath());
+    }
+  }
+}
+
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 QString picturePath(const QString& folder, int32_t id, const char* extension) {
@@ -130,11 +145,10 @@ std::vector<AbandonedSession> RecoveryFolder::abandonedSessions() {
 void RecoveryFolder::removeSession(const AbandonedSession& session) {
   const QString folder = qt(session.folder);
   if (!folder.startsWith(qt(root_) + QLatin1Char('/'))) return;  // never anything outside the root
-  QDir(folder).removeRecursively();
+  removeAllButTheLock(folder);
   const QString lockPath = folder + QLatin1Char('/') + kLockName;
-  std::erase_if(foreignLocks_, [&](const std::unique_ptr<QLockFile>& lock) {
-    return lock->fileName() == lockPath;  // the file is gone with its folder
-  });
+  std::erase_if(foreignLocks_, [&](const std::unique_ptr<QLockFile>& lock) { return lock->fileName() == lockPath; });
+  QDir(folder).removeRecursively();
 }
 
 std::string RecoveryFolder::writePicture(const std::string& sessionFolder, int32_t id, const RasterImage& image,
@@ -162,8 +176,9 @@ void RecoveryFolder::removePicture(int32_t id) {
 
 void RecoveryFolder::closeCleanly() {
   if (!lock_) return;
-  QDir(qt(session_)).removeRecursively();
+  removeAllButTheLock(qt(session_));
   lock_.reset();
+  QDir(qt(session_)).removeRecursively();
   session_.clear();
 }
 

@@ -1,0 +1,190 @@
+// Nothing a user makes is lost: closing asks once about every unsaved
+// picture, autosave keeps copies of them, and after a crash the next start
+// brings them back.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "app/status_bar.h"
+#include "app_fixture.h"
+#include "support/fake_clock.h"
+
+namespace zefrin::testing {
+namespace {
+
+class WorkNeverLostTest : public AppTest {
+ protected:
+  void SetUp() override {
+    clock = &fakeClock;
+    AppTest::SetUp();
+  }
+  std::string recoveryRoot() const { return tempDir + "/recovery"; }
+  // The files in every session folder under the recovery root.
+  std::vector<std::string> recoveryFiles() const {
+    std::vector<std::string> files;
+    QDir root(QString::fromStdString(recoveryRoot()));
+    for (const QString& session : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      for (const QString& file : QDir(root.filePath(session)).entryList(QDir::Files)) {
+        if (file != QLatin1String("lock")) files.push_back(file.toStdString());
+      }
+    }
+    return files;
+  }
+  // One autosave round, as the timer would start it once the interval passed.
+  void autosaveNow() {
+    fakeClock.ms += 61'000;
+    window->autosaver().tick();
+    window->autosaver().waitForWrites();
+  }
+  ImageWindow* changedImage(Colour colour) {
+    ImageWindow* image = window->newImage();
+    image->document().beginUndoStep();
+    image->document().picture().fillRect(RectI{10, 10, 60, 40}, colour);
+    return image;
+  }
+  // What a crash leaves: the program gone without its clean exit.
+  void crashAndStartAgain() {
+    window.reset();
+    window = std::make_unique<MainWindow>(AppSeams{messenger, dialogs, settingsStore, clock, recoveryRoot()});
+    window->show();
+  }
+
+  FakeClock fakeClock;
+};
+
+TEST_F(WorkNeverLostTest, ClosingAsksOnceAboutEveryUnsavedPicture) {
+  window->newImage();  // unchanged: never asked about
+  changedImage(rgb(255, 0, 0));
+  changedImage(rgb(0, 0, 255));
+  const std::string question =
+      "These pictures have unsaved changes:\n\n    Image 2\n    Image 3\n\nSave them before Zefrin closes?";
+  messenger.answers = {Answer::Cancel};
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(messenger.texts(), std::vector<std::string>{question});
+  EXPECT_EQ(window->openImageCount(), 3);
+
+  // Save All: the second save is cancelled, so the closing stops there and
+  // what was saved stays saved.
+  messenger.answers = {Answer::Yes};
+  dialogs.saveAnswers = {SaveChoice{tempPath("two.png"), 0}, std::nullopt};
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(tempPath("two.png"))));
+  EXPECT_EQ(window->openImageCount(), 3);
+
+  // Only the one left unsaved is asked about now, with the usual question.
+  messenger.messages.clear();
+  messenger.answers = {Answer::No};
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(messenger.texts(),
+            std::vector<std::string>{"The image 'Image 3' has been changed.\n\nDo you want to save it?"});
+  EXPECT_EQ(window->openImageCount(), 0);
+}
+
+TEST_F(WorkNeverLostTest, AutosaveCopiesUnsavedPicturesOnlyAndACleanExitRemovesThem) {
+  window->newImage();
+  ImageWindow* changed = changedImage(rgb(0, 128, 0));
+  fakeClock.ms += 30'000;
+  window->autosaver().tick();  // before the interval: nothing yet
+  window->autosaver().waitForWrites();
+  EXPECT_TRUE(recoveryFiles().empty());
+  autosaveNow();
+  EXPECT_EQ(recoveryFiles(), (std::vector<std::string>{"picture-2.info", "picture-2.png"}));
+
+  // Saved: its copy goes at the next round.
+  dialogs.saveAnswers = {SaveChoice{tempPath("kept.png"), 0}};
+  trigger("&File", "Save &As…");
+  ASSERT_FALSE(changed->document().isDirty());
+  autosaveNow();
+  EXPECT_TRUE(recoveryFiles().empty());
+
+  // Changed again, then closed without saving: its copy goes with it.
+  changed->document().beginUndoStep();
+  changed->document().picture().setPixel(1, 1, rgb(1, 1, 1));
+  autosaveNow();
+  EXPECT_EQ(recoveryFiles().size(), 2u);
+  messenger.answers = {Answer::No};
+  changed->close();
+  EXPECT_TRUE(recoveryFiles().empty());
+
+  changedImage(rgb(9, 9, 9));
+  autosaveNow();
+  EXPECT_EQ(recoveryFiles().size(), 2u);
+  messenger.answers = {Answer::No};
+  ASSERT_TRUE(window->close());
+  EXPECT_TRUE(QDir(QString::fromStdString(recoveryRoot())).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+      << "a clean exit leaves no session behind";
+}
+
+TEST_F(WorkNeverLostTest, AfterACrashTheNextStartRestoresThePicturesAsUnsaved) {
+  ImageWindow* fresh = changedImage(rgb(200, 100, 50));
+  fresh->document().recipe = "a recipe";
+  const RasterImage freshPixels = std::as_const(fresh->document()).picture().persistentRaster();
+  // A picture that came from a file keeps its file.
+  ImageWindow* fromFile = changedImage(rgb(10, 20, 30));
+  dialogs.saveAnswers = {SaveChoice{tempPath("drawing.png"), 0}};
+  trigger("&File", "Save &As…");
+  fromFile->document().beginUndoStep();
+  fromFile->document().picture().setPixel(2, 2, rgb(250, 250, 250));
+  const RasterImage fromFilePixels = std::as_const(fromFile->document()).picture().persistentRaster();
+  autosaveNow();
+
+  crashAndStartAgain();
+  std::vector<size_t> offered;
+  window->chooseRecovery = [&](const std::vector<AbandonedSession>& sessions) {
+    for (const AbandonedSession& s : sessions) offered.push_back(s.pictures.size());
+    return RecoveryChoice::Later;
+  };
+  EXPECT_EQ(window->offerRecovery(), 0);
+  EXPECT_EQ(offered, std::vector<size_t>{2});
+  EXPECT_EQ(window->openImageCount(), 0);
+
+  crashAndStartAgain();  // Later: offered again at the next start
+  window->chooseRecovery = [](const std::vector<AbandonedSession>&) { return RecoveryChoice::Restore; };
+  ASSERT_EQ(window->offerRecovery(), 2);
+  ASSERT_EQ(window->openImageCount(), 2);
+  std::map<std::string, ImageWindow*> byTitle;
+  for (ImageWindow* image : window->imageWindows()) byTitle[image->document().title()] = image;
+  ASSERT_EQ(byTitle.count("Image 1"), 1u);
+  ASSERT_EQ(byTitle.count("drawing.png"), 1u);
+  const ImageDocument& restored = byTitle["Image 1"]->document();
+  EXPECT_EQ(restored.picture().persistentRaster(), freshPixels);
+  EXPECT_TRUE(restored.isDirty());
+  EXPECT_EQ(restored.recipe, "a recipe");
+  EXPECT_EQ(byTitle["drawing.png"]->document().picture().persistentRaster(), fromFilePixels);
+  EXPECT_EQ(byTitle["drawing.png"]->document().fileName(), tempPath("drawing.png"));
+  EXPECT_EQ(window->newImage()->document().title(), "Image 2") << "numbered after the restored Image 1";
+
+  // The restored pictures are this program's copies now; Discard after the
+  // next crash removes them for good.
+  crashAndStartAgain();
+  window->chooseRecovery = [](const std::vector<AbandonedSession>&) { return RecoveryChoice::Discard; };
+  EXPECT_EQ(window->offerRecovery(), 0);
+  crashAndStartAgain();
+  window->chooseRecovery = [](const std::vector<AbandonedSession>&) -> RecoveryChoice {
+    ADD_FAILURE() << "nothing is left to offer";
+    return RecoveryChoice::Later;
+  };
+  EXPECT_EQ(window->offerRecovery(), 0);
+}
+
+TEST_F(WorkNeverLostTest, ARecoveryFolderThatCannotBeWrittenGivesOneStatusLine) {
+  QFile blocker(QString::fromStdString(tempPath("blocked")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  window.reset();
+  window = std::make_unique<MainWindow>(
+      AppSeams{messenger, dialogs, settingsStore, clock, tempPath("blocked") + "/recovery"});
+  window->show();
+  changedImage(rgb(1, 2, 3));
+  autosaveNow();
+  const std::string status = window->statusPanes().statusLabel()->text().toStdString();
+  EXPECT_EQ(status.rfind("Autosave could not write its copies", 0), 0u) << status;
+  EXPECT_TRUE(messenger.messages.empty()) << "never a stop";
+  window->statusPanes().statusLabel()->clear();
+  autosaveNow();
+  EXPECT_TRUE(window->statusPanes().statusLabel()->text().isEmpty()) << "said once";
+}
+
+}  // namespace
+}  // namespace zefrin::testing
