@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSpinBox>
+#include <QTimer>
 
 #include "app/status_bar.h"
 #include "app_fixture.h"
@@ -184,6 +186,26 @@ TEST_F(WorkNeverLostTest, ARecoveryFolderThatCannotBeWrittenGivesOneStatusLine) 
   window->statusPanes().statusLabel()->clear();
   autosaveNow();
   EXPECT_TRUE(window->statusPanes().statusLabel()->text().isEmpty()) << "said once";
+}
+
+TEST_F(WorkNeverLostTest, PreferencesSetTheAutosaveIntervalAndTheUndoMemoryForTheNextStartToo) {
+  ImageWindow* image = window->newImage();
+  bool shown = false;
+  QTimer::singleShot(0, window.get(), [&shown] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    shown = true;
+    dialog->findChild<QSpinBox*>(QStringLiteral("autosaveSeconds"))->setValue(5);
+    dialog->findChild<QSpinBox*>(QStringLiteral("undoMegabytes"))->setValue(16);
+    dialog->accept();
+  });
+  trigger("&Options", "&Preferences…");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(window->autosaver().intervalSeconds(), 5);
+  EXPECT_EQ(image->document().history().budget(), size_t{16} << 20);
+  restart();
+  EXPECT_EQ(window->autosaver().intervalSeconds(), 5);
+  EXPECT_EQ(window->newImage()->document().history().budget(), size_t{16} << 20);
 }
 
 }  // namespace
