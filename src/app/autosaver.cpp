@@ -32,12 +32,7 @@ void Autosaver::tick() {
 }
 
 void Autosaver::saveRound() {
-  if (!folder_.isOpen()) {
-    if (const std::string problem = folder_.open(); !problem.empty()) {
-      reportOnce("Autosave could not write its copies: " + problem);
-      return;
-    }
-  }
+  if (closed_) return;
   for (ImageWindow* window : links_.imageWindows()) {
     auto [entry, added] = copies_.try_emplace(window);
     Copy& copy = entry->second;
@@ -51,6 +46,13 @@ void Autosaver::saveRound() {
       continue;
     }
     if (copy.written && copy.changeCount == document.changeCount()) continue;
+    // The session folder is made with the first copy it holds.
+    if (!folder_.isOpen()) {
+      if (const std::string problem = folder_.open(); !problem.empty()) {
+        reportOnce("Autosave could not write its copies: " + problem);
+        return;
+      }
+    }
     // The one piece of work on this thread: the pixels, into a buffer kept
     // from the last round (no new memory for a picture of the same size).
     if (!copy.pixels) copy.pixels = std::make_shared<RasterImage>();
@@ -91,6 +93,8 @@ void Autosaver::pictureClosed(ImageWindow& window) {
 }
 
 void Autosaver::closeCleanly() {
+  closed_ = true;  // nothing more is written, whatever the timer says
+  timer_.stop();
   waitForWrites();
   copies_.clear();
   folder_.closeCleanly();

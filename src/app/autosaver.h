@@ -49,7 +49,8 @@ class Autosaver final : public QObject {
 
   // The window is closing: its copy goes.
   void pictureClosed(ImageWindow& window);
-  // A clean exit: every copy goes, with the session folder.
+  // A clean exit: every copy goes, with the session folder, and no more
+  // are written.
   void closeCleanly();
 
   RecoveryFolder& folder() { return folder_; }
@@ -75,6 +76,7 @@ class Autosaver final : public QObject {
   int32_t nextId_ = 1;
   std::map<const ImageWindow*, Copy> copies_;
   bool reported_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace zefrin

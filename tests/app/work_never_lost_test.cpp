@@ -114,6 +114,7 @@ TEST_F(WorkNeverLostTest, AutosaveCopiesUnsavedPicturesOnlyAndACleanExitRemovesT
   EXPECT_EQ(recoveryFiles().size(), 2u);
   messenger.answers = {Answer::No};
   ASSERT_TRUE(window->close());
+  autosaveNow();  // a tick of the timer after the exit writes nothing
   EXPECT_TRUE(QDir(QString::fromStdString(recoveryRoot())).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
       << "a clean exit leaves no session behind";
 }
