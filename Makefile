@@ -4,6 +4,8 @@ SANITIZE_DIR ?= build-sanitize
 BUILD_TYPE ?= Release
 JOBS ?= 2
 
+.DEFAULT_GOAL := build
+
 .PHONY: run test test-sanitized deps configure build bench bench-peers fuzz package install format clean
 
 deps:
@@ -17,10 +19,10 @@ build: configure
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory test-sanitized
 
 # The engine tests and every fuzz corpus file once more, built with
 # AddressSanitizer and UBSan: the first fault stops the test that met it.
+# A second build of its own; CI runs it after make test.
 test-sanitized: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
 		-DZEFRIN_SANITIZE=ON -DZEFRIN_BUILD_BENCH=OFF $(CMAKE_ARGS) >/dev/null
@@ -38,10 +40,15 @@ fuzz:
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
-# Installs into PREFIX (default /usr/local).
-PREFIX ?= /usr/local
-install: build
+# Installs what make built, as the user who runs it: into /usr/local for
+# root, into ~/.local for anyone else (the desktop menu reads both); PREFIX
+# chooses another place. It never builds, so sudo leaves no root-owned files
+# in the build tree.
+PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
+install:
+	@test -x $(BUILD_DIR)/src/app/zefrin || { echo "install: nothing is built yet; run make first (as yourself)"; exit 1; }
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@echo "Zefrin is installed under $(PREFIX)"
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done

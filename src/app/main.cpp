@@ -58,10 +58,8 @@ int main(int argc, char** argv) {
   messenger.setOwner(&window);
   window.show();
   // What a program that died left unsaved comes back first (not in the
-  // scripted runs, which nobody watches).
-  if (!quitWhenShown && demoOutput.empty()) window.offerRecovery();
-
-  for (const std::string& picture : pictures) window.openImageFile(picture);
+  // scripted runs, which nobody watches); the demo run makes its own picture.
+  if (demoOutput.empty()) window.openAtStart(pictures, !quitWhenShown);
 
   int exitCode = 0;
   if (quitWhenShown) {

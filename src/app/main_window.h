@@ -244,6 +244,9 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   // recovery folder (chooseRecovery; tests answer it themselves) and
   // restores them as unsaved pictures, or discards them.
   Autosaver& autosaver() { return *autosaver_; }
+  // At start-up: recovery first (when asked), then the files named on the
+  // command line; a new picture when neither opened one.
+  void openAtStart(const std::vector<std::string>& files, bool askAboutRecovery);
   int32_t offerRecovery();
   std::function<RecoveryChoice(const std::vector<AbandonedSession>&)> chooseRecovery;
   // Options > Preferences: the autosave interval and the undo memory,

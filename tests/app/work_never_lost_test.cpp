@@ -209,5 +209,27 @@ TEST_F(WorkNeverLostTest, PreferencesSetTheAutosaveIntervalAndTheUndoMemoryForTh
   EXPECT_EQ(window->newImage()->document().history().budget(), size_t{16} << 20);
 }
 
+TEST_F(WorkNeverLostTest, TheProgramStartsWithANewPictureUnlessItOpensOrRestoresOthers) {
+  window->openAtStart({}, true);
+  ASSERT_EQ(window->openImageCount(), 1);
+  EXPECT_EQ(window->imageWindows().front()->document().title(), "Image 1");
+  EXPECT_FALSE(window->imageWindows().front()->document().isDirty());
+
+  dialogs.saveAnswers = {SaveChoice{tempPath("start.png"), 0}};
+  trigger("&File", "Save &As…");
+  restart();
+  window->openAtStart({tempPath("start.png")}, true);
+  ASSERT_EQ(window->openImageCount(), 1);
+  EXPECT_EQ(window->imageWindows().front()->document().title(), "start.png");
+
+  changedImage(rgb(5, 6, 7));
+  autosaveNow();
+  crashAndStartAgain();
+  window->chooseRecovery = [](const std::vector<AbandonedSession>&) { return RecoveryChoice::Restore; };
+  window->openAtStart({}, true);
+  ASSERT_EQ(window->openImageCount(), 1) << "the restored picture, no new one beside it";
+  EXPECT_TRUE(window->imageWindows().front()->document().isDirty());
+}
+
 }  // namespace
 }  // namespace zefrin::testing
