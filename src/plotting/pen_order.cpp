@@ -1,0 +1,295 @@
+#include "plotting/pen_order.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+namespace zefrin {
+
+namespace {
+
+struct Spot {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+double distance(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Spot spotOf(PlotPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
+// Points in square cells, for nearest-point questions. Points can be taken
+// out. The cells cover the points' bounding box; a question from outside it
+// starts at the nearest cell (clamping to the box only shortens distances,
+// so the ring bound still holds).
+class SpotGrid {
+ public:
+  explicit SpotGrid(const std::vector<Spot>& spots) : spots_(spots) {
+    double minX = spots.empty() ? 0.0 : spots[0].x, maxX = minX;
+    double minY = spots.empty() ? 0.0 : spots[0].y, maxY = minY;
+    for (const Spot& s : spots) {
+      minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+      minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+    }
+    left_ = minX;
+    top_ = minY;
+    const double w = maxX - minX, h = maxY - minY;
+    const double wanted = std::max<double>(1.0, static_cast<double>(spots.size()) / 2.0);
+    cell_ = std::sqrt(std::max(w * h, 1.0) / wanted);
+    cell_ = std::max({cell_, w / 4096.0, h / 4096.0, 1e-9});
+    cols_ = static_cast<int32_t>(w / cell_) + 1;
+    rows_ = static_cast<int32_t>(h / cell_) + 1;
+    cells_.resize(static_cast<size_t>(cols_) * rows_);
+    for (uint32_t i = 0; i < spots.size(); ++i) cells_[cellOf(spots[i])].push_back(i);
+  }
+
+  void remove(uint32_t id) {
+    auto& cell = cells_[cellOf(spots_[id])];
+    auto it = std::find(cell.begin(), cell.end(), id);
+    if (it == cell.end()) return;
+    *it = cell.back();
+    cell.pop_back();
+  }
+
+  // Calls visit(id) for the points ring by ring around p; visit returns the
+  // distance within which an unseen point still matters.
+  template <typename Visit>
+  void search(Spot p, Visit&& visit) const {
+    const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((p.x - left_) / cell_)), 0, cols_ - 1);
+    const int32_t cy = std::clamp(static_cast<int32_t>(std::floor((p.y - top_) / cell_)), 0, rows_ - 1);
+    double reach = INFINITY;
+    const int32_t lastRing = std::max(cols_, rows_);
+    for (int32_t r = 0; r <= lastRing; ++r) {
+      for (int32_t y = cy - r; y <= cy + r; ++y) {
+        if (y < 0 || y >= rows_) continue;
+        const bool edgeRow = y == cy - r || y == cy + r;
+        for (int32_t x = cx - r; x <= cx + r; x += edgeRow ? 1 : 2 * r) {
+          if (x >= 0 && x < cols_) {
+            for (uint32_t id : cells_[static_cast<size_t>(y) * cols_ + x]) reach = visit(id);
+          }
+        }
+      }
+      // Every point in ring r + 1 or further is at least r cells away.
+      if (reach <= r * cell_) return;
+    }
+  }
+
+ private:
+  size_t cellOf(Spot s) const {
+    const int32_t x = std::clamp(static_cast<int32_t>((s.x - left_) / cell_), 0, cols_ - 1);
+    const int32_t y = std::clamp(static_cast<int32_t>((s.y - top_) / cell_), 0, rows_ - 1);
+    return static_cast<size_t>(y) * cols_ + x;
+  }
+
+  const std::vector<Spot>& spots_;
+  double left_ = 0.0, top_ = 0.0, cell_ = 1.0;
+  int32_t cols_ = 1, rows_ = 1;
+  std::vector<std::vector<uint32_t>> cells_;
+};
+
+// End 2k is polyline k's first point, end 2k + 1 its last.
+std::vector<Spot> endsOf(std::span<const PlotPolyline> polylines) {
+  std::vector<Spot> ends;
+  ends.reserve(polylines.size() * 2);
+  for (const PlotPolyline& p : polylines) {
+    ends.push_back(spotOf(p.front()));
+    ends.push_back(spotOf(p.back()));
+  }
+  return ends;
+}
+
+// The closed tour depot -> polylines -> depot as an array of nodes; the
+// depot (the origin) is node n. Each node is drawn forwards or flipped.
+class Tour {
+ public:
+  Tour(std::span<const PlotPolyline> polylines, PlotOrigin origin, const std::vector<PlotStep>& order)
+      : ends_(endsOf(polylines)), count_(static_cast<uint32_t>(order.size() + 1)) {
+    ends_.push_back({origin.x, origin.y});
+    ends_.push_back({origin.x, origin.y});
+    nodes_.push_back(count_ - 1);
+    for (const PlotStep& s : order) nodes_.push_back(s.polyline);
+    position_.resize(count_);
+    flipped_.assign(count_, false);
+    for (uint32_t i = 0; i < count_; ++i) position_[nodes_[i]] = i;
+    for (const PlotStep& s : order) flipped_[s.polyline] = s.reversed;
+  }
+
+  const std::vector<Spot>& ends() const { return ends_; }
+  uint32_t size() const { return count_; }
+  uint32_t entryEnd(uint32_t node) const { return 2 * node + (flipped_[node] ? 1 : 0); }
+  uint32_t exitEnd(uint32_t node) const { return 2 * node + (flipped_[node] ? 0 : 1); }
+  Spot entry(uint32_t node) const { return ends_[entryEnd(node)]; }
+  Spot exit(uint32_t node) const { return ends_[exitEnd(node)]; }
+  uint32_t next(uint32_t node) const { return nodes_[(position_[node] + 1) % count_]; }
+  uint32_t previous(uint32_t node) const { return nodes_[(position_[node] + count_ - 1) % count_]; }
+
+  // Reverses the stretch of the tour from node first to node last (going
+  // forwards), or the rest of the tour when that is shorter: the same
+  // cycle either way, read in the other direction.
+  void reverse(uint32_t first, uint32_t last) {
+    uint32_t i = position_[first], j = position_[last];
+    uint32_t length = (j + count_ - i) % count_ + 1;
+    if (2 * length > count_) {
+      const uint32_t restStart = (j + 1) % count_;
+      j = (i + count_ - 1) % count_;
+      i = restStart;
+      length = count_ - length;
+    }
+    for (uint32_t k = 0; k < length / 2; ++k) {
+      std::swap(nodes_[i], nodes_[j]);
+      position_[nodes_[i]] = i;
+      position_[nodes_[j]] = j;
+      flipped_[nodes_[i]] = !flipped_[nodes_[i]];
+      flipped_[nodes_[j]] = !flipped_[nodes_[j]];
+      i = (i + 1) % count_;
+      j = (j + count_ - 1) % count_;
+    }
+    if (length % 2 == 1) flipped_[nodes_[i]] = !flipped_[nodes_[i]];
+  }
+
+  std::vector<PlotStep> order() const {
+    std::vector<PlotStep> steps;
+    steps.reserve(count_ - 1);
+    const uint32_t depot = position_[count_ - 1];
+    for (uint32_t k = 1; k < count_; ++k) {
+      const uint32_t node = nodes_[(depot + k) % count_];
+      steps.push_back({node, flipped_[node]});
+    }
+    return steps;
+  }
+
+ private:
+  std::vector<Spot> ends_;
+  uint32_t count_;
+  std::vector<uint32_t> nodes_;
+  std::vector<uint32_t> position_;
+  std::vector<bool> flipped_;
+};
+
+constexpr size_t kNeighbours = 8;
+
+// For every end, the nearest ends of other nodes, nearest first.
+std::vector<std::vector<uint32_t>> nearestEnds(const std::vector<Spot>& ends) {
+  const SpotGrid grid(ends);
+  std::vector<std::vector<uint32_t>> lists(ends.size());
+  std::vector<std::pair<double, uint32_t>> found;
+  for (uint32_t e = 0; e < ends.size(); ++e) {
+    found.clear();
+    grid.search(ends[e], [&](uint32_t id) {
+      if (id / 2 != e / 2) {
+        const double d = distance(ends[e], ends[id]);
+        if (found.size() < kNeighbours || d < found.back().first) {
+          if (found.size() == kNeighbours) found.pop_back();
+          found.insert(std::upper_bound(found.begin(), found.end(), std::make_pair(d, id)), {d, id});
+        }
+      }
+      return found.size() < kNeighbours ? INFINITY : found.back().first;
+    });
+    lists[e].reserve(found.size());
+    for (const auto& f : found) lists[e].push_back(f.second);
+  }
+  return lists;
+}
+
+}  // namespace
+
+std::vector<PlotStep> nearestNeighbourOrder(std::span<const PlotPolyline> polylines, PlotOrigin origin) {
+  const std::vector<Spot> ends = endsOf(polylines);
+  SpotGrid grid(ends);
+  std::vector<PlotStep> order;
+  order.reserve(polylines.size());
+  Spot pen{origin.x, origin.y};
+  for (size_t n = 0; n < polylines.size(); ++n) {
+    uint32_t best = 0;
+    double bestDistance = INFINITY;
+    grid.search(pen, [&](uint32_t id) {
+      const double d = distance(pen, ends[id]);
+      if (d < bestDistance || (d == bestDistance && id < best)) {
+        bestDistance = d;
+        best = id;
+      }
+      return bestDistance;
+    });
+    const uint32_t polyline = best / 2;
+    const bool reversed = best % 2 == 1;
+    order.push_back({polyline, reversed});
+    grid.remove(2 * polyline);
+    grid.remove(2 * polyline + 1);
+    pen = ends[reversed ? 2 * polyline : 2 * polyline + 1];
+  }
+  return order;
+}
+
+void improveByTwoOpt(std::span<const PlotPolyline> polylines, PlotOrigin origin, std::vector<PlotStep>& order) {
+  if (order.size() < 2) return;
+  Tour tour(polylines, origin, order);
+  const std::vector<Spot>& ends = tour.ends();
+  const std::vector<std::vector<uint32_t>> neighbours = nearestEnds(ends);
+  constexpr double kPays = 1e-9;
+
+  // Joins two exits (new pen-up moves exit(a)-exit(c) and entry(next a)-
+  // entry(next c)) or two entries (entry(a)-entry(c) and exit(previous a)-
+  // exit(previous c)) when that is shorter than the two moves it replaces.
+  auto improveAt = [&](uint32_t a, bool atExit) -> uint32_t {
+    const uint32_t end = atExit ? tour.exitEnd(a) : tour.entryEnd(a);
+    const uint32_t across = atExit ? tour.next(a) : tour.previous(a);
+    const Spot here = ends[end];
+    const Spot acrossSpot = atExit ? tour.entry(across) : tour.exit(across);
+    const double now = distance(here, acrossSpot);
+    for (uint32_t candidate : neighbours[end]) {
+      const double joined = distance(here, ends[candidate]);
+      if (joined >= now) break;
+      const uint32_t c = candidate / 2;
+      if (candidate != (atExit ? tour.exitEnd(c) : tour.entryEnd(c))) continue;
+      const uint32_t cAcross = atExit ? tour.next(c) : tour.previous(c);
+      const Spot cAcrossSpot = atExit ? tour.entry(cAcross) : tour.exit(cAcross);
+      const double change = joined + distance(acrossSpot, cAcrossSpot) - now - distance(ends[candidate], cAcrossSpot);
+      if (change < -kPays) {
+        if (atExit) {
+          tour.reverse(across, c);
+        } else {
+          tour.reverse(a, cAcross);
+        }
+        return c;
+      }
+    }
+    return UINT32_MAX;
+  };
+
+  std::deque<uint32_t> queue;
+  std::vector<bool> queued(tour.size(), true);
+  for (uint32_t node = 0; node < tour.size(); ++node) queue.push_back(node);
+  auto enqueue = [&](uint32_t node) {
+    if (!queued[node]) {
+      queued[node] = true;
+      queue.push_back(node);
+    }
+  };
+  // A bound on the work: far above what the scenes need to settle.
+  uint64_t movesLeft = 50 * uint64_t{tour.size()} + 1000;
+  while (!queue.empty() && movesLeft > 0) {
+    const uint32_t a = queue.front();
+    queue.pop_front();
+    queued[a] = false;
+    for (bool atExit : {true, false}) {
+      const uint32_t c = improveAt(a, atExit);
+      if (c == UINT32_MAX) continue;
+      --movesLeft;
+      for (uint32_t node : {a, c, tour.next(a), tour.previous(a), tour.next(c), tour.previous(c)}) enqueue(node);
+      break;
+    }
+  }
+  order = tour.order();
+}
+
+double penUpLength(std::span<const PlotPolyline> polylines, std::span<const PlotStep> order, PlotOrigin origin) {
+  Spot pen{origin.x, origin.y};
+  double length = 0.0;
+  for (const PlotStep& step : order) {
+    const PlotPolyline& p = polylines[step.polyline];
+    length += distance(pen, spotOf(step.reversed ? p.back() : p.front()));
+    pen = spotOf(step.reversed ? p.front() : p.back());
+  }
+  return length + distance(pen, Spot{origin.x, origin.y});
+}
+
+}  // namespace zefrin

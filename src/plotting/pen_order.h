@@ -1,0 +1,37 @@
+// The order in which one pen draws its polylines: from where the pen stands
+// to the nearest free end (a polyline may be drawn backwards), then 2-opt
+// moves while one shortens the pen-up travel. The pen starts and ends at
+// the origin.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "plotting/trail_cover.h"
+
+namespace zefrin {
+
+struct PlotOrigin {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+struct PlotStep {
+  uint32_t polyline = 0;
+  bool reversed = false;
+  bool operator==(const PlotStep&) const = default;
+};
+
+// Greedy nearest neighbour: each time the free polyline end nearest to the pen.
+std::vector<PlotStep> nearestNeighbourOrder(std::span<const PlotPolyline> polylines, PlotOrigin origin);
+
+// 2-opt on the closed tour origin -> polylines -> origin: reversing a stretch
+// of the order (and each polyline in it) wherever that shortens the travel.
+// Candidates come from each end's nearest ends; it stops when no move pays.
+void improveByTwoOpt(std::span<const PlotPolyline> polylines, PlotOrigin origin, std::vector<PlotStep>& order);
+
+// The pen-up travel of an order, from the origin back to the origin.
+double penUpLength(std::span<const PlotPolyline> polylines, std::span<const PlotStep> order, PlotOrigin origin);
+
+}  // namespace zefrin

@@ -1,0 +1,98 @@
+// The pen's order: nearest ends first, polylines drawn backwards when that is
+// nearer, and 2-opt never making the travel longer than the greedy order.
+#include "plotting/pen_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "plotting/plot_optimiser.h"
+#include "plotting/plot_segments.h"
+
+namespace zefrin {
+namespace {
+
+// Each polyline exactly once.
+void expectEveryPolylineOnce(const std::vector<PlotStep>& order, size_t count) {
+  std::vector<uint32_t> seen;
+  for (const PlotStep& s : order) seen.push_back(s.polyline);
+  std::sort(seen.begin(), seen.end());
+  std::vector<uint32_t> all(count);
+  for (uint32_t i = 0; i < count; ++i) all[i] = i;
+  EXPECT_EQ(seen, all);
+}
+
+TEST(PenOrder, DrawsAPolylineBackwardsWhenItsLastPointIsNearer) {
+  const std::vector<PlotPolyline> polylines = {{{100, 0}, {10, 0}}, {{200, 0}, {110, 0}}};
+  const std::vector<PlotStep> order = nearestNeighbourOrder(polylines, {0.0, 0.0});
+  EXPECT_EQ(order, (std::vector<PlotStep>{{0, true}, {1, true}}));
+  EXPECT_DOUBLE_EQ(penUpLength(polylines, order, {0.0, 0.0}), 10.0 + 10.0 + 200.0);
+}
+
+TEST(PenOrder, TwoOptUntanglesCrossingMoves) {
+  // Four short strokes on a line, visited out of order: 2-opt puts them in
+  // sequence along the line.
+  const std::vector<PlotPolyline> polylines = {
+      {{10, 0}, {11, 0}}, {{30, 0}, {31, 0}}, {{20, 0}, {21, 0}}, {{40, 0}, {41, 0}}};
+  std::vector<PlotStep> order = {{0, false}, {1, false}, {2, false}, {3, false}};
+  improveByTwoOpt(polylines, {0.0, 0.0}, order);
+  expectEveryPolylineOnce(order, polylines.size());
+  EXPECT_DOUBLE_EQ(penUpLength(polylines, order, {0.0, 0.0}), 10.0 + 9.0 + 9.0 + 9.0 + 41.0);
+}
+
+// Scenes of random strokes and random networks, from several origins: the
+// improved order is a permutation and never longer than the greedy one.
+TEST(PenOrder, NeverAboveTheGreedyOrder) {
+  struct Scene {
+    uint32_t seed;
+    int count;
+    int32_t spread;
+    int32_t strokeLength;
+    PlotOrigin origin;
+  };
+  const Scene scenes[] = {
+      {1, 1, 100, 10, {0, 0}},          {2, 2, 100, 10, {0, 0}},       {3, 30, 500, 40, {0, 0}},
+      {4, 300, 2000, 300, {0, 0}},      {5, 300, 2000, 5, {-50, -80}}, {6, 2000, 1600, 60, {0, 0}},
+      {7, 2000, 1600, 900, {800, 600}}, {8, 5000, 4000, 20, {-10, 0}},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(testing::Message() << "seed " << scene.seed << ", " << scene.count << " polylines");
+    std::mt19937 random(scene.seed);
+    std::uniform_int_distribution<int32_t> place(0, scene.spread);
+    std::uniform_int_distribution<int32_t> step(-scene.strokeLength, scene.strokeLength);
+    std::vector<PlotPolyline> polylines;
+    for (int i = 0; i < scene.count; ++i) {
+      const PlotPoint a{place(random), place(random)};
+      polylines.push_back({a, {a.x + step(random), a.y + step(random)}, {a.x + step(random), a.y + step(random)}});
+    }
+    std::vector<PlotStep> order = nearestNeighbourOrder(polylines, scene.origin);
+    expectEveryPolylineOnce(order, polylines.size());
+    const double greedy = penUpLength(polylines, order, scene.origin);
+    improveByTwoOpt(polylines, scene.origin, order);
+    expectEveryPolylineOnce(order, polylines.size());
+    EXPECT_LE(penUpLength(polylines, order, scene.origin), greedy + 1e-6);
+  }
+}
+
+TEST(PenOrder, OptimisedPlotTravelsLessThanTheGreedyOrderOfItsPolylines) {
+  // Random lines of eight colours, each drawn twice, through a picture.
+  std::mt19937 random(29);
+  std::uniform_int_distribution<int32_t> place(0, 999);
+  std::vector<DrawnLine> lines;
+  for (int i = 0; i < 600; ++i) {
+    DrawnLine line{1, {}};
+    const Colour colour = rgb(i % 8 * 30, 255 - i % 8 * 30, 40);
+    for (int p = 0; p < 4; ++p) line.points.push_back({place(random) / 50 * 50, place(random) / 50 * 50, colour});
+    lines.push_back(line);
+    lines.push_back(line);
+  }
+  const PlotResult plot = optimisePlot(lines, PlotOptions{0, {0.0, 0.0}});
+  EXPECT_LE(plot.statistics.penUpLength, plot.statistics.penUpNearestNeighbour);
+  EXPECT_LT(plot.statistics.penUpLength, 0.5 * plot.statistics.penUpDrawingOrder);
+  EXPECT_EQ(plot.statistics.polylinesAfter, plot.statistics.leastPolylines);
+  EXPECT_LT(plot.statistics.polylinesAfter, plot.statistics.polylinesBefore / 2);
+}
+
+}  // namespace
+}  // namespace zefrin
