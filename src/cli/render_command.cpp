@@ -113,7 +113,10 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
     PlotSvgContent content{raster.width(), raster.height(), std::nullopt, fills, borders};
     if (!choice.page) content.background = job.document().picture().background();
     error = writeText(options.output, plotToSvg(plot, *page, content));
-    std::fputs(plotSummary(plot.statistics, page->millimetresPerUnit, PlotSpeed{choice.speedMmPerSecond}).c_str(), err);
+    if (plot.statistics.segmentsDrawn > 0) {
+      std::fputs(plotSummary(plot.statistics, page->millimetresPerUnit, PlotSpeed{choice.speedMmPerSecond}).c_str(),
+                 err);
+    }
     if (error.empty() && options.linesPath) error = writeText(*options.linesPath, linesToJson(plotAsLines(plot)));
   } else if (svg) {
     const RasterImage& picture = job.document().picture().persistentRaster();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <memory>
 
 namespace zefrin {
 
@@ -23,23 +24,30 @@ Spot spotOf(PlotPoint p) { return {static_cast<double>(p.x), static_cast<double>
 // so the ring bound still holds).
 class SpotGrid {
  public:
-  explicit SpotGrid(const std::vector<Spot>& spots) : spots_(spots) {
-    double minX = spots.empty() ? 0.0 : spots[0].x, maxX = minX;
-    double minY = spots.empty() ? 0.0 : spots[0].y, maxY = minY;
-    for (const Spot& s : spots) {
-      minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
-      minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+  // The grid of the points ids of spots (all of them when ids is empty).
+  explicit SpotGrid(const std::vector<Spot>& spots, const std::vector<uint32_t>& ids = {}) : spots_(spots) {
+    std::vector<uint32_t> all;
+    if (ids.empty()) {
+      all.resize(spots.size());
+      for (uint32_t i = 0; i < spots.size(); ++i) all[i] = i;
+    }
+    const std::vector<uint32_t>& members = ids.empty() ? all : ids;
+    double minX = members.empty() ? 0.0 : spots[members[0]].x, maxX = minX;
+    double minY = members.empty() ? 0.0 : spots[members[0]].y, maxY = minY;
+    for (uint32_t id : members) {
+      minX = std::min(minX, spots[id].x), maxX = std::max(maxX, spots[id].x);
+      minY = std::min(minY, spots[id].y), maxY = std::max(maxY, spots[id].y);
     }
     left_ = minX;
     top_ = minY;
     const double w = maxX - minX, h = maxY - minY;
-    const double wanted = std::max<double>(1.0, static_cast<double>(spots.size()) / 2.0);
+    const double wanted = std::max<double>(1.0, static_cast<double>(members.size()) / 2.0);
     cell_ = std::sqrt(std::max(w * h, 1.0) / wanted);
     cell_ = std::max({cell_, w / 4096.0, h / 4096.0, 1e-9});
     cols_ = static_cast<int32_t>(w / cell_) + 1;
     rows_ = static_cast<int32_t>(h / cell_) + 1;
     cells_.resize(static_cast<size_t>(cols_) * rows_);
-    for (uint32_t i = 0; i < spots.size(); ++i) cells_[cellOf(spots[i])].push_back(i);
+    for (uint32_t id : members) cells_[cellOf(spots[id])].push_back(id);
   }
 
   void remove(uint32_t id) {
@@ -194,14 +202,28 @@ std::vector<std::vector<uint32_t>> nearestEnds(const std::vector<Spot>& ends) {
 
 std::vector<PlotStep> nearestNeighbourOrder(std::span<const PlotPolyline> polylines, PlotOrigin origin) {
   const std::vector<Spot> ends = endsOf(polylines);
-  SpotGrid grid(ends);
+  auto grid = std::make_unique<SpotGrid>(ends);
+  std::vector<bool> taken(polylines.size(), false);
+  size_t gridSize = polylines.size();  // polylines in the grid when it was made
   std::vector<PlotStep> order;
   order.reserve(polylines.size());
   Spot pen{origin.x, origin.y};
   for (size_t n = 0; n < polylines.size(); ++n) {
+    // Searches cross the empty cells, so a grid that has lost most of its
+    // points is made again from those left.
+    const size_t left = polylines.size() - n;
+    if (gridSize > 64 && left < gridSize / 4) {
+      std::vector<uint32_t> ids;
+      ids.reserve(2 * left);
+      for (uint32_t k = 0; k < polylines.size(); ++k) {
+        if (!taken[k]) ids.insert(ids.end(), {2 * k, 2 * k + 1});
+      }
+      grid = std::make_unique<SpotGrid>(ends, ids);
+      gridSize = left;
+    }
     uint32_t best = 0;
     double bestDistance = INFINITY;
-    grid.search(pen, [&](uint32_t id) {
+    grid->search(pen, [&](uint32_t id) {
       const double d = distance(pen, ends[id]);
       if (d < bestDistance || (d == bestDistance && id < best)) {
         bestDistance = d;
@@ -212,8 +234,9 @@ std::vector<PlotStep> nearestNeighbourOrder(std::span<const PlotPolyline> polyli
     const uint32_t polyline = best / 2;
     const bool reversed = best % 2 == 1;
     order.push_back({polyline, reversed});
-    grid.remove(2 * polyline);
-    grid.remove(2 * polyline + 1);
+    taken[polyline] = true;
+    grid->remove(2 * polyline);
+    grid->remove(2 * polyline + 1);
     pen = ends[reversed ? 2 * polyline : 2 * polyline + 1];
   }
   return order;
@@ -279,6 +302,64 @@ void improveByTwoOpt(std::span<const PlotPolyline> polylines, PlotOrigin origin,
     }
   }
   order = tour.order();
+}
+
+std::vector<PlotStep> shortestOrder(std::span<const PlotPolyline> polylines, PlotOrigin origin) {
+  const size_t n = polylines.size();
+  if (n == 0 || n > kExactOrderLimit) return {};
+  const std::vector<Spot> ends = endsOf(polylines);
+  const Spot home{origin.x, origin.y};
+  // best[mask][end]: the least travel from the origin that has drawn the
+  // polylines in mask and stands at end (2k + 1: polyline k drawn forwards,
+  // ending at its last point; 2k: drawn backwards).
+  const size_t masks = size_t{1} << n;
+  std::vector<double> best(masks * 2 * n, INFINITY);
+  std::vector<uint32_t> came(masks * 2 * n, UINT32_MAX);
+  auto at = [&](size_t mask, uint32_t end) { return mask * 2 * n + end; };
+  for (uint32_t k = 0; k < n; ++k) {
+    best[at(size_t{1} << k, 2 * k + 1)] = distance(home, ends[2 * k]);
+    best[at(size_t{1} << k, 2 * k)] = distance(home, ends[2 * k + 1]);
+  }
+  for (size_t mask = 1; mask < masks; ++mask) {
+    for (uint32_t end = 0; end < 2 * n; ++end) {
+      const double so = best[at(mask, end)];
+      if (so == INFINITY) continue;
+      for (uint32_t k = 0; k < n; ++k) {
+        if (mask >> k & 1) continue;
+        const size_t next = mask | size_t{1} << k;
+        for (uint32_t forwards : {1u, 0u}) {       // forwards first, so ties keep the drawing's direction
+          const uint32_t stop = 2 * k + forwards;  // where the pen ends
+          const double travel = so + distance(ends[end], ends[stop ^ 1]);
+          if (travel < best[at(next, stop)]) {
+            best[at(next, stop)] = travel;
+            came[at(next, stop)] = end;
+          }
+        }
+      }
+    }
+  }
+  size_t mask = masks - 1;
+  uint32_t end = 0;
+  double least = INFINITY;
+  for (uint32_t k = 0; k < n; ++k) {
+    for (uint32_t e : {2 * k + 1, 2 * k}) {
+      const double total = best[at(mask, e)] + distance(ends[e], home);
+      if (total < least) {
+        least = total;
+        end = e;
+      }
+    }
+  }
+  std::vector<PlotStep> order;
+  while (true) {
+    order.push_back({end / 2, end % 2 == 0});
+    const uint32_t before = came[at(mask, end)];
+    mask &= ~(size_t{1} << (end / 2));
+    if (mask == 0) break;
+    end = before;
+  }
+  std::reverse(order.begin(), order.end());
+  return order;
 }
 
 double penUpLength(std::span<const PlotPolyline> polylines, std::span<const PlotStep> order, PlotOrigin origin) {

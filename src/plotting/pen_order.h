@@ -1,7 +1,7 @@
 // The order in which one pen draws its polylines: from where the pen stands
 // to the nearest free end (a polyline may be drawn backwards), then 2-opt
-// moves while one shortens the pen-up travel. The pen starts and ends at
-// the origin.
+// moves while one shortens the pen-up travel; a few polylines are simply put
+// in the best order of all. The pen starts and ends at the origin.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,12 @@ std::vector<PlotStep> nearestNeighbourOrder(std::span<const PlotPolyline> polyli
 // of the order (and each polyline in it) wherever that shortens the travel.
 // Candidates come from each end's nearest ends; it stops when no move pays.
 void improveByTwoOpt(std::span<const PlotPolyline> polylines, PlotOrigin origin, std::vector<PlotStep>& order);
+
+// The shortest order of all, by dynamic programming over the subsets of
+// polylines already drawn and the end the pen stands at: for layers of at
+// most kExactOrderLimit polylines.
+inline constexpr size_t kExactOrderLimit = 12;
+std::vector<PlotStep> shortestOrder(std::span<const PlotPolyline> polylines, PlotOrigin origin);
 
 // The pen-up travel of an order, from the origin back to the origin.
 double penUpLength(std::span<const PlotPolyline> polylines, std::span<const PlotStep> order, PlotOrigin origin);

@@ -98,7 +98,11 @@ PlotResult optimisePlot(std::span<const DrawnLine> lines, const PlotOptions& opt
     for (PlotPolyline& trail : trails) dropStraightRunPoints(trail);
     std::vector<PlotStep> order = nearestNeighbourOrder(trails, options.origin);
     statistics.penUpNearestNeighbour += penUpLength(trails, order, options.origin);
-    improveByTwoOpt(trails, options.origin, order);
+    if (trails.size() <= kExactOrderLimit) {
+      order = shortestOrder(trails, options.origin);
+    } else {
+      improveByTwoOpt(trails, options.origin, order);
+    }
     statistics.penUpLength += penUpLength(trails, order, options.origin);
 
     PlotLayer layer{key.colour, key.width, {}};

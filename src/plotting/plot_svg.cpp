@@ -7,12 +7,11 @@ namespace zefrin {
 
 std::string svgNumber(double value) {
   char text[40];
-  std::snprintf(text, sizeof text, "%.4f", value);
-  std::string out = text;
-  while (out.back() == '0') out.pop_back();
-  if (out.back() == '.') out.pop_back();
-  if (out == "-0") out = "0";
-  return out;
+  int length = std::snprintf(text, sizeof text, "%.4f", value);
+  while (length > 1 && text[length - 1] == '0') --length;
+  if (length > 1 && text[length - 1] == '.') --length;
+  std::string out(text, static_cast<size_t>(length));
+  return out == "-0" ? "0" : out;
 }
 
 std::string plotToSvg(const PlotResult& plot, const PageFit& page, const PlotSvgContent& content) {

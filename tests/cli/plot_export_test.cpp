@@ -108,7 +108,8 @@ TEST(PlotExport, OptimisedLinesCoverTheDrawnPixelsInTheColoursOnTop) {
     }
     for (const PlotSegment& s : plotted) after.add(s, index.at(s.colour));
     EXPECT_EQ(overlappingSegmentCount(plotted), 0);
-    EXPECT_LT(plot.statistics.polylinesAfter, plot.statistics.polylinesBefore);
+    EXPECT_LE(plot.statistics.polylinesAfter, plot.statistics.polylinesBefore);
+    EXPECT_EQ(plot.statistics.polylinesAfter, plot.statistics.leastPolylines);
 
     int64_t drawnPixels = 0, uncovered = 0, added = 0, foreign = 0, topMissing = 0;
     for (size_t i = 0; i < before.colours.size(); ++i) {

@@ -75,6 +75,38 @@ TEST(PenOrder, NeverAboveTheGreedyOrder) {
   }
 }
 
+// Every order and direction of a few polylines, tried one by one.
+double shortestByTryingAll(const std::vector<PlotPolyline>& polylines, PlotOrigin origin) {
+  std::vector<uint32_t> permutation(polylines.size());
+  for (uint32_t i = 0; i < permutation.size(); ++i) permutation[i] = i;
+  double least = INFINITY;
+  do {
+    for (uint32_t flips = 0; flips < (1u << polylines.size()); ++flips) {
+      std::vector<PlotStep> order;
+      for (size_t i = 0; i < permutation.size(); ++i) order.push_back({permutation[i], (flips >> i & 1) != 0});
+      least = std::min(least, penUpLength(polylines, order, origin));
+    }
+  } while (std::next_permutation(permutation.begin(), permutation.end()));
+  return least;
+}
+
+TEST(PenOrder, ShortestOrderOfAFewPolylinesIsTheBestOfAll) {
+  std::mt19937 random(12);
+  std::uniform_int_distribution<int32_t> place(0, 300);
+  for (size_t count : {1u, 2u, 4u, 6u}) {
+    std::vector<PlotPolyline> polylines;
+    for (size_t i = 0; i < count; ++i)
+      polylines.push_back({{place(random), place(random)}, {place(random), place(random)}});
+    const PlotOrigin origin{-20.0, 10.0};
+    const std::vector<PlotStep> order = shortestOrder(polylines, origin);
+    expectEveryPolylineOnce(order, count);
+    EXPECT_NEAR(penUpLength(polylines, order, origin), shortestByTryingAll(polylines, origin), 1e-9) << count;
+    std::vector<PlotStep> improved = nearestNeighbourOrder(polylines, origin);
+    improveByTwoOpt(polylines, origin, improved);
+    EXPECT_LE(penUpLength(polylines, order, origin), penUpLength(polylines, improved, origin) + 1e-9);
+  }
+}
+
 TEST(PenOrder, OptimisedPlotTravelsLessThanTheGreedyOrderOfItsPolylines) {
   // Random lines of eight colours, each drawn twice, through a picture.
   std::mt19937 random(29);
