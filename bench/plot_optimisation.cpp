@@ -8,10 +8,13 @@
 //   up_vs_greedy_drawn  ... / greedy nearest neighbour of the polylines as drawn
 //   polylines_vs_least  polylines / the fewest possible          (goal <= 1.01)
 //   overlaps       segments left on top of each other            (goal 0)
-// and the whole optimisation should take at most 300 ms.
+// and the whole optimisation should take at most 300 ms for 200,000 segments
+// (the Random run, and a denser network of random walks).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,33 @@ const std::vector<DrawnLine>& randomOval() {
 const std::vector<DrawnLine>& fiftyVariants() {
   static const std::vector<DrawnLine> lines =
       sceneLines({"--pattern", "50 Variants", "--shape", "Oval", "--colors", "8", "--size", "1600x1200"});
+  return lines;
+}
+
+// A harder network for the time goal: 5,000 random walks of 20 steps on a
+// 1600 x 1200 lattice of 8-pixel cells in 8 colours, each drawn twice:
+// 200,000 drawn segments, most of them distinct, with many junctions.
+const std::vector<DrawnLine>& denseNetwork() {
+  static const std::vector<DrawnLine> lines = [] {
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<int32_t> column(0, 200), row(0, 150), step(-1, 1);
+    std::vector<DrawnLine> out;
+    for (int walk = 0; walk < 5000; ++walk) {
+      const Colour colour = rgb(walk % 8 * 32, 255 - walk % 8 * 32, walk % 3 * 100);
+      DrawnLine line{1, {}};
+      int32_t x = column(random), y = row(random);
+      line.points.push_back({x * 8, y * 8, colour});
+      while (line.points.size() < 21) {
+        const int32_t nx = std::clamp(x + step(random), 0, 200), ny = std::clamp(y + step(random), 0, 150);
+        if (nx == x && ny == y) continue;
+        x = nx, y = ny;
+        line.points.push_back({x * 8, y * 8, colour});
+      }
+      out.push_back(line);
+      out.push_back(line);
+    }
+    return out;
+  }();
   return lines;
 }
 
@@ -100,8 +130,10 @@ void measure(benchmark::State& st, const std::vector<DrawnLine>& lines) {
 
 void BM_PlotRandomOval(benchmark::State& st) { measure(st, randomOval()); }
 void BM_PlotFiftyVariants(benchmark::State& st) { measure(st, fiftyVariants()); }
+void BM_PlotDenseNetwork(benchmark::State& st) { measure(st, denseNetwork()); }
 
 BENCHMARK(BM_PlotRandomOval)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PlotFiftyVariants)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlotDenseNetwork)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

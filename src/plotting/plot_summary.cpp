@@ -9,9 +9,13 @@ namespace {
 
 // Whole numbers with thousands separated by commas.
 std::string grouped(int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int64_t at = static_cast<int64_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return value < 0 ? "-" + digits : digits;
+  const std::string digits = std::to_string(value < 0 ? -value : value);
+  std::string out = value < 0 ? "-" : "";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
 }
 
 std::string millimetres(double length) {
@@ -51,8 +55,8 @@ std::string plotSummary(const PlotStatistics& statistics, double millimetresPerU
   std::snprintf(speedText, sizeof speedText, "%g mm/s and %g s a pen lift", speed.millimetresPerSecond,
                 speed.secondsPerLift);
   std::string out;
-  out += "segments: " + grouped(statistics.segmentsDrawn) + " drawn, " +
-         grouped(statistics.segmentsDrawn - statistics.segmentsKept) + " fewer once repeats and overlaps went\n";
+  out += "segments: " + grouped(statistics.segmentsDrawn) + " drawn, " + grouped(statistics.segmentsKept) +
+         " left once repeats and overlaps went\n";
   out += "polylines: " + grouped(statistics.polylinesBefore) + " as drawn, " + grouped(statistics.polylinesAfter) +
          " plotted (fewest possible " + grouped(statistics.leastPolylines) + ")\n";
   out += "pen down: " + millimetres(statistics.penDownLength * mm) + "\n";
