@@ -1,5 +1,6 @@
 #include "plotting/plot_summary.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -20,9 +21,14 @@ std::string grouped(int64_t value) {
 
 std::string millimetres(double length) {
   if (length >= 10000.0) return grouped(std::llround(length / 1000.0)) + " m";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0f mm", length);
-  return text;
+  return std::to_string(std::llround(length)) + " mm";
+}
+
+// A decimal with a point whatever the locale, without trailing zeros.
+std::string decimal(double value) {
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return written.ec == std::errc() ? std::string(text, written.ptr) : "0";
 }
 
 std::string duration(double seconds) {
@@ -51,9 +57,8 @@ std::string plotSummary(const PlotStatistics& statistics, double millimetresPerU
   asDrawn.penUpLength = statistics.penUpDrawingOrder;
   asDrawn.penDownLength = statistics.penDownDrawingOrder;
   asDrawn.polylinesAfter = statistics.polylinesBefore;
-  char speedText[64];
-  std::snprintf(speedText, sizeof speedText, "%g mm/s and %g s a pen lift", speed.millimetresPerSecond,
-                speed.secondsPerLift);
+  const std::string speedText =
+      decimal(speed.millimetresPerSecond) + " mm/s and " + decimal(speed.secondsPerLift) + " s a pen lift";
   std::string out;
   out += "segments: " + grouped(statistics.segmentsDrawn) + " drawn, " + grouped(statistics.segmentsKept) +
          " left once repeats and overlaps went\n";

@@ -1,13 +1,17 @@
 #include "plotting/plot_svg.h"
 
-#include <cstdio>
+#include <charconv>
 #include <set>
 
 namespace zefrin {
 
 std::string svgNumber(double value) {
-  char text[40];
-  int length = std::snprintf(text, sizeof text, "%.4f", value);
+  // to_chars writes a point whatever the locale (the desktop program runs
+  // under the user's, which may want a comma).
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+  if (written.ec != std::errc()) return "0";
+  int length = static_cast<int>(written.ptr - text);
   while (length > 1 && text[length - 1] == '0') --length;
   if (length > 1 && text[length - 1] == '.') --length;
   std::string out(text, static_cast<size_t>(length));
