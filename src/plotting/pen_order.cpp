@@ -362,6 +362,37 @@ std::vector<PlotStep> shortestOrder(std::span<const PlotPolyline> polylines, Plo
   return order;
 }
 
+void chooseLoopStarts(std::vector<PlotPolyline>& polylines, std::span<const PlotStep> order, PlotOrigin origin) {
+  const Spot home{origin.x, origin.y};
+  auto entryOf = [&](size_t i) {
+    if (i >= order.size()) return home;
+    const PlotPolyline& p = polylines[order[i].polyline];
+    return spotOf(order[i].reversed ? p.back() : p.front());
+  };
+  Spot pen = home;
+  for (size_t i = 0; i < order.size(); ++i) {
+    PlotPolyline& loop = polylines[order[i].polyline];
+    if (loop.size() > 3 && loop.front() == loop.back()) {
+      const Spot next = entryOf(i + 1);
+      size_t best = 0;
+      double least = distance(pen, spotOf(loop[0])) + distance(spotOf(loop[0]), next);
+      for (size_t k = 1; k + 1 < loop.size(); ++k) {
+        const double via = distance(pen, spotOf(loop[k])) + distance(spotOf(loop[k]), next);
+        if (via < least) {
+          least = via;
+          best = k;
+        }
+      }
+      if (best > 0) {
+        loop.pop_back();
+        std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(best), loop.end());
+        loop.push_back(loop.front());
+      }
+    }
+    pen = spotOf(order[i].reversed ? loop.front() : loop.back());
+  }
+}
+
 double penUpLength(std::span<const PlotPolyline> polylines, std::span<const PlotStep> order, PlotOrigin origin) {
   Spot pen{origin.x, origin.y};
   double length = 0.0;

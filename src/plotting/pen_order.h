@@ -37,6 +37,11 @@ void improveByTwoOpt(std::span<const PlotPolyline> polylines, PlotOrigin origin,
 inline constexpr size_t kExactOrderLimit = 12;
 std::vector<PlotStep> shortestOrder(std::span<const PlotPolyline> polylines, PlotOrigin origin);
 
+// A closed polyline can start at any of its points: each one in the order
+// is turned to start (and end) at the point that shortens the moves to and
+// from its neighbours most. The travel never grows.
+void chooseLoopStarts(std::vector<PlotPolyline>& polylines, std::span<const PlotStep> order, PlotOrigin origin);
+
 // The pen-up travel of an order, from the origin back to the origin.
 double penUpLength(std::span<const PlotPolyline> polylines, std::span<const PlotStep> order, PlotOrigin origin);
 

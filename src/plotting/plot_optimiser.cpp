@@ -101,8 +101,12 @@ PlotResult optimisePlot(std::span<const DrawnLine> lines, const PlotOptions& opt
     if (trails.size() <= kExactOrderLimit) {
       order = shortestOrder(trails, options.origin);
     } else {
+      chooseLoopStarts(trails, order, options.origin);
       improveByTwoOpt(trails, options.origin, order);
     }
+    chooseLoopStarts(trails, order, options.origin);
+    // A loop's old start may now lie inside a straight run.
+    for (PlotPolyline& trail : trails) dropStraightRunPoints(trail);
     statistics.penUpLength += penUpLength(trails, order, options.origin);
 
     PlotLayer layer{key.colour, key.width, {}};

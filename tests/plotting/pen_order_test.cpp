@@ -107,6 +107,19 @@ TEST(PenOrder, ShortestOrderOfAFewPolylinesIsTheBestOfAll) {
   }
 }
 
+TEST(PenOrder, LoopsStartAtThePointNearestTheirNeighbours) {
+  // A square whose start lies in its far corner, and a stroke beyond it.
+  std::vector<PlotPolyline> polylines = {{{60, 60}, {60, 50}, {50, 50}, {50, 60}, {60, 60}}, {{100, 50}, {120, 50}}};
+  const std::vector<PlotStep> order = {{0, false}, {1, false}};
+  const double before = penUpLength(polylines, order, {0.0, 0.0});
+  chooseLoopStarts(polylines, order, {0.0, 0.0});
+  // (60, 50): 78.1 from the origin and 40 to the stroke, the least sum.
+  EXPECT_EQ(polylines[0], (PlotPolyline{{60, 50}, {50, 50}, {50, 60}, {60, 60}, {60, 50}}));
+  EXPECT_LT(penUpLength(polylines, order, {0.0, 0.0}), before);
+  // An open polyline keeps its ends.
+  EXPECT_EQ(polylines[1], (PlotPolyline{{100, 50}, {120, 50}}));
+}
+
 TEST(PenOrder, OptimisedPlotTravelsLessThanTheGreedyOrderOfItsPolylines) {
   // Random lines of eight colours, each drawn twice, through a picture.
   std::mt19937 random(29);
