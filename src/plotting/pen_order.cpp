@@ -154,6 +154,20 @@ class Tour {
     if (length % 2 == 1) flipped_[nodes_[i]] = !flipped_[nodes_[i]];
   }
 
+  // Takes node out of the tour and puts it right after node after, flipped
+  // when flip is set.
+  void move(uint32_t node, uint32_t after, bool flip) {
+    const uint32_t from = position_[node], to = position_[after];
+    if (from < to) {
+      for (uint32_t k = from; k < to; ++k) place(nodes_[k + 1], k);
+      place(node, to);
+    } else {
+      for (uint32_t k = from; k > to + 1; --k) place(nodes_[k - 1], k);
+      place(node, to + 1);
+    }
+    if (flip) flipped_[node] = !flipped_[node];
+  }
+
   std::vector<PlotStep> order() const {
     std::vector<PlotStep> steps;
     steps.reserve(count_ - 1);
@@ -166,6 +180,11 @@ class Tour {
   }
 
  private:
+  void place(uint32_t node, uint32_t at) {
+    nodes_[at] = node;
+    position_[node] = at;
+  }
+
   std::vector<Spot> ends_;
   uint32_t count_;
   std::vector<uint32_t> nodes_;
@@ -278,6 +297,37 @@ void improveByTwoOpt(std::span<const PlotPolyline> polylines, PlotOrigin origin,
     return UINT32_MAX;
   };
 
+  // Moves polyline a (not the origin) between c and the node after it, in
+  // whichever direction is shorter, when that saves more than it costs.
+  // Candidates c come from the ends near a's ends: an exit near them means
+  // "after c", an entry "after the node before c".
+  auto moveElsewhere = [&](uint32_t a) -> uint32_t {
+    if (a == tour.size() - 1) return UINT32_MAX;
+    const uint32_t before = tour.previous(a), after = tour.next(a);
+    const Spot in = tour.entry(a), out = tour.exit(a);
+    const double saved = distance(tour.exit(before), in) + distance(out, tour.entry(after)) -
+                         distance(tour.exit(before), tour.entry(after));
+    if (saved <= kPays) return UINT32_MAX;
+    for (uint32_t end : {tour.entryEnd(a), tour.exitEnd(a)}) {
+      for (uint32_t candidate : neighbours[end]) {
+        if (distance(ends[end], ends[candidate]) >= saved) break;
+        const uint32_t node = candidate / 2;
+        const uint32_t c = candidate == tour.exitEnd(node) ? node : tour.previous(node);
+        if (c == a || c == before) continue;
+        const uint32_t cNext = tour.next(c);
+        const Spot from = tour.exit(c), to = tour.entry(cNext);
+        const double kept = distance(from, to);
+        const double forwards = distance(from, in) + distance(out, to) - kept;
+        const double backwards = distance(from, out) + distance(in, to) - kept;
+        if (std::min(forwards, backwards) < saved - kPays) {
+          tour.move(a, c, backwards < forwards);
+          return c;
+        }
+      }
+    }
+    return UINT32_MAX;
+  };
+
   std::deque<uint32_t> queue;
   std::vector<bool> queued(tour.size(), true);
   for (uint32_t node = 0; node < tour.size(); ++node) queue.push_back(node);
@@ -293,12 +343,14 @@ void improveByTwoOpt(std::span<const PlotPolyline> polylines, PlotOrigin origin,
     const uint32_t a = queue.front();
     queue.pop_front();
     queued[a] = false;
-    for (bool atExit : {true, false}) {
-      const uint32_t c = improveAt(a, atExit);
-      if (c == UINT32_MAX) continue;
-      --movesLeft;
-      for (uint32_t node : {a, c, tour.next(a), tour.previous(a), tour.next(c), tour.previous(c)}) enqueue(node);
-      break;
+    const uint32_t oldBefore = tour.previous(a), oldAfter = tour.next(a);
+    uint32_t c = improveAt(a, true);
+    if (c == UINT32_MAX) c = improveAt(a, false);
+    if (c == UINT32_MAX) c = moveElsewhere(a);
+    if (c == UINT32_MAX) continue;
+    --movesLeft;
+    for (uint32_t node : {a, c, oldBefore, oldAfter, tour.next(a), tour.previous(a), tour.next(c), tour.previous(c)}) {
+      enqueue(node);
     }
   }
   order = tour.order();

@@ -27,8 +27,9 @@ struct PlotStep {
 std::vector<PlotStep> nearestNeighbourOrder(std::span<const PlotPolyline> polylines, PlotOrigin origin);
 
 // 2-opt on the closed tour origin -> polylines -> origin: reversing a stretch
-// of the order (and each polyline in it) wherever that shortens the travel.
-// Candidates come from each end's nearest ends; it stops when no move pays.
+// of the order (and each polyline in it) wherever that shortens the travel,
+// and moving single polylines elsewhere (or-opt). Candidates come from each
+// end's nearest ends; it stops when no move pays.
 void improveByTwoOpt(std::span<const PlotPolyline> polylines, PlotOrigin origin, std::vector<PlotStep>& order);
 
 // The shortest order of all, by dynamic programming over the subsets of
