@@ -62,18 +62,24 @@ class SpotGrid {
   // distance within which an unseen point still matters.
   template <typename Visit>
   void search(Spot p, Visit&& visit) const {
-    const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((p.x - left_) / cell_)), 0, cols_ - 1);
-    const int32_t cy = std::clamp(static_cast<int32_t>(std::floor((p.y - top_) / cell_)), 0, rows_ - 1);
+    // Clamped before the conversion: a far origin is many cells away.
+    const int32_t cx = static_cast<int32_t>(std::clamp(std::floor((p.x - left_) / cell_), 0.0, cols_ - 1.0));
+    const int32_t cy = static_cast<int32_t>(std::clamp(std::floor((p.y - top_) / cell_), 0.0, rows_ - 1.0));
     double reach = INFINITY;
     const int32_t lastRing = std::max(cols_, rows_);
+    auto visitCell = [&](int32_t x, int32_t y) {
+      for (uint32_t id : cells_[static_cast<size_t>(y) * cols_ + x]) reach = visit(id);
+    };
     for (int32_t r = 0; r <= lastRing; ++r) {
-      for (int32_t y = cy - r; y <= cy + r; ++y) {
-        if (y < 0 || y >= rows_) continue;
-        const bool edgeRow = y == cy - r || y == cy + r;
-        for (int32_t x = cx - r; x <= cx + r; x += edgeRow ? 1 : 2 * r) {
-          if (x >= 0 && x < cols_) {
-            for (uint32_t id : cells_[static_cast<size_t>(y) * cols_ + x]) reach = visit(id);
-          }
+      // The ring's cells inside the grid: its top and bottom rows whole, the
+      // rows between only at both sides.
+      const int32_t top = std::max(cy - r, 0), bottom = std::min(cy + r, rows_ - 1);
+      for (int32_t y = top; y <= bottom; ++y) {
+        if (y == cy - r || y == cy + r) {
+          for (int32_t x = std::max(cx - r, 0); x <= std::min(cx + r, cols_ - 1); ++x) visitCell(x, y);
+        } else {
+          if (cx - r >= 0) visitCell(cx - r, y);
+          if (cx + r < cols_) visitCell(cx + r, y);
         }
       }
       // Every point in ring r + 1 or further is at least r cells away.
@@ -83,8 +89,8 @@ class SpotGrid {
 
  private:
   size_t cellOf(Spot s) const {
-    const int32_t x = std::clamp(static_cast<int32_t>((s.x - left_) / cell_), 0, cols_ - 1);
-    const int32_t y = std::clamp(static_cast<int32_t>((s.y - top_) / cell_), 0, rows_ - 1);
+    const int32_t x = static_cast<int32_t>(std::clamp((s.x - left_) / cell_, 0.0, cols_ - 1.0));
+    const int32_t y = static_cast<int32_t>(std::clamp((s.y - top_) / cell_, 0.0, rows_ - 1.0));
     return static_cast<size_t>(y) * cols_ + x;
   }
 

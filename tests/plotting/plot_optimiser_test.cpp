@@ -77,6 +77,23 @@ TEST(PlotOptimiser, FewerPensJoinTheirColoursIntoOneLayer) {
   EXPECT_EQ(plot.layers[1].colour, kBlue);
 }
 
+TEST(PlotOptimiser, FarPointsSinglePointsAndEmptyRunsAreHandled) {
+  constexpr int32_t kFar = (1 << 29) - 1;
+  const std::vector<DrawnLine> lines = {
+      line({{-kFar, -kFar, kRed}, {kFar, kFar, kRed}, {kFar, -kFar, kRed}}),
+      line({{0, 0, kBlue}}),                                     // one point: nothing drawn
+      line({{5, 5, kPenUp}, {9, 9, kPenUp}}),                    // pen up only
+      line({{1 << 30, 0, kGreen}, {0, 0, kGreen}}),              // beyond any page
+      line({{-3, -3, kBlue}, {-3, -3, kBlue}, {-3, 4, kBlue}}),  // a zero-length step
+  };
+  const PlotResult plot = optimisePlot(lines, PlotOptions{0, {-kFar, kFar}});
+  ASSERT_EQ(plot.layers.size(), 2u);
+  EXPECT_EQ(plot.layers[0].polylines, (std::vector<PlotPolyline>{{{-kFar, -kFar}, {kFar, kFar}, {kFar, -kFar}}}));
+  EXPECT_EQ(plot.layers[1].polylines, (std::vector<PlotPolyline>{{{-3, 4}, {-3, -3}}}));
+  EXPECT_EQ(plot.statistics.segmentsDrawn, 3);
+  EXPECT_TRUE(optimisePlot({}, {}).layers.empty());
+}
+
 TEST(PlotOptimiser, LinesForTheLineFileFollowThePlot) {
   const std::vector<DrawnLine> lines = {line({{0, 0, kRed}, {10, 0, kRed}, {10, 10, kRed}}, 2)};
   const std::vector<DrawnLine> out = plotAsLines(optimisePlot(lines, {}));
