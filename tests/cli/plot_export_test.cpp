@@ -127,6 +127,21 @@ TEST(PlotExport, OptimisedLinesCoverTheDrawnPixelsInTheColoursOnTop) {
   }
 }
 
+TEST(PlotExport, PlotterOptionsAreRead) {
+  const std::vector<std::string_view> args = {"--page", "300x200mm", "--landscape", "--margin", "5.5", "--pens",
+                                              "3",      "--speed",   "25",          "-o",       "p.svg"};
+  const RenderOptions options = parseRenderOptions(args);
+  EXPECT_EQ(options.plotter.page, (PageSize{300, 200}));
+  EXPECT_TRUE(options.plotter.landscape);
+  EXPECT_DOUBLE_EQ(options.plotter.marginMm, 5.5);
+  EXPECT_EQ(options.plotter.pens, 3);
+  EXPECT_DOUBLE_EQ(options.plotter.speedMmPerSecond, 25.0);
+  EXPECT_FALSE(options.plotter.drawingOrder);
+  // Landscape and a margin mean nothing without a page: said, not refused.
+  const std::vector<std::string_view> loose = {"--landscape", "-o", "p.svg"};
+  EXPECT_EQ(parseRenderOptions(loose).warnings.size(), 1u);
+}
+
 class PlotProgramTest : public ::testing::Test {
  protected:
   PlotProgramTest() {
