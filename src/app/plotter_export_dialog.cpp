@@ -211,16 +211,17 @@ void PlotterExportDialog::chooseFileAndSave() {
   accept();
 }
 
-void openPlotterExport(QWidget* parent, ImageWindow* window) {
-  if (!window) return;
+PlotterExportDialog* openPlotterExport(QWidget* parent, ImageWindow* window, Messenger& messenger) {
+  if (!window) return nullptr;
   RecipeLines lines = linesOfRecipe(window->document().recipe);
   if (!lines.error.empty()) {
-    QMessageBox::information(parent, QStringLiteral("Export for plotter"), QString::fromStdString(lines.error));
-    return;
+    messenger.information(lines.error);
+    return nullptr;
   }
   auto* dialog = new PlotterExportDialog(std::move(lines), parent);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
+  return dialog;
 }
 
 }  // namespace zefrin

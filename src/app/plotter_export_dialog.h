@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/recipe_lines.h"
+#include "platform/seams/messenger.h"
 #include "plotting/page_fit.h"
 #include "plotting/plot_optimiser.h"
 
@@ -53,8 +54,8 @@ class PlotterExportDialog final : public QDialog {
 };
 
 // Opens the dialog for the lines of the window's last run (run again from
-// its recipe), or a message box saying why there are none. Nothing without
-// a window.
-void openPlotterExport(QWidget* parent, ImageWindow* window);
+// its recipe), or tells the messenger why there are none. Nothing without a
+// window. Returns the dialog it opened.
+PlotterExportDialog* openPlotterExport(QWidget* parent, ImageWindow* window, Messenger& messenger);
 
 }  // namespace zefrin

@@ -55,9 +55,18 @@ TEST_F(PlotterExportTest, ExportsTheLastRunWithTheChosenPageAndPens) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), svg);
 }
 
-TEST_F(PlotterExportTest, APictureWithoutARunHasNoLines) {
-  ImageWindow* image = window->newImage();
-  EXPECT_FALSE(linesOfRecipe(image->document().recipe).error.empty());
+TEST_F(PlotterExportTest, TheMenuItemSaysWhyAPictureWithoutARunHasNoLines) {
+  window->newImage();
+  trigger("&File", "Export for plotter…");
+  EXPECT_EQ(messagesSaying("This picture has no generated lines: run a pattern in it first."), 1);
+  EXPECT_EQ(window->findChild<PlotterExportDialog*>(), nullptr);
+  toolButton("start")->trigger();
+  trigger("&File", "Export for plotter…");
+  PlotterExportDialog* dialog = window->findChild<PlotterExportDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_GT(dialog->plot().statistics.polylinesAfter, 0);
+  dialog->close();
 }
 
 }  // namespace
