@@ -9,7 +9,9 @@
 //   polylines_vs_least  polylines / the fewest possible          (goal <= 1.01)
 //   overlaps       segments left on top of each other            (goal 0)
 // and the whole optimisation should take at most 300 ms for 200,000 segments
-// (the Random run, and a denser network of random walks).
+// (the Random run, and a denser network of random walks). With a pen per
+// colour each pen travels from the page's corner and back, in both orders;
+// the one-pen cases compare the orders without those trips dominating.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,7 +83,7 @@ const std::vector<DrawnLine>& denseNetwork() {
 
 // The greedy nearest-neighbour travel over the polylines as drawn (one per
 // run of a colour in a line), layer by layer.
-double greedyTravelAsDrawn(const std::vector<DrawnLine>& lines) {
+double greedyTravelAsDrawn(const std::vector<DrawnLine>& lines, bool onePen) {
   std::map<std::pair<Colour, int32_t>, std::vector<PlotPolyline>> layers;
   for (const DrawnLine& line : lines) {
     const auto& p = line.points;
@@ -93,7 +95,7 @@ double greedyTravelAsDrawn(const std::vector<DrawnLine>& lines) {
       }
       size_t end = start + 1;
       while (end + 1 < p.size() && p[end].colour == p[start].colour) ++end;
-      layers[{p[start].colour, line.width}].push_back({{p[start].x, p[start].y}, {p[end].x, p[end].y}});
+      layers[{onePen ? 0 : p[start].colour, line.width}].push_back({{p[start].x, p[start].y}, {p[end].x, p[end].y}});
       start = end;
     }
   }
@@ -104,10 +106,10 @@ double greedyTravelAsDrawn(const std::vector<DrawnLine>& lines) {
   return travel;
 }
 
-void measure(benchmark::State& st, const std::vector<DrawnLine>& lines) {
+void measure(benchmark::State& st, const std::vector<DrawnLine>& lines, int32_t pens = 0) {
   PlotResult plot;
   for (auto _ : st) {
-    plot = optimisePlot(lines, {});
+    plot = optimisePlot(lines, PlotOptions{pens, {}});
     benchmark::DoNotOptimize(plot.layers.data());
   }
   const PlotStatistics& s = plot.statistics;
@@ -125,15 +127,20 @@ void measure(benchmark::State& st, const std::vector<DrawnLine>& lines) {
   st.counters["overlaps"] = static_cast<double>(overlappingSegmentCount(plotted));
   st.counters["up_vs_drawn"] = s.penUpLength / s.penUpDrawingOrder;
   st.counters["up_vs_greedy"] = s.penUpLength / s.penUpNearestNeighbour;
-  st.counters["up_vs_greedy_drawn"] = s.penUpLength / greedyTravelAsDrawn(lines);
+  st.counters["up_vs_greedy_drawn"] = s.penUpLength / greedyTravelAsDrawn(lines, pens == 1);
 }
 
 void BM_PlotRandomOval(benchmark::State& st) { measure(st, randomOval()); }
 void BM_PlotFiftyVariants(benchmark::State& st) { measure(st, fiftyVariants()); }
 void BM_PlotDenseNetwork(benchmark::State& st) { measure(st, denseNetwork()); }
+// With one pen the drawing order has no pen changes either: the order itself compared.
+void BM_PlotFiftyVariantsOnePen(benchmark::State& st) { measure(st, fiftyVariants(), 1); }
+void BM_PlotRandomOvalOnePen(benchmark::State& st) { measure(st, randomOval(), 1); }
 
 BENCHMARK(BM_PlotRandomOval)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PlotFiftyVariants)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PlotDenseNetwork)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlotFiftyVariantsOnePen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlotRandomOvalOnePen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -83,6 +83,7 @@ PlotResult optimisePlot(std::span<const DrawnLine> lines, const PlotOptions& opt
   std::map<PenKey, std::vector<PlotSegment>> layerSegments;
   for (const PlotSegment& s : visible) layerSegments[{s.colour, s.width}].push_back(s);
   for (const PlotSegment& s : drawn) {
+    if (layerOrder.size() == layerSegments.size()) break;
     const auto mapped = pens.find(s.colour);
     if (mapped == pens.end()) continue;  // a colour drawn over everywhere
     const PenKey key{mapped->second, s.width};
