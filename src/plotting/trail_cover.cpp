@@ -137,17 +137,41 @@ std::vector<PlotPolyline> coverWithTrails(std::span<const PlotSegment> segments)
   }
   // Pair the odd points of each piece with extra edges: the graph then has
   // a closed walk through every edge, and cutting it at the extra edges
-  // leaves one trail per pair.
-  std::vector<int64_t> waiting(n, -1);
+  // leaves one trail per pair. Short extra edges put a trail's end near the
+  // next one's start, so pieces with few odd points pair each with its
+  // nearest free partner; larger ones pair them in the order of their ids
+  // (by x, then y).
+  std::vector<std::vector<uint32_t>> oddOfPiece(n);
   for (uint32_t v = 0; v < n; ++v) {
-    if (degree[v] % 2 == 0) continue;
-    int64_t& partner = waiting[pieces.find(v)];
-    if (partner < 0) {
-      partner = v;
-    } else {
-      graph.from.push_back(static_cast<uint32_t>(partner));
-      graph.to.push_back(v);
-      partner = -1;
+    if (degree[v] % 2 == 1) oddOfPiece[pieces.find(v)].push_back(v);
+  }
+  constexpr size_t kNearestPairingLimit = 256;
+  for (const std::vector<uint32_t>& odd : oddOfPiece) {
+    if (odd.size() > kNearestPairingLimit) {
+      for (size_t i = 0; i + 1 < odd.size(); i += 2) {
+        graph.from.push_back(odd[i]);
+        graph.to.push_back(odd[i + 1]);
+      }
+      continue;
+    }
+    std::vector<bool> paired(odd.size(), false);
+    for (size_t i = 0; i < odd.size(); ++i) {
+      if (paired[i]) continue;
+      const PlotPoint a = graph.vertices[odd[i]];
+      size_t best = i;
+      double bestDistance = INFINITY;
+      for (size_t j = i + 1; j < odd.size(); ++j) {
+        if (paired[j]) continue;
+        const PlotPoint b = graph.vertices[odd[j]];
+        const double d = std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y);
+        if (d < bestDistance) {
+          bestDistance = d;
+          best = j;
+        }
+      }
+      paired[i] = paired[best] = true;
+      graph.from.push_back(odd[i]);
+      graph.to.push_back(odd[best]);
     }
   }
   FreeEdges free(n, graph.from, graph.to);
