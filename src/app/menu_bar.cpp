@@ -8,6 +8,7 @@
 
 #include "app/image_commands.h"
 #include "app/main_window.h"
+#include "app/plotter_export_dialog.h"
 #include "app/recent_files_menu.h"
 
 namespace zefrin {
@@ -57,6 +58,7 @@ void MainWindow::buildMenus() {
   item(file, "Load settings from picture…", [this] { loadSettingsFromPicture(); });
   item(file, "Save settings…", [this] { saveSettings(); });
   item(file, "Load settings…", [this] { loadSettings(); });
+  item(file, "Export for plotter…", [this] { openPlotterExport(this, activeImage(), messenger_); });
   file->addSeparator();
   item(file, "Print Setup", [this] { printSetup(); });
   item(file, "Print", [this] { printActiveImage(); });

@@ -14,6 +14,9 @@
 #include "generator/line_export.h"
 #include "platform/qt/file_output.h"
 #include "platform/qt/image_files.h"
+#include "plotting/plot_optimiser.h"
+#include "plotting/plot_summary.h"
+#include "plotting/plot_svg.h"
 
 #ifndef ZEFRIN_VERSION
 #define ZEFRIN_VERSION "unknown"
@@ -95,7 +98,28 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
   }
 
   std::string error;
-  if (svg) {
+  const RasterImage& raster = job.document().picture().persistentRaster();
+  if (svg && !options.plotter.drawingOrder) {
+    const PlotterChoice& choice = options.plotter;
+    std::optional<PageFit> page = pixelPage(raster.width(), raster.height());
+    if (choice.page) page = fitToPage(raster.width(), raster.height(), *choice.page, choice.landscape, choice.marginMm);
+    if (!page) {
+      std::fprintf(err, "zefrin-render: the margins of %s mm leave no room on the page\n",
+                   svgNumber(choice.marginMm).c_str());
+      return kExitBadUsage;
+    }
+    const PlotResult plot = optimisePlot(collector.lines(), PlotOptions{choice.pens, {page->viewLeft, page->viewTop}});
+    const std::string fills = paintedPathsToSvg(job.painted().fills(), "fill");
+    const std::string borders = paintedPathsToSvg(job.painted().strokes(), "border");
+    PlotSvgContent content{raster.width(), raster.height(), std::nullopt, fills, borders};
+    if (!choice.page) content.background = job.document().picture().background();
+    error = writeText(options.output, plotToSvg(plot, *page, content));
+    if (plot.statistics.segmentsDrawn > 0) {
+      std::fputs(plotSummary(plot.statistics, page->millimetresPerUnit, PlotSpeed{choice.speedMmPerSecond}).c_str(),
+                 err);
+    }
+    if (error.empty() && options.linesPath) error = writeText(*options.linesPath, linesToJson(plotAsLines(plot)));
+  } else if (svg) {
     const RasterImage& picture = job.document().picture().persistentRaster();
     error = writeText(options.output, linesToSvg(collector.lines(), picture.width(), picture.height(),
                                                  job.document().picture().background(),
@@ -105,7 +129,10 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
     error = writePicture(std::as_const(job.document().picture()).persistentRaster(), options.output, options.outputKind,
                          options.jpegQuality, writeRecipe(job.recipe()));
   }
-  if (error.empty() && options.linesPath) error = writeText(*options.linesPath, linesToJson(collector.lines()));
+  const bool plotted = svg && !options.plotter.drawingOrder;
+  if (error.empty() && options.linesPath && !plotted) {
+    error = writeText(*options.linesPath, linesToJson(collector.lines()));
+  }
   if (!error.empty()) {
     std::fprintf(err, "zefrin-render: %s\n", error.c_str());
     return kExitFailed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "cli/text_values.h"
 #include "generator/manual_connection_text.h"
 #include "platform/qt/file_output.h"
+#include "plotting/plot_svg.h"
 #include "generator/pattern_choices.h"
 
 namespace zefrin {
@@ -26,10 +28,22 @@ constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;  // 1 GiB of pixels
 constexpr std::string_view kValueOptions[] = {
     "--output",        "--set",        "--pattern", "--shape",        "--mode",       "--size",
     "--selection",     "--background", "--colors",  "--gradient",     "--manual",     "--outline",
-    "--selectorshape", "--seed",       "--lines",   "--jpeg-quality", "--fill-brush", "--border-brush"};
+    "--selectorshape", "--seed",       "--lines",   "--jpeg-quality", "--fill-brush", "--border-brush",
+    "--pens",          "--page",       "--margin",  "--speed"};
 
 bool takesValue(std::string_view name) {
   return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
+}
+
+// A plain decimal number (digits with at most one point), whatever the locale.
+std::optional<double> parseDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 void parseSet(std::string_view text, GenSet& settings) {
@@ -133,6 +147,28 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
     std::optional<BrushOption>& brush = border ? options.borderBrush : options.fillBrush;
     if (!brush) brush.emplace();
     parseBrushOption(name, value, border, *brush);
+  } else if (name == "--pens") {
+    const auto pens = parseInt32(value, 1, 64);
+    if (!pens) throw OptionError("bad --pens " + quotedValue(value) + " (expected 1..64)");
+    options.plotter.pens = *pens;
+  } else if (name == "--page") {
+    options.plotter.page = pageSizeNamed(value);
+    if (!options.plotter.page) {
+      throw OptionError("bad --page " + quotedValue(value) +
+                        " (expected A4, A3, Letter or WIDTHxHEIGHTmm, e.g. 300x200mm)");
+    }
+  } else if (name == "--margin") {
+    const auto margin = parseDecimal(value);
+    if (!margin || *margin < 0.0 || *margin > 1000.0) {
+      throw OptionError("bad --margin " + quotedValue(value) + " (expected millimetres 0..1000)");
+    }
+    options.plotter.marginMm = *margin;
+  } else if (name == "--speed") {
+    const auto speed = parseDecimal(value);
+    if (!speed || *speed < 0.1 || *speed > 10000.0) {
+      throw OptionError("bad --speed " + quotedValue(value) + " (expected millimetres a second 0.1..10000)");
+    }
+    options.plotter.speedMmPerSecond = *speed;
   } else if (name == "--jpeg-quality") {
     const auto quality = parseInt32(value, 0, 100);
     if (!quality) throw OptionError("bad --jpeg-quality " + quotedValue(value) + " (expected 0..100)");
@@ -167,7 +203,7 @@ bool sameFile(const std::string& first, const std::string& second) {
   return canonical(a) == canonical(b);
 }
 
-void checkAndWarn(RenderOptions& options, OptionUse use) {
+void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven, bool marginGiven) {
   const GenSet& settings = options.settings;
   const bool render = use == OptionUse::Render;
   if (render) {
@@ -179,6 +215,17 @@ void checkAndWarn(RenderOptions& options, OptionUse use) {
     }
     options.outputKind = *kind;
     if (options.linesPath && options.linesPath->empty()) throw OptionError("--lines needs a file name");
+    if (options.outputKind != OutputKind::Svg && plotterOptionGiven) {
+      throw OptionError("--drawing-order, --pens, --page, --landscape, --margin and --speed need an .svg output");
+    }
+    if (options.plotter.drawingOrder && plotterOptionGiven > 1) {
+      throw OptionError(
+          "--drawing-order writes the lines as drawn: --pens, --page, --landscape, --margin and "
+          "--speed need the plot optimisation");
+    }
+  }
+  if ((options.plotter.landscape || marginGiven) && !options.plotter.page) {
+    options.warnings.push_back("--landscape and --margin are used only with --page; ignored");
   }
 
   const int64_t width = settings.imagewidth;
@@ -187,6 +234,11 @@ void checkAndWarn(RenderOptions& options, OptionUse use) {
       width * height > kMaxPicturePixels) {
     throw OptionError("bad picture size " + std::to_string(width) + "x" + std::to_string(height) +
                       " (each side 1..32767, at most 268435456 pixels)");
+  }
+  if (const PlotterChoice& p = options.plotter;
+      p.page &&
+      !fitToPage(static_cast<int32_t>(width), static_cast<int32_t>(height), *p.page, p.landscape, p.marginMm)) {
+    throw OptionError("--margin " + svgNumber(p.marginMm) + " leaves no room on the page");
   }
   if (const auto& s = options.selection; s && !overlapsPicture(*s, width, height)) {
     throw OptionError("the selection " + std::to_string(s->left) + "," + std::to_string(s->top) + "," +
@@ -289,6 +341,8 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, Opti
   const std::vector<std::string_view> views(expanded.begin(), expanded.end());
   const std::span<const std::string_view> args(views);
   bool patternChosen = false, firstParameterSet = false, secondParameterSet = false;
+  int plotterOptionsGiven = 0;
+  bool marginGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -301,6 +355,11 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, Opti
     }
     if (arg == "--antialias") {
       options.antialias = true;
+      continue;
+    }
+    if (arg == "--drawing-order" || arg == "--landscape") {
+      (arg == "--landscape" ? options.plotter.landscape : options.plotter.drawingOrder) = true;
+      ++plotterOptionsGiven;
       continue;
     }
     std::string_view name = arg;
@@ -322,6 +381,8 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, Opti
       value = args[++i];
     }
     applyOption(name, *value, options);
+    if (name == "--pens" || name == "--page" || name == "--margin" || name == "--speed") ++plotterOptionsGiven;
+    if (name == "--margin") marginGiven = true;
     if (name == "--pattern") patternChosen = true;
     if (name == "--set" && value->starts_with("modeparam1=")) firstParameterSet = true;
     if (name == "--set" && value->starts_with("modeparam2=")) secondParameterSet = true;
@@ -332,7 +393,7 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, Opti
   if (patternChosen) {
     applyPatternDefaults(options.settings, options.settings.funcs, firstParameterSet, secondParameterSet);
   }
-  checkAndWarn(options, use);
+  checkAndWarn(options, use, plotterOptionsGiven, marginGiven);
   return options;
 }
 
@@ -344,7 +405,11 @@ writes it. The output format follows FILE's extension: .png, .jpg/.jpeg
 (quality 50 unless --jpeg-quality), .bmp, or .svg (the lines as vectors,
 solid, in their colours and widths, and the complex fills as paths with
 gradients and patterns; raster modes and pen styles apply to the pixel
-formats only).
+formats only). An SVG is made for pen plotters: what the picture shows of
+the lines (repeats and lines drawn over each other kept once, in the colour
+on top), joined into as few polylines as possible, in an order that keeps
+the pen-up travel short, one Inkscape layer per pen; a summary goes to
+standard error.
 
 Settings (applied in the order given):
   --recipe FILE           the settings, colours, selection, texts, brushes and
@@ -413,7 +478,22 @@ Output:
                           never a device, pipe or folder, nor --lines' file
   --lines FILE.json       also write every drawn line as JSON:
                           {"lines": [{"width": W, "points": [[x, y, colour], ...]}, ...]}
+                          (with a plotter SVG: its polylines, in plotting order)
   --jpeg-quality N        0..100 (default 50)
+
+Plotter SVG:
+  --page SIZE             fit the picture onto paper: A4, A3, Letter or
+                          WIDTHxHEIGHTmm (e.g. 300x200mm); width and height
+                          in mm, no background. Default: the pixel size
+  --landscape             the page's longer side across
+  --margin MM             the empty border of the page (default 10)
+  --pens N                plot with N pens (1..64): each colour is drawn with
+                          the nearest of N colours the picture uses most
+                          distinctly
+  --speed MM/S            the plotter's speed for the time estimate
+                          (default 40, and 0.2 s a pen lift)
+  --drawing-order         the lines as drawn instead, in one group, without
+                          the optimisation (--lines too)
   --seed N                reproducible random patterns and colour sets
   -h, --help              this text
   --version               the version

@@ -10,6 +10,7 @@
 
 #include "cli/brush_options.h"
 #include "cli/colour_choice.h"
+#include "plotting/page_fit.h"
 #include "settings/generation_settings.h"
 
 namespace zefrin {
@@ -24,6 +25,16 @@ struct SelectionRect {
   bool operator==(const SelectionRect&) const = default;
 };
 
+// How an SVG output is prepared for a pen plotter.
+struct PlotterChoice {
+  bool drawingOrder = false;       // --drawing-order: the lines as drawn, no optimisation
+  int32_t pens = 0;                // --pens N; 0: a pen per colour
+  std::optional<PageSize> page;    // --page; none: the picture's pixel size
+  bool landscape = false;          // --landscape
+  double marginMm = 10.0;          // --margin
+  double speedMmPerSecond = 40.0;  // --speed, for the time estimate
+};
+
 struct RenderOptions {
   enum class Action { Render, Help, Version };
   Action action = Action::Render;
@@ -32,6 +43,7 @@ struct RenderOptions {
   std::string output;
   OutputKind outputKind = OutputKind::Png;
   std::optional<std::string> linesPath;    // --lines: JSON of every drawn line
+  PlotterChoice plotter;                   // SVG output only
   std::optional<SelectionRect> selection;  // none: the whole picture
   ColourChoice colours;
   std::string manualText;              // Manual mode's connection text

@@ -235,9 +235,10 @@ TEST_F(RenderProgramTest, PictureAndLinesMatchAnInProcessRun) {
 
     EXPECT_EQ(readFile(dir / "out.json"), linesToJson(reference.lines));
 
-    // The same run as vectors: one polyline point more than segments per run.
+    // The same run as vectors, as drawn: one polyline point more than
+    // segments per run.
     args.resize(args.size() - 4);
-    args.insert(args.end(), {"-o", path("out.svg")});
+    args.insert(args.end(), {"--drawing-order", "-o", path("out.svg")});
     ASSERT_EQ(runProgram(args).exitCode, 0);
     const std::string svg = readFile(dir / "out.svg");
     const std::regex polyline("<polyline points=\"([^\"]*)\"");
@@ -349,7 +350,7 @@ TEST_F(RenderProgramTest, ComplexModeFillsTheShapeInPictureAndSvg) {
       << svg;
 
   // The default fill is a texture, carried inside the SVG; the complex border
-  // (a linear gradient by default) is three passes drawn after the lines.
+  // (a linear gradient by default) is three passes drawn after the fill.
   const ProgramResult textured = with({"--set", "drawborder=1", "--set", "borderwidth=6"}, "t.svg");
   ASSERT_EQ(textured.exitCode, 0) << textured.err;
   const std::string texturedSvg = readFile(dir / "t.svg");
@@ -359,7 +360,7 @@ TEST_F(RenderProgramTest, ComplexModeFillsTheShapeInPictureAndSvg) {
        at = texturedSvg.find("<linearGradient", at + 1))
     ++gradients;
   EXPECT_EQ(gradients, 3u);
-  EXPECT_LT(texturedSvg.find("</g>"), texturedSvg.find("<linearGradient"));
+  EXPECT_LT(texturedSvg.find("fill=\"url(#fill1)\""), texturedSvg.find("<linearGradient"));
   EXPECT_NE(texturedSvg.find("stroke-width=\"6\""), std::string::npos);  // the border's width
   EXPECT_NE(texturedSvg.find("stroke-width=\"3\""), std::string::npos);  // its thin inner band
 
