@@ -40,20 +40,24 @@ else()
 endif()
 
 # Manual pages of the command-line programs, made from their --help and
-# --version texts so they never fall behind the options.
+# --version texts so they never fall behind the options, and compressed as
+# Debian installs them (gzip -9n: the same bytes at every build).
 find_program(ZEFRIN_HELP2MAN help2man)
-if(ZEFRIN_HELP2MAN)
+find_program(ZEFRIN_GZIP gzip)
+if(ZEFRIN_HELP2MAN AND ZEFRIN_GZIP)
   set(man_pages)
   set(zefrin-render_summary "draw a Zefrin line pattern into a picture file")
   set(zefrin-image_summary "apply Zefrin's image operations to a picture file")
   foreach(program zefrin-render zefrin-image)
     if(TARGET ${program})
-      set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
+      set(source ${CMAKE_BINARY_DIR}/man/${program}.1)
+      set(page ${source}.gz)
       add_custom_command(OUTPUT ${page}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                 ${ZEFRIN_HELP2MAN} --no-info --no-discard-stderr --section=1
-                --name=${${program}_summary} --output=${page} $<TARGET_FILE:${program}>
+                --name=${${program}_summary} --output=${source} $<TARGET_FILE:${program}>
+        COMMAND ${ZEFRIN_GZIP} -9nf ${source}
         DEPENDS ${program}
         VERBATIM)
       list(APPEND man_pages ${page})
@@ -62,7 +66,7 @@ if(ZEFRIN_HELP2MAN)
   endforeach()
   add_custom_target(zefrin_man_pages ALL DEPENDS ${man_pages})
 else()
-  message(WARNING "help2man not found: no manual pages")
+  message(WARNING "help2man or gzip not found: no manual pages")
 endif()
 
 # make package: a .deb whose dependencies dpkg-shlibdeps reads from the

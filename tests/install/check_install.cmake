@@ -17,8 +17,8 @@ foreach(expected
     share/icons/hicolor/scalable/apps/org.zefrin.Zefrin.svg
     share/icons/hicolor/16x16/apps/org.zefrin.Zefrin.png
     share/icons/hicolor/256x256/apps/org.zefrin.Zefrin.png
-    share/man/man1/zefrin-render.1
-    share/man/man1/zefrin-image.1
+    share/man/man1/zefrin-render.1.gz
+    share/man/man1/zefrin-image.1.gz
     share/zefrin/help/index.html
     share/zefrin/textures/brick.bmp)
   if(NOT EXISTS "${PREFIX}/${expected}")
@@ -35,7 +35,7 @@ foreach(program zefrin-render zefrin-image)
 endforeach()
 
 # The manual page is a real one: its name line and the options of --help.
-file(READ "${PREFIX}/share/man/man1/zefrin-render.1" page)
+execute_process(COMMAND gzip -dc "${PREFIX}/share/man/man1/zefrin-render.1.gz" OUTPUT_VARIABLE page)
 if(NOT page MATCHES "zefrin-render \\\\- draw a Zefrin line pattern" OR NOT page MATCHES "seed")
   message(FATAL_ERROR "zefrin-render.1 lacks its name line or the options")
 endif()
