@@ -94,7 +94,10 @@ MainWindow::MainWindow(AppSeams seams)
   setWindowTitle(QStringLiteral("Zefrin"));
   setWindowIcon(programIcon());
   runLoop_->setCollaborators(collaborators_.get());
-  pump_.setBeforePump([this] { syncViews(); });
+  pump_.setBeforePump([this] {
+    syncViews();
+    refreshCommandStates();  // Break lights up while work runs
+  });
 
   mdi_ = new QMdiArea(this);
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -111,6 +114,7 @@ MainWindow::MainWindow(AppSeams seams)
 
   buildMenus();
   buildToolbars();
+  setUpCommandStates();
 
   // The recent files: whatever a damaged store still gives is kept.
   recentFiles_.setMaxFileCount(4);
@@ -137,7 +141,15 @@ MainWindow::MainWindow(AppSeams seams)
   resetPaintTools();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The windows close as the widget goes: nothing may look at the menus
+  // and toolbars, which go first.
+  disconnect(mdi_, nullptr, this, nullptr);
+  commandsNeedingImage_.clear();
+  undoCommands_.clear();
+  redoCommands_.clear();
+  breakCommands_.clear();
+}
 
 ImageWindow* MainWindow::activeImage() {
   if (auto* window = dynamic_cast<ImageWindow*>(mdi_->currentSubWindow())) return window;
@@ -176,6 +188,7 @@ ImageWindow* MainWindow::createImageWindow(int32_t width, int32_t height) {
 }
 
 void MainWindow::onSubWindowActivated() {
+  refreshCommandStates();
   auto* window = dynamic_cast<ImageWindow*>(mdi_->currentSubWindow());
   if (!window) return;
   ImageDocument& doc = window->document();

@@ -265,6 +265,10 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   // of what changed (the event pump calls it before letting events run).
   void syncViews();
 
+  // Greys what cannot act now: commands that need an image while none is
+  // open, Undo and Redo with nothing to take back, Break with no work.
+  void refreshCommandStates();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -299,6 +303,11 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   QToolBar* buildMainToolbar();
   QToolBar* buildPaintToolbar();
   void onSubWindowActivated();
+  void setUpCommandStates();
+  std::vector<QAction*> commandsNeedingImage_;
+  std::vector<QAction*> undoCommands_;
+  std::vector<QAction*> redoCommands_;
+  std::vector<QAction*> breakCommands_;
   void refreshWindowList();
   ImageWindow* createImageWindow(int32_t width, int32_t height);
   void closeWhenWorkEnds();

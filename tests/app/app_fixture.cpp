@@ -92,6 +92,7 @@ QAction* AppTest::menuItem(const std::string& menu, const std::string& caption) 
 }
 
 QAction* AppTest::toolButton(const char* key) const {
+  window->refreshCommandStates();  // as the toolbar's own timer keeps them
   for (QToolBar* bar : {window->mainToolbar(), window->paintToolbar()}) {
     for (QAction* action : bar->actions()) {
       if (action->objectName() == QLatin1String(key)) return action;

@@ -95,7 +95,12 @@ class AppTest : public ::testing::Test {
 
   // The menu item with this caption in the top-level menu `menu` (or its submenus).
   QAction* menuItem(const std::string& menu, const std::string& caption) const;
-  void trigger(const std::string& menu, const std::string& caption) { menuItem(menu, caption)->trigger(); }
+  // As the user does it: the menu opens (bringing its greyed items up to
+  // date) and the item is chosen; a greyed item does nothing.
+  void trigger(const std::string& menu, const std::string& caption) {
+    window->refreshCommandStates();
+    menuItem(menu, caption)->trigger();
+  }
   QAction* toolButton(const char* key) const;
   int messagesSaying(const std::string& text) const;
   std::string tempPath(const std::string& name) const;

@@ -81,8 +81,8 @@ class ClipboardCommandsTest : public AppTest {
 };
 
 TEST_F(ClipboardCommandsTest, CopyPutsTheSelectionAndNothingForAnEmptyOne) {
-  trigger("&Edit", "&Copy");
-  EXPECT_EQ(messagesSaying("Please select an Image to process."), 1);
+  window->refreshCommandStates();
+  EXPECT_FALSE(menuItem("&Edit", "&Copy")->isEnabled()) << "greyed without an image";
   ImageWindow* image = paintedImage();
   trigger("&Edit", "&Copy");
   ASSERT_TRUE(clipboard.held.has_value());
@@ -119,8 +119,9 @@ TEST_F(ClipboardCommandsTest, EveryPasteSaysSoAndChangesNothingWhenTheClipboardH
 
 TEST_F(ClipboardCommandsTest, PastesNeedAnImageAndSomeANormalWindow) {
   clipboard.held = RasterImage(4, 4, pixelFromColour(0x112233));
-  trigger("&Edit", "As new selection with free sizes");
-  EXPECT_EQ(messagesSaying("Please select an Image to process."), 1);
+  window->refreshCommandStates();
+  EXPECT_FALSE(menuItem("&Edit", "As new selection with free sizes")->isEnabled()) << "greyed without an image";
+  EXPECT_TRUE(menuItem("&Edit", "As new Image")->isEnabled()) << "needs no image";
   ImageWindow* image = paintedImage();
   image->showMaximized();
   for (const char* caption : {"As new Image Flip, Rotate and Resize", "As new selection with transparent color",

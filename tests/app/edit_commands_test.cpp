@@ -30,7 +30,10 @@ TEST_F(EditCommandsTest, UndoAndRedoWalkThroughEveryStep) {
     EXPECT_EQ(doc.picture().getPixel(3, 3), background);
   }
   EXPECT_FALSE(doc.isDirty()) << "back to the new picture";
-  trigger("&Edit", "&Undo");
+  window->refreshCommandStates();
+  EXPECT_FALSE(menuItem("&Edit", "&Undo")->isEnabled()) << "nothing to take back";
+  EXPECT_FALSE(toolButton("undo")->isEnabled());
+  window->undo();  // a key pressed before the greying caught up
   EXPECT_EQ(status(), "Nothing to undo ");
   for (int k = 1; k <= 11; ++k) {
     trigger("&Edit", "&Redo");
@@ -38,7 +41,10 @@ TEST_F(EditCommandsTest, UndoAndRedoWalkThroughEveryStep) {
     toolButton("redo")->trigger();
     EXPECT_EQ(doc.picture().getPixel(3, 3), background);
   }
-  trigger("&Edit", "&Redo");
+  window->refreshCommandStates();
+  EXPECT_FALSE(menuItem("&Edit", "&Redo")->isEnabled()) << "nothing to bring back";
+  EXPECT_TRUE(menuItem("&Edit", "&Undo")->isEnabled());
+  window->redo();
   EXPECT_EQ(status(), "Nothing to redo ");
   EXPECT_TRUE(doc.isDirty());
   EXPECT_TRUE(messenger.messages.empty());

@@ -51,7 +51,8 @@ ImageDocument& stripedImage(MainWindow& main, int32_t width, int32_t height) {
 
 ImageCommands& commands(MainWindow& main) { return main.imageCommands(); }
 
-TEST_F(ImageCommandsTest, EveryImageAndColoursItemAndBothButtonsAreEnabled) {
+TEST_F(ImageCommandsTest, EveryImageAndColoursItemAndBothButtonsAreEnabledWithAnImage) {
+  window->newImage();
   for (const char* caption : {"Soften",
                               "Soften More",
                               "Blur",
@@ -85,7 +86,7 @@ TEST_F(ImageCommandsTest, EveryImageAndColoursItemAndBothButtonsAreEnabled) {
   EXPECT_TRUE(toolButton("effects")->isEnabled());
 }
 
-TEST_F(ImageCommandsTest, WithoutAnImageEachCommandSaysSoAndOpensNothing) {
+TEST_F(ImageCommandsTest, WithoutAnImageEachCommandIsGreyedAndOpensNothing) {
   const std::pair<const char*, const char*> items[] = {
       {"&Image", "Blur"},
       {"&Image", "Sharpen1"},
@@ -99,13 +100,20 @@ TEST_F(ImageCommandsTest, WithoutAnImageEachCommandSaysSoAndOpensNothing) {
       {"&Colours", "&B/W (Floyd-Steinberg)..."},
   };
   for (const auto& [menu, caption] : items) {
-    messenger.messages.clear();
     trigger(menu, caption);
-    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Please select an Image to process."}) << caption;
+    EXPECT_FALSE(menuItem(menu, caption)->isEnabled()) << caption;
   }
+  EXPECT_FALSE(toolButton("invertcolors")->isEnabled());
+  EXPECT_TRUE(messenger.messages.empty());
   EXPECT_EQ(commands(*window).noiseDialog(), nullptr);
   EXPECT_EQ(commands(*window).newSizeDialog(), nullptr);
   EXPECT_TRUE(dialogs.prefills.empty());  // no palette file was asked for
+  // The last image closed: grey again.
+  ImageWindow* image = window->newImage();
+  EXPECT_TRUE(menuItem("&Image", "Blur")->isEnabled());
+  image->close();
+  window->refreshCommandStates();
+  EXPECT_FALSE(menuItem("&Image", "Blur")->isEnabled());
 }
 
 TEST_F(ImageCommandsTest, BlurSpreadsADotShowsTheTimeAndUndoes) {

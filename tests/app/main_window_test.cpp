@@ -24,38 +24,40 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
     const char* shortcut;
     bool enabled;
   };
+  // With no image open, what needs one is greyed (and Undo, Redo, Break
+  // with nothing to act on).
   const Item items[] = {
       {"&File", "&New", "Ctrl+N", true},
       {"&File", "&Open", "Ctrl+O", true},
-      {"&File", "&Save", "Ctrl+S", true},
-      {"&File", "Save &As…", "Ctrl+Shift+S", true},
+      {"&File", "&Save", "Ctrl+S", false},
+      {"&File", "Save &As…", "Ctrl+Shift+S", false},
       {"&File", "Load settings from picture…", "", true},
       {"&File", "Save settings…", "", true},
       {"&File", "Load settings…", "", true},
       {"&File", "Print Setup", "", true},
-      {"&File", "Print", "", true},
-      {"&File", "&Close", "Ctrl+W", true},
+      {"&File", "Print", "", false},
+      {"&File", "&Close", "Ctrl+W", false},
       {"&File", "&Exit", "Ctrl+Q", true},
-      {"&Edit", "&Undo", "Ctrl+U", true},
-      {"&Edit", "&Redo", "Ctrl+Shift+Z", true},
-      {"&Edit", "&Start", "F5", true},
-      {"&Edit", "&Break", "Esc", true},
-      {"&Edit", "&Copy", "Ctrl+C", true},
+      {"&Edit", "&Undo", "Ctrl+U", false},
+      {"&Edit", "&Redo", "Ctrl+Shift+Z", false},
+      {"&Edit", "&Start", "F5", false},
+      {"&Edit", "&Break", "Esc", false},
+      {"&Edit", "&Copy", "Ctrl+C", false},
       {"&Edit", "As new Image", "Ctrl+V", true},
       {"&Edit", "As new Image Flip, Rotate and Resize", "", true},
-      {"&Edit", "AlphaBlend", "", true},
-      {"&Edit", "As new selection with fixed sizes ", "", true},
-      {"&Edit", "As new selection with free sizes", "", true},
-      {"&Edit", "As new selection with transparent color", "", true},
-      {"&Edit", "Shaped selection", "", true},
-      {"&Edit", "Paste and Add", "", true},
-      {"&Edit", "&Clear", "", true},
-      {"&Edit", "Se&lection", "", true},
-      {"&Edit", "S&elect all", "", true},
-      {"&View", "Zoom &In", "Ctrl++", true},
-      {"&View", "Zoom &Out", "Ctrl+-", true},
-      {"&View", "&Fit in Window", "", true},
-      {"&View", "&Actual Size", "Ctrl+0", true},
+      {"&Edit", "AlphaBlend", "", false},
+      {"&Edit", "As new selection with fixed sizes ", "", false},
+      {"&Edit", "As new selection with free sizes", "", false},
+      {"&Edit", "As new selection with transparent color", "", false},
+      {"&Edit", "Shaped selection", "", false},
+      {"&Edit", "Paste and Add", "", false},
+      {"&Edit", "&Clear", "", false},
+      {"&Edit", "Se&lection", "", false},
+      {"&Edit", "S&elect all", "", false},
+      {"&View", "Zoom &In", "Ctrl++", false},
+      {"&View", "Zoom &Out", "Ctrl+-", false},
+      {"&View", "&Fit in Window", "", false},
+      {"&View", "&Actual Size", "Ctrl+0", false},
       {"&View", "&Smooth Lines", "", true},
       {"&Options", "&Shape", "", true},
       {"&Options", "&Colour", "", true},
@@ -64,13 +66,13 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
       {"&Tools", "&Duplicate", "Ctrl+D", true},
       {"&Tools", "&Text", "Ctrl+T", true},
       {"&Tools", "&Effects", "", true},
-      {"&Image", "Soften", "", true},
-      {"&Image", "Sharpen Edges1", "", true},
-      {"&Image", "&Emboss2...", "", true},
-      {"&Image", "Co&mbine...", "", true},
-      {"&Image", "Te&xturising", "", true},
-      {"&Colours", "&B/W (Floyd-Steinberg)...", "", true},
-      {"&Colours", "&Negative Image...", "", true},
+      {"&Image", "Soften", "", false},
+      {"&Image", "Sharpen Edges1", "", false},
+      {"&Image", "&Emboss2...", "", false},
+      {"&Image", "Co&mbine...", "", false},
+      {"&Image", "Te&xturising", "", false},
+      {"&Colours", "&B/W (Floyd-Steinberg)...", "", false},
+      {"&Colours", "&Negative Image...", "", false},
       {"&Windows", "&Cascade", "", true},
       {"&Windows", "&TileHorizontal", "", true},
       {"&Windows", "&TileVertical", "", true},
@@ -89,6 +91,13 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
   EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&Edit", "&View", "&Options", "&Tools", "&Image", "&Colours",
                                              "&Windows", "&Help"}));
   EXPECT_TRUE(menuItem("&Edit", "&Undo")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
+  window->newImage();
+  window->refreshCommandStates();
+  for (const Item& item : items) {
+    const bool stillGreyed = std::string(item.caption) == "&Undo" || std::string(item.caption) == "&Redo" ||
+                             std::string(item.caption) == "&Break";
+    EXPECT_EQ(menuItem(item.menu, item.caption)->isEnabled(), !stillGreyed) << item.caption << " with an image";
+  }
   EXPECT_TRUE(menuItem("&Edit", "&Redo")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
   EXPECT_TRUE(menuItem("&View", "Zoom &In")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+="))));
 }
@@ -125,24 +134,24 @@ TEST_F(MainWindowTest, ToolbarsHaveTheirKeysTooltipsAndState) {
   const Button buttons[] = {
       {"new", "New", true},
       {"open", "Open", true},
-      {"save", "Save", true},
-      {"start", "Go (F5)", true},
+      {"save", "Save", false},
+      {"start", "Go (F5)", false},
       {"clearup", "Clear all at each start-up", true},
-      {"break", "Break (Esc)", true},
+      {"break", "Break (Esc)", false},
       {"end", "Make a brush", true},
-      {"undo", "Undo (Ctrl+Z)", true},
-      {"redo", "Redo (Ctrl+Shift+Z)", true},
-      {"clean", "Clear all ", true},
-      {"selector", "Last selection", true},
+      {"undo", "Undo (Ctrl+Z)", false},
+      {"redo", "Redo (Ctrl+Shift+Z)", false},
+      {"clean", "Clear all ", false},
+      {"selector", "Last selection", false},
       {"selectorshape", "Rectangular or border-shaped selection", true},
-      {"selectall", "Select all", true},
+      {"selectall", "Select all", false},
       {"shape", "Shape settings", true},
       {"color", "Color settings", true},
       {"size", "Sizes and arrangements", true},
       {"pattern", "Pattern", true},
       {"rotate", "Rotate, flip and resize", true},
       {"tile", "Duplication ", true},
-      {"invertcolors", "Invert colors", true},
+      {"invertcolors", "Invert colors", false},
       {"effects", "Effects", true},
       {"text", "Text", true},
       {"paint", "Make visible Toolbar2", true},
@@ -224,19 +233,18 @@ TEST_F(MainWindowTest, NewWindowsAreNumberedAndNumbersAreNeverReused) {
   EXPECT_EQ(third->windowTitle().toStdString(), "Image: Image 3");
 }
 
-TEST_F(MainWindowTest, CommandsWithoutAnImageSayWhyOnceAndChangeNothing) {
+TEST_F(MainWindowTest, CommandsWithoutAnImageAreGreyedAndChangeNothing) {
   const char* items[][2] = {{"&File", "&Save"},      {"&File", "Print"},         {"&File", "&Close"},
                             {"&Edit", "&Undo"},      {"&Edit", "&Start"},        {"&Edit", "&Clear"},
                             {"&Edit", "Se&lection"}, {"&Edit", "S&elect all"},   {"&File", "Save &As…"},
                             {"&View", "Zoom &In"},   {"&View", "&Fit in Window"}};
   for (const auto& item : items) {
     SCOPED_TRACE(item[1]);
-    messenger.messages.clear();
     trigger(item[0], item[1]);
-    EXPECT_EQ(messenger.texts(), std::vector<std::string>{"Please select an Image to process."});
+    EXPECT_FALSE(menuItem(item[0], item[1])->isEnabled());
   }
-  messenger.messages.clear();
-  toolButton("mashtab")->trigger();
+  EXPECT_TRUE(messenger.messages.empty());
+  toolButton("mashtab")->trigger();  // a tool, not a command: it says why it cannot act
   EXPECT_EQ(messagesSaying("Please select an Image to process."), 1);
   EXPECT_EQ(dialogs.saveDialogs, 0);
   EXPECT_EQ(window->openImageCount(), 0);
