@@ -78,7 +78,6 @@ set(CPACK_PACKAGE_CONTACT "The Zefrin developers <zefrin@zefrin.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Line-pattern generator and paint program")
 set(CPACK_PACKAGE_DESCRIPTION
     "Zefrin draws line patterns between the sides of a shape, one line at a time, and lets you paint on the picture.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://zefrin.example.org")
 set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_amd64")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

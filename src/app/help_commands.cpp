@@ -1,4 +1,4 @@
-// Help menu: the help pages, the project's web page, the about box.
+// Help menu: the help pages and the about box.
 #include <QUrl>
 
 #include "app/dialog_provider.h"
@@ -16,7 +16,8 @@ void MainWindow::showHelpContent() {
   helpWindow_->showContents(QUrl::fromLocalFile(QString::fromStdString(helpIndexPath())));
 }
 
-void MainWindow::openWebPage() { openAddress(kProductWebPage); }
+// Zefrin has no web page of its own: its pages travel with the program.
+void MainWindow::openWebPage() { showHelpContent(); }
 
 void MainWindow::openAddress(const std::string& url) {
   if (!dialogs_.openUrl(url)) {
@@ -25,8 +26,7 @@ void MainWindow::openAddress(const std::string& url) {
 }
 
 void MainWindow::showAbout() {
-  messenger_.information(std::string("Zefrin ") + ZEFRIN_VERSION + "\n\nA line-pattern generator and paint program.\n" +
-                         kProductWebPage);
+  messenger_.information(std::string("Zefrin ") + ZEFRIN_VERSION + "\n\nA line-pattern generator and paint program.");
 }
 
 }  // namespace zefrin

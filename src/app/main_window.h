@@ -58,8 +58,6 @@ class TexturisingWindow;
 class TextWindow;
 class ToolWindows;
 
-// The address "Zefrin on the Web" opens.
-inline constexpr const char* kProductWebPage = "https://zefrin.example.org";
 
 // What the main window is handed: message boxes, dialogs and the per-user
 // settingsStore store. The program passes Qt's; tests pass recorders. Long work is

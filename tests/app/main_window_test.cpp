@@ -290,20 +290,17 @@ TEST_F(MainWindowTest, HelpShowsTheBundledPagesInItsOwnWindowWithBackAndForward)
   EXPECT_TRUE(messenger.messages.empty());
 }
 
-TEST_F(MainWindowTest, AnAddressThatCannotBeOpenedIsReported) {
+TEST_F(MainWindowTest, TheWebItemShowsTheHelpThatTravelsWithTheProgramAndABadAddressIsReported) {
   trigger("&Help", "Zefrin on the &Web");
-  EXPECT_EQ(dialogs.urls, std::vector<std::string>{kProductWebPage});
-  EXPECT_TRUE(messenger.messages.empty());
+  ASSERT_NE(window->helpWindow(), nullptr);
+  EXPECT_EQ(window->helpWindow()->browser()->source().fileName(), QStringLiteral("index.html"));
+  EXPECT_TRUE(dialogs.urls.empty()) << "no placeholder address is opened";
 
   dialogs.urlsOpen = false;  // a desktop without a launcher
-  trigger("&Help", "Zefrin on the &Web");
-  trigger("&Help", "Content");
   emit window->helpWindow()->browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/page")));
   EXPECT_EQ(dialogs.urls.back(), "https://example.org/page");
-  EXPECT_EQ(
-      messenger.texts(),
-      (std::vector<std::string>{std::string("Could not open ") + kProductWebPage + ": no program to show it was found.",
-                                "Could not open https://example.org/page: no program to show it was found."}));
+  EXPECT_EQ(messenger.texts(),
+            (std::vector<std::string>{"Could not open https://example.org/page: no program to show it was found."}));
 }
 
 TEST_F(MainWindowTest, WindowsShowTheProgramsIcon) {
