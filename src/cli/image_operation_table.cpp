@@ -216,9 +216,11 @@ const ImageOperationEntry kEntries[] = {
     {"--blur", "", "Blur: 3x3 mean", readingNoPicture<filterStep<FilterType::Blur>>},
     {"--blur-more", "", "Blur More: 5x5 mean", readingNoPicture<filterStep<FilterType::BlurMore>>},
     {"--sharpen", "", "Sharpen: 3x3, centre 15, others -1", readingNoPicture<filterStep<FilterType::Sharpen>>},
-    {"--sharpen-more", "", "Sharpen More: 3x3, centre 5, edge neighbours -1", readingNoPicture<filterStep<FilterType::SharpenMore>>},
+    {"--sharpen-more", "", "Sharpen More: 3x3, centre 5, edge neighbours -1",
+     readingNoPicture<filterStep<FilterType::SharpenMore>>},
     {"--unsharp", "", "Unsharp: twice the picture less its blur", readingNoPicture<filterStep<FilterType::Unsharp>>},
-    {"--emboss2", "", "Emboss2: a diagonal difference over mid grey", readingNoPicture<filterStep<FilterType::Emboss2>>},
+    {"--emboss2", "", "Emboss2: a diagonal difference over mid grey",
+     readingNoPicture<filterStep<FilterType::Emboss2>>},
     {"--median", "", "Median Rank Filter (the 3x3 mean)", readingNoPicture<filterStep<FilterType::Median>>},
     {"--minimum", "", "Minimum Rank Filter (3x3)", readingNoPicture<filterStep<FilterType::Minimum>>},
     {"--maximum", "", "Maximum Rank Filter (3x3)", readingNoPicture<filterStep<FilterType::Maximum>>},
@@ -232,7 +234,8 @@ const ImageOperationEntry kEntries[] = {
      "a custom kernel as typed into the Custom Filter\n"
      "grid: 1, 3, 5 or 7 rows of as many comma-separated\n"
      "numbers (1, 3, 5 or 7), centred in the grid; grid\n"
-     "row r weights the pixel r - 3 columns to the right", readingNoPicture<kernelStep>},
+     "row r weights the pixel r - 3 columns to the right",
+     readingNoPicture<kernelStep>},
     {"--grey", "", "Gray Scale", readingNoPicture<effectStep<ImageEffect::GreyScale>>},
     {"--negative", "", "Negative Image", readingNoPicture<negativeStep>},
     {"--darken", "", "Darken (each channel x 220 / 255)", readingNoPicture<effectStep<ImageEffect::Darken>>},
@@ -248,16 +251,20 @@ const ImageOperationEntry kEntries[] = {
      "sum is M1 x (O1 + this) + M2 x (O2 + OTHER),\n"
      "defaults 1:0:1:0. The result is wholly selected.",
      combineStep},
-    {"--incline-h", "PERCENT", "Incline Horizontal, 0..300, of the selection; the result replaces the picture", readingNoPicture<inclineHorizontalStep>},
+    {"--incline-h", "PERCENT", "Incline Horizontal, 0..300, of the selection; the result replaces the picture",
+     readingNoPicture<inclineHorizontalStep>},
     {"--incline-v", "PERCENT", "Incline Vertical", readingNoPicture<inclineVerticalStep>},
-    {"--rotate", "DEGREES", "0..360 whole degrees; 90, 180 and 270 are the exact quarter turns", readingNoPicture<rotateStep>},
-    {"--scale", "WxH[:initial|flip-h|flip-v|flip-hv]", "width, height and orientation; default initial", readingNoPicture<scaleStep>},
+    {"--rotate", "DEGREES", "0..360 whole degrees; 90, 180 and 270 are the exact quarter turns",
+     readingNoPicture<rotateStep>},
+    {"--scale", "WxH[:initial|flip-h|flip-v|flip-hv]", "width, height and orientation; default initial",
+     readingNoPicture<scaleStep>},
     {"--tile", "COLSxROWS:CONFIG[:free|WxH]",
      "Duplicate into a new image with the picture (or its\n"
      "selection) as the texture; CONFIG 1..4: 1 as is,\n"
      "2 every second column, 3 every second row, 4 both\n"
      "mirrored; free sizes (at most 600 x 400) or W x H.\n"
-     "The result is wholly selected.", readingNoPicture<tileStep>},
+     "The result is wholly selected.",
+     readingNoPicture<tileStep>},
     {"--tile-into-selection", "COLSxROWS:CONFIG:TEXTURE_FILE", "Duplicate the texture file into the selection",
      tileIntoSelectionStep},
     {"--texturise", "TEXTURE_FILE[:INTENSITY[:MIDVALUE[:SATURATION]]]",
@@ -265,7 +272,8 @@ const ImageOperationEntry kEntries[] = {
      "selection; defaults 100, 64 (0..255) and 100",
      texturiseStep},
     {"--text", "'TEXT'", "Text in the selection (centred unless --text-at)", readingNoPicture<textStep>},
-    {"--font", "FAMILY,SIZE[,bold][,italic]", "the font of the --text before it (Arial, 8)", readingNoPicture<fontStep>},
+    {"--font", "FAMILY,SIZE[,bold][,italic]", "the font of the --text before it (Arial, 8)",
+     readingNoPicture<fontStep>},
     {"--text-colour", "'#RRGGBB'", "the colour of the --text before it", readingNoPicture<textColourStep>},
     {"--text-at", "H,V", "where the --text before it goes: percent 0..100", readingNoPicture<textPlacementStep>},
 };

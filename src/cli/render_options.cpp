@@ -24,10 +24,9 @@ constexpr int64_t kMaxPictureSide = 32767;
 
 // Options that take a value; everything else is a flag.
 constexpr std::string_view kValueOptions[] = {
-    "--output",        "--set",        "--pattern", "--shape",        "--mode",       "--size",
-    "--selection",     "--background", "--colors",  "--gradient",     "--manual",     "--outline",
-    "--selectorshape", "--seed",       "--lines",   "--jpeg-quality", "--fill-brush", "--border-brush",
-    "--max-pixels"};
+    "--output",     "--set",          "--pattern",    "--shape",        "--mode",      "--size",          "--selection",
+    "--background", "--colors",       "--gradient",   "--manual",       "--outline",   "--selectorshape", "--seed",
+    "--lines",      "--jpeg-quality", "--fill-brush", "--border-brush", "--max-pixels"};
 
 bool takesValue(std::string_view name) {
   return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
@@ -215,8 +214,9 @@ void checkAndWarn(RenderOptions& options, OptionUse use) {
   }
 
   if (render && (settings.segpause > 0 || settings.linepause > 0)) {
-    options.warnings.push_back("the pauses (segpause, linepause) are for watching a run in the desktop program; "
-                               "zefrin-render draws without them");
+    options.warnings.push_back(
+        "the pauses (segpause, linepause) are for watching a run in the desktop program; "
+        "zefrin-render draws without them");
   }
   if (options.outline && options.selectionKind < 3) {
     options.warnings.push_back("--outline is used only with --selectorshape 3 or more; ignored");

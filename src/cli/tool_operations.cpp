@@ -148,7 +148,8 @@ ImageStep tileIntoSelectionStep(std::string_view argument, const MemoryBudget& b
   if (parts.size() < 3)
     throw OptionError("--tile-into-selection takes COLSxROWS:CONFIG:TEXTURE_FILE, not " + quotedValue(argument));
   const TileChoice choice = readTileChoice(parts[0], parts[1], "--tile-into-selection");
-  auto texture = std::make_shared<RasterImage>(readPicture(joined(parts, 2, parts.size()), "--tile-into-selection", budget));
+  auto texture =
+      std::make_shared<RasterImage>(readPicture(joined(parts, 2, parts.size()), "--tile-into-selection", budget));
   return [choice, texture](ImageRun& run) -> std::string {
     PixelBuffer buffer;
     buffer.createFromPicture(*texture);

@@ -9,8 +9,8 @@ std::string MemoryBudget::refusal(int64_t width, int64_t height, std::string_vie
   const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
   if (width <= 0 || height <= 0) return std::string(what) + " would have no pixels (" + size + ").";
   if (width > kMaxSide || height > kMaxSide)
-    return std::string(what) + " would be too large (" + size + "): a picture is at most " +
-           std::to_string(kMaxSide) + " pixels wide and high.";
+    return std::string(what) + " would be too large (" + size + "): a picture is at most " + std::to_string(kMaxSide) +
+           " pixels wide and high.";
   return std::string(what) + " would be too large (" + size + ", " + std::to_string(width * height) +
          " pixels): the memory budget allows " + std::to_string(maxPixels) + " pixels a picture.";
 }

@@ -145,8 +145,7 @@ TEST_F(ImageProgram, BadInputStopsWithStatusTwoAndWritesNothing) {
   }
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{path("missing.png"), "-o", path("out.png"), "--blur"},
-        std::vector<std::string>{path("in.png"), "--blur"},
-        std::vector<std::string>{path("in.png"), "-o", "--blur"},
+        std::vector<std::string>{path("in.png"), "--blur"}, std::vector<std::string>{path("in.png"), "-o", "--blur"},
         std::vector<std::string>{path("in.png"), "-o", path("out.svg")},
         std::vector<std::string>{path("stdout.txt"), "-o", path("out.png")}}) {
     const Result result = run(args);

@@ -434,8 +434,8 @@ TEST_F(RenderProgramTest, AFileSizeLimitFailsTheSaveCleanly) {
 // Nobody watches a headless run: a pause of a second a segment would make
 // it last hours. It is said once, and the picture's recipe keeps the pauses.
 TEST_F(RenderProgramTest, PausesAreNotWaitedFor) {
-  const ProgramResult result = runProgram({"--set", "segpause=1", "--set", "linepause=1", "--size", "120x90",
-                                           "--set", "contup=40", "-o", path("p.png"), "--max-pixels", "10800"});
+  const ProgramResult result = runProgram({"--set", "segpause=1", "--set", "linepause=1", "--size", "120x90", "--set",
+                                           "contup=40", "-o", path("p.png"), "--max-pixels", "10800"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err,
             "zefrin-render: warning: the pauses (segpause, linepause) are for watching a run in the desktop program; "

@@ -177,8 +177,7 @@ TEST(RenderOptions, MistakesGiveOneLineErrors) {
       {{"-o", "x.png", "--size", "800"}, "bad size '800' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)"},
       {{"-o", "x.png", "--size", "0x600"}, "bad size '0x600' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)"},
       {{"-o", "x.png", "--size", "800x-6"}, "bad size '800x-6' (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)"},
-      {{"-o", "x.png", "--set", "imagewidth=0"},
-       "bad picture size 0x300 (each side 1..32767)"},
+      {{"-o", "x.png", "--set", "imagewidth=0"}, "bad picture size 0x300 (each side 1..32767)"},
       {{"-o", "x.png", "--size", "32767x32767", "--max-pixels", "268435456"},
        "the picture would be too large (32767 x 32767 pixels, 1073676289 pixels): the memory budget allows "
        "268435456 pixels a picture. --max-pixels raises it."},

@@ -433,8 +433,7 @@ ImageLoadResult loadImageFile(const std::string& path, const MemoryBudget& budge
     return result;
   }
   if (!sizeAccepted(decoded.size(), budget)) {
-    result.error =
-        decoded.size().isEmpty() ? noPixelsReason(decoded.size()) : tooLargeReason(decoded.size(), budget);
+    result.error = decoded.size().isEmpty() ? noPixelsReason(decoded.size()) : tooLargeReason(decoded.size(), budget);
     return result;
   }
 
@@ -560,7 +559,8 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
   }
   errno = 0;
   if (!out.commit()) {
-    result.error = "The file could not be written (" + systemReason(out, errno, "the disk may be full") + ")" + keptFile;
+    result.error =
+        "The file could not be written (" + systemReason(out, errno, "the disk may be full") + ")" + keptFile;
     return result;
   }
   result.ok = true;

@@ -102,8 +102,8 @@ QImage wrap(Picture& picture) {
 // Cut to the picture while still in floating point: a path of hostile
 // coordinates reaches far beyond what whole numbers can hold.
 RectI changedArea(const QPainterPath& path, double margin, const Picture& picture) {
-  const QRectF box = path.boundingRect().adjusted(-margin, -margin, margin, margin) &
-                     QRectF(0, 0, picture.width(), picture.height());
+  const QRectF box =
+      path.boundingRect().adjusted(-margin, -margin, margin, margin) & QRectF(0, 0, picture.width(), picture.height());
   if (box.isEmpty()) return RectI{};
   const QRect r = box.toAlignedRect();
   return RectI{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};

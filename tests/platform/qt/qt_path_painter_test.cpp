@@ -103,7 +103,8 @@ TEST_F(QtPathPainterTest, AntiAliasedStrokeFollowsAnOpenChain) {
 TEST_F(QtPathPainterTest, PathsReachingFarBeyondThePictureMarkOnlyThePicture) {
   painter.stroke(picture, PaintPath::polyline({{INT32_MIN, 3}, {INT32_MAX, 3}}), SolidPaint{kInk}, 2);
   EXPECT_EQ(picture.takeDirtyRect(), (RectI{0, 0, 12, 6}));
-  painter.fill(picture, PaintPath::polygon({{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MIN}, {INT32_MAX, 2}, {INT32_MIN, 2}}),
+  painter.fill(picture,
+               PaintPath::polygon({{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MIN}, {INT32_MAX, 2}, {INT32_MIN, 2}}),
                SolidPaint{kInk});
   EXPECT_EQ(picture.takeDirtyRect(), (RectI{0, 0, 12, 3}));
 }
