@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
   file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
   file.close();
-  const zefrin::ImageLoadResult loaded = zefrin::loadImageFile(scratchPath());
+  // A small budget: large pictures are refused the same way, only sooner.
+  const zefrin::ImageLoadResult loaded = zefrin::loadImageFile(scratchPath(), zefrin::MemoryBudget{int64_t{1} << 22});
   // Exactly one of a picture and a reason.
   if (loaded.ok == loaded.image.empty() || loaded.ok != loaded.error.empty()) std::abort();
   return 0;

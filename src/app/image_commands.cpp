@@ -8,6 +8,7 @@
 #include "imaging/dialogs/hue_dialog.h"
 #include "imaging/dialogs/new_size_dialog.h"
 #include "imaging/dialogs/strip_colours_dialog.h"
+#include "platform/qt/available_memory.h"
 #include "platform/qt/palette_file.h"
 #include "platform/seams/messenger.h"
 #include "platform/seams/progress_listener.h"
@@ -18,7 +19,9 @@ ImageCommands::ImageCommands(MainWindow& window, Seams seams) : window_(window),
 
 ImageCommands::~ImageCommands() = default;
 
-ProcessingContext ImageCommands::context() { return ProcessingContext{seams_.progress, seams_.clock, &pump_, 0}; }
+ProcessingContext ImageCommands::context() {
+  return ProcessingContext{seams_.progress, seams_.clock, &pump_, 0, defaultMemoryBudget()};
+}
 
 ImageWindow* ImageCommands::target() {
   ImageWindow* image = window_.activeImage();

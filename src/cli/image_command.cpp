@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "cli/option_error.h"
 #include "cli/render_options.h"
 #include "cli/text_values.h"
+#include "platform/qt/available_memory.h"
 #include "platform/qt/image_files.h"
 
 #ifndef ZEFRIN_VERSION
@@ -39,6 +41,22 @@ void readSelection(std::string_view text, ImageOptions& options) {
   options.hasSelection = true;
 }
 
+// --max-pixels wherever it stands, since the pictures read while the other
+// options are read must already fit it; else the machine's default.
+MemoryBudget budgetOf(std::span<const std::string_view> args) {
+  std::optional<std::string_view> text;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--max-pixels") {
+      if (i + 1 >= args.size()) throw OptionError("--max-pixels needs a value");
+      text = args[++i];
+    } else if (args[i].starts_with("--max-pixels=")) {
+      text = args[i].substr(13);
+    }
+  }
+  if (!text) return defaultMemoryBudget();
+  return MemoryBudget{parseMaxPixels(*text)};
+}
+
 std::optional<ImageCodec> encoderFor(OutputKind kind) {
   const char* format = kind == OutputKind::Jpeg ? "jpeg" : kind == OutputKind::Bmp ? "bmp" : "png";
   for (const ImageCodec& codec : imageEncoders())
@@ -50,6 +68,7 @@ std::optional<ImageCodec> encoderFor(OutputKind kind) {
 
 ImageOptions parseImageOptions(std::span<const std::string_view> args) {
   ImageOptions options;
+  options.budget = budgetOf(args);
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     std::optional<std::string_view> attached;
@@ -70,7 +89,11 @@ ImageOptions parseImageOptions(std::span<const std::string_view> args) {
       options.action = ImageOptions::Action::Version;
       return options;
     }
-    if (arg == "-o" || arg == "--output") {
+    if (arg == "--max-pixels") {
+      value();  // read before the others
+    } else if (arg == "-o" || arg == "--output") {
+      if (!attached && (i + 1 >= args.size() || (args[i + 1].starts_with("-") && args[i + 1].size() > 1)))
+        throw OptionError(std::string(arg) + " needs a file name");
       options.output = std::string(value());
     } else if (arg == "--selection") {
       readSelection(value(), options);
@@ -88,7 +111,7 @@ ImageOptions parseImageOptions(std::span<const std::string_view> args) {
     } else if (const ImageOperationEntry* entry = findImageOperation(arg)) {
       const std::string_view argument = entry->argument.empty() ? std::string_view() : value();
       if (attached && entry->argument.empty()) throw OptionError(std::string(arg) + " takes no value");
-      options.operations.push_back({std::string(arg), entry->prepare(argument)});
+      options.operations.push_back({std::string(arg), entry->prepare(argument, options.budget)});
     } else if (arg.starts_with("-") && arg.size() > 1) {
       throw OptionError("unknown operation or option " + quotedValue(arg) + " (see --help)");
     } else if (options.input.empty()) {
@@ -108,7 +131,8 @@ ImageOptions parseImageOptions(std::span<const std::string_view> args) {
 std::string imageUsageText() {
   std::string text =
       "Usage: zefrin-image INPUT -o OUTPUT [--selection L,T,W,H]\n"
-      "                    [--background '#RRGGBB'] [--seed N] OPERATION...\n"
+      "                    [--background '#RRGGBB'] [--seed N] [--max-pixels N]\n"
+      "                    OPERATION...\n"
       "\n"
       "Reads a PNG, JPEG or BMP picture, applies the operations in the order given,\n"
       "each as the Image and Colours menus do it on a window whose rectangular\n"
@@ -120,6 +144,9 @@ std::string imageUsageText() {
       "  --selection L,T,W,H     the selection: left, top, width, height in pixels\n"
       "  --background COLOUR     the picture's background colour (default '#FFFFFF')\n"
       "  --seed N                repeatable noise\n"
+      "  --max-pixels N          the largest picture made or read, in pixels\n"
+      "                          (default: 268435456, or less when the machine\n"
+      "                          has less memory available)\n"
       "  --help, --version\n"
       "\n"
       "Operations:\n";
@@ -142,18 +169,38 @@ std::string imageUsageText() {
       "\n"
       "Resample and combine make a new picture, which the operations after them\n"
       "work on, wholly selected. Bad input gives a one-line message and exit\n"
-      "status 2, and no output file; a failed write gives status 1.\n";
+      "status 2, and no output file; a failed write, or too little memory, gives\n"
+      "status 1.\n";
   return text;
 }
 
+namespace {
+
+int runImageOptions(const ImageOptions& options, std::FILE* out, std::FILE* err, std::string& work);
+
+}  // namespace
+
 int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err) {
-  ImageOptions options;
+  // What was under way, for the message when the memory runs out.
+  std::string work = "reading the options";
   try {
-    options = parseImageOptions(args);
-  } catch (const OptionError& error) {
-    std::fprintf(err, "zefrin-image: %s\n", error.what());
-    return kExitBadUsage;
+    ImageOptions options;
+    try {
+      options = parseImageOptions(args);
+    } catch (const OptionError& error) {
+      std::fprintf(err, "zefrin-image: %s\n", error.what());
+      return kExitBadUsage;
+    }
+    return runImageOptions(options, out, err, work);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(err, "zefrin-image: not enough memory for %s\n", work.c_str());
+    return kExitFailed;
   }
+}
+
+namespace {
+
+int runImageOptions(const ImageOptions& options, std::FILE* out, std::FILE* err, std::string& work) {
   if (options.action == ImageOptions::Action::Help) {
     std::fputs(imageUsageText().c_str(), out);
     return kExitOk;
@@ -163,7 +210,8 @@ int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std:
     return kExitOk;
   }
 
-  ImageLoadResult loaded = loadImageFile(options.input);
+  work = "reading " + quotedValue(options.input);
+  ImageLoadResult loaded = loadImageFile(options.input, options.budget);
   if (!loaded.ok) {
     std::fprintf(err, "zefrin-image: cannot read %s: %s\n", quotedValue(options.input).c_str(), loaded.error.c_str());
     return kExitBadUsage;
@@ -173,7 +221,7 @@ int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std:
 
   ImageConsoleProgress progress(err, isatty(fileno(err)) != 0);
   SystemClock clock;
-  const ProcessingContext context{progress, clock, nullptr, 0};
+  const ProcessingContext context{progress, clock, nullptr, 0, options.budget};
   MersenneRandom random = options.seeded ? MersenneRandom(options.seed) : MersenneRandom();
   ImageRun run{std::make_unique<ImageDocument>(loaded.image.width(), loaded.image.height(), options.background,
                                                UndoKeeping::None),
@@ -191,6 +239,7 @@ int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std:
   const auto count = static_cast<int32_t>(options.operations.size());
   for (int32_t i = 0; i < count; ++i) {
     progress.beginStep(options.operations[static_cast<size_t>(i)].option, i + 1, count);
+    work = options.operations[static_cast<size_t>(i)].option;
     const std::string error = options.operations[static_cast<size_t>(i)].step(run);
     if (!error.empty()) {
       progress.finish();
@@ -201,6 +250,7 @@ int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std:
   }
   progress.finish();
 
+  work = "writing " + quotedValue(options.output);
   const OutputKind kind = *outputKindForPath(options.output);
   const std::optional<ImageCodec> encoder = encoderFor(kind);
   if (!encoder) {
@@ -214,5 +264,7 @@ int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std:
   }
   return kExitOk;
 }
+
+}  // namespace
 
 }  // namespace zefrin

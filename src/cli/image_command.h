@@ -11,6 +11,7 @@
 
 #include "cli/image_operation_table.h"
 #include "cli/render_command.h"  // the exit codes
+#include "platform/memory_budget.h"
 
 namespace zefrin {
 
@@ -23,6 +24,8 @@ struct ImageOptions {
   Colour background = rgb(255, 255, 255);
   bool seeded = false;
   uint64_t seed = 0;
+  // --max-pixels, else the default for this machine's available memory.
+  MemoryBudget budget;
   struct Operation {
     std::string option;
     ImageStep step;
@@ -37,8 +40,8 @@ std::string imageUsageText();
 
 // args: the arguments after the program name. Help and version go to out;
 // progress and errors to err ("zefrin-image: ..."). Exit status as
-// zefrin-render's: 0 done, 1 the output could not be written, 2 bad input
-// (nothing written).
+// zefrin-render's: 0 done, 1 the output could not be written or the memory ran
+// out, 2 bad input (nothing written).
 int runImageCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err);
 
 }  // namespace zefrin

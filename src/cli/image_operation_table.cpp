@@ -126,7 +126,9 @@ ImageStep resampleStep(std::string_view text) {
   if (x == std::string_view::npos) throw OptionError("--resample takes WIDTHxHEIGHT, not " + quotedValue(text));
   const int32_t width = wholeNumber(text.substr(0, x), "the new width");
   const int32_t height = wholeNumber(text.substr(x + 1), "the new height");
-  if (const auto problem = newSizeProblem(width, height)) throw OptionError(*problem);
+  // The budget (--max-pixels may follow) is checked when the step runs.
+  if (const auto problem = newSizeProblem(width, height, MemoryBudget{MemoryBudget::kLargestMaxPixels}))
+    throw OptionError(*problem);
   return [width, height](ImageRun& run) {
     std::string error = resampleImage(*run.document, width, height, run.settings, run.context).error;
     // The new picture is wholly selected for the operations after it.
@@ -154,7 +156,7 @@ std::string joined(std::span<const std::string_view> parts) {
 
 // OTHER:MODE[:M1:O1:M2:O2]; OTHER may itself hold colons, so the parts are
 // read from the right.
-ImageStep combineStep(std::string_view text) {
+ImageStep combineStep(std::string_view text, const MemoryBudget& budget) {
   const std::vector<std::string_view> parts = splitText(text, ':');
   CombineSettings settings;
   std::string path;
@@ -172,7 +174,7 @@ ImageStep combineStep(std::string_view text) {
   } else {
     throw OptionError("--combine takes OTHER:sum|darker|lighter[:M1:O1:M2:O2], not " + quotedValue(text));
   }
-  ImageLoadResult loaded = loadImageFile(path);
+  ImageLoadResult loaded = loadImageFile(path, budget);
   if (!loaded.ok) throw OptionError("cannot read " + quotedValue(path) + ": " + loaded.error);
   auto other = std::make_shared<RasterImage>(std::move(loaded.image));
   return [other, settings](ImageRun& run) {
@@ -202,67 +204,78 @@ ImageStep blackAndWhiteStep(std::string_view) {
   };
 }
 
+// The steps that read no picture take no budget.
+template <ImageStep (*kPrepare)(std::string_view)>
+ImageStep readingNoPicture(std::string_view argument, const MemoryBudget&) {
+  return kPrepare(argument);
+}
+
 const ImageOperationEntry kEntries[] = {
-    {"--soften", "", "Soften: 3x3, centre 4", filterStep<FilterType::Soften>},
-    {"--soften-more", "", "Soften More: 5x5", filterStep<FilterType::SoftenMore>},
-    {"--blur", "", "Blur: 3x3 mean", filterStep<FilterType::Blur>},
-    {"--blur-more", "", "Blur More: 5x5 mean", filterStep<FilterType::BlurMore>},
-    {"--sharpen", "", "Sharpen: 3x3, centre 15, others -1", filterStep<FilterType::Sharpen>},
-    {"--sharpen-more", "", "Sharpen More: 3x3, centre 5, edge neighbours -1", filterStep<FilterType::SharpenMore>},
-    {"--unsharp", "", "Unsharp: twice the picture less its blur", filterStep<FilterType::Unsharp>},
-    {"--emboss2", "", "Emboss2: a diagonal difference over mid grey", filterStep<FilterType::Emboss2>},
-    {"--median", "", "Median Rank Filter (the 3x3 mean)", filterStep<FilterType::Median>},
-    {"--minimum", "", "Minimum Rank Filter (3x3)", filterStep<FilterType::Minimum>},
-    {"--maximum", "", "Maximum Rank Filter (3x3)", filterStep<FilterType::Maximum>},
-    {"--sharpen1", "", "Sharpen1 (the gallery's Sharpen)", effectStep<ImageEffect::Sharpen1>},
-    {"--sharpen-edges", "", "Sharpen Edges", effectStep<ImageEffect::SharpenEdges>},
-    {"--sharpen-edges1", "", "Sharpen Edges1", effectStep<ImageEffect::SharpenEdges1>},
-    {"--emboss", "", "Emboss", effectStep<ImageEffect::Emboss>},
-    {"--emboss1", "", "Emboss1", effectStep<ImageEffect::Emboss1>},
-    {"--contour", "", "Contour", effectStep<ImageEffect::Contour>},
+    {"--soften", "", "Soften: 3x3, centre 4", readingNoPicture<filterStep<FilterType::Soften>>},
+    {"--soften-more", "", "Soften More: 5x5", readingNoPicture<filterStep<FilterType::SoftenMore>>},
+    {"--blur", "", "Blur: 3x3 mean", readingNoPicture<filterStep<FilterType::Blur>>},
+    {"--blur-more", "", "Blur More: 5x5 mean", readingNoPicture<filterStep<FilterType::BlurMore>>},
+    {"--sharpen", "", "Sharpen: 3x3, centre 15, others -1", readingNoPicture<filterStep<FilterType::Sharpen>>},
+    {"--sharpen-more", "", "Sharpen More: 3x3, centre 5, edge neighbours -1",
+     readingNoPicture<filterStep<FilterType::SharpenMore>>},
+    {"--unsharp", "", "Unsharp: twice the picture less its blur", readingNoPicture<filterStep<FilterType::Unsharp>>},
+    {"--emboss2", "", "Emboss2: a diagonal difference over mid grey",
+     readingNoPicture<filterStep<FilterType::Emboss2>>},
+    {"--median", "", "Median Rank Filter (the 3x3 mean)", readingNoPicture<filterStep<FilterType::Median>>},
+    {"--minimum", "", "Minimum Rank Filter (3x3)", readingNoPicture<filterStep<FilterType::Minimum>>},
+    {"--maximum", "", "Maximum Rank Filter (3x3)", readingNoPicture<filterStep<FilterType::Maximum>>},
+    {"--sharpen1", "", "Sharpen1 (the gallery's Sharpen)", readingNoPicture<effectStep<ImageEffect::Sharpen1>>},
+    {"--sharpen-edges", "", "Sharpen Edges", readingNoPicture<effectStep<ImageEffect::SharpenEdges>>},
+    {"--sharpen-edges1", "", "Sharpen Edges1", readingNoPicture<effectStep<ImageEffect::SharpenEdges1>>},
+    {"--emboss", "", "Emboss", readingNoPicture<effectStep<ImageEffect::Emboss>>},
+    {"--emboss1", "", "Emboss1", readingNoPicture<effectStep<ImageEffect::Emboss1>>},
+    {"--contour", "", "Contour", readingNoPicture<effectStep<ImageEffect::Contour>>},
     {"--kernel", "'ROW;ROW;.../WEIGHT'",
      "a custom kernel as typed into the Custom Filter\n"
      "grid: 1, 3, 5 or 7 rows of as many comma-separated\n"
      "numbers (1, 3, 5 or 7), centred in the grid; grid\n"
      "row r weights the pixel r - 3 columns to the right",
-     kernelStep},
-    {"--grey", "", "Gray Scale", effectStep<ImageEffect::GreyScale>},
-    {"--negative", "", "Negative Image", negativeStep},
-    {"--darken", "", "Darken (each channel x 220 / 255)", effectStep<ImageEffect::Darken>},
-    {"--lighten", "", "Lighten (lightness x 1.2)", effectStep<ImageEffect::Lighten>},
-    {"--colourise", "HUE", "Colourise: HUE -1..5 (0 red, 2 green, 4 blue)", colouriseStep},
-    {"--colour-channels", "R,G,B", "Colour channels: percentages 0..200 each", channelsStep},
-    {"--noise", "PERCENT[,random]", "Add Noise, PERCENT 1..100; random: some pixels", noiseStep},
-    {"--bw", "", "B/W (Floyd-Steinberg)", blackAndWhiteStep},
-    {"--palette", "FILE", "Apply Palette: map onto the colours of a .pal file", paletteStep},
-    {"--resample", "WxH", "Resample the whole picture to W x H", resampleStep},
+     readingNoPicture<kernelStep>},
+    {"--grey", "", "Gray Scale", readingNoPicture<effectStep<ImageEffect::GreyScale>>},
+    {"--negative", "", "Negative Image", readingNoPicture<negativeStep>},
+    {"--darken", "", "Darken (each channel x 220 / 255)", readingNoPicture<effectStep<ImageEffect::Darken>>},
+    {"--lighten", "", "Lighten (lightness x 1.2)", readingNoPicture<effectStep<ImageEffect::Lighten>>},
+    {"--colourise", "HUE", "Colourise: HUE -1..5 (0 red, 2 green, 4 blue)", readingNoPicture<colouriseStep>},
+    {"--colour-channels", "R,G,B", "Colour channels: percentages 0..200 each", readingNoPicture<channelsStep>},
+    {"--noise", "PERCENT[,random]", "Add Noise, PERCENT 1..100; random: some pixels", readingNoPicture<noiseStep>},
+    {"--bw", "", "B/W (Floyd-Steinberg)", readingNoPicture<blackAndWhiteStep>},
+    {"--palette", "FILE", "Apply Palette: map onto the colours of a .pal file", readingNoPicture<paletteStep>},
+    {"--resample", "WxH", "Resample the whole picture to W x H", readingNoPicture<resampleStep>},
     {"--combine", "OTHER:sum|darker|lighter[:M1:O1:M2:O2]",
      "Combine with the picture OTHER, wholly selected;\n"
      "sum is M1 x (O1 + this) + M2 x (O2 + OTHER),\n"
      "defaults 1:0:1:0. The result is wholly selected.",
      combineStep},
     {"--incline-h", "PERCENT", "Incline Horizontal, 0..300, of the selection; the result replaces the picture",
-     inclineHorizontalStep},
-    {"--incline-v", "PERCENT", "Incline Vertical", inclineVerticalStep},
-    {"--rotate", "DEGREES", "0..360 whole degrees; 90, 180 and 270 are the exact quarter turns", rotateStep},
-    {"--scale", "WxH[:initial|flip-h|flip-v|flip-hv]", "width, height and orientation; default initial", scaleStep},
+     readingNoPicture<inclineHorizontalStep>},
+    {"--incline-v", "PERCENT", "Incline Vertical", readingNoPicture<inclineVerticalStep>},
+    {"--rotate", "DEGREES", "0..360 whole degrees; 90, 180 and 270 are the exact quarter turns",
+     readingNoPicture<rotateStep>},
+    {"--scale", "WxH[:initial|flip-h|flip-v|flip-hv]", "width, height and orientation; default initial",
+     readingNoPicture<scaleStep>},
     {"--tile", "COLSxROWS:CONFIG[:free|WxH]",
      "Duplicate into a new image with the picture (or its\n"
      "selection) as the texture; CONFIG 1..4: 1 as is,\n"
      "2 every second column, 3 every second row, 4 both\n"
      "mirrored; free sizes (at most 600 x 400) or W x H.\n"
      "The result is wholly selected.",
-     tileStep},
+     readingNoPicture<tileStep>},
     {"--tile-into-selection", "COLSxROWS:CONFIG:TEXTURE_FILE", "Duplicate the texture file into the selection",
      tileIntoSelectionStep},
     {"--texturise", "TEXTURE_FILE[:INTENSITY[:MIDVALUE[:SATURATION]]]",
      "Texturising: the texture's lightness over the\n"
      "selection; defaults 100, 64 (0..255) and 100",
      texturiseStep},
-    {"--text", "'TEXT'", "Text in the selection (centred unless --text-at)", textStep},
-    {"--font", "FAMILY,SIZE[,bold][,italic]", "the font of the --text before it (Arial, 8)", fontStep},
-    {"--text-colour", "'#RRGGBB'", "the colour of the --text before it", textColourStep},
-    {"--text-at", "H,V", "where the --text before it goes: percent 0..100", textPlacementStep},
+    {"--text", "'TEXT'", "Text in the selection (centred unless --text-at)", readingNoPicture<textStep>},
+    {"--font", "FAMILY,SIZE[,bold][,italic]", "the font of the --text before it (Arial, 8)",
+     readingNoPicture<fontStep>},
+    {"--text-colour", "'#RRGGBB'", "the colour of the --text before it", readingNoPicture<textColourStep>},
+    {"--text-at", "H,V", "where the --text before it goes: percent 0..100", readingNoPicture<textPlacementStep>},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "document/image_document.h"
 #include "imaging/processing_context.h"
+#include "platform/memory_budget.h"
 #include "platform/seams/random_source.h"
 #include "settings/generation_settings.h"
 
@@ -36,7 +37,8 @@ struct ImageOperationEntry {
   std::string_view argument;  // "" when it takes none, else its name for the help ("HUE")
   std::string_view help;
   // Reads the argument into a step; throws OptionError on bad input.
-  ImageStep (*prepare)(std::string_view argument);
+  // Pictures it reads (a texture, a picture to combine) must fit the budget.
+  ImageStep (*prepare)(std::string_view argument, const MemoryBudget& budget);
 };
 
 std::span<const ImageOperationEntry> imageOperationEntries();

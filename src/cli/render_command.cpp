@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "cli/paint_svg.h"
 #include "cli/render_job.h"
 #include "cli/render_options.h"
+#include "cli/text_values.h"
 #include "generator/line_export.h"
 #include "platform/qt/file_output.h"
 #include "platform/qt/image_files.h"
@@ -55,7 +57,11 @@ std::string writeText(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err, Clock* clock) {
+namespace {
+
+// `work` says what was under way, for the message when the memory runs out.
+int renderCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err, Clock* clock,
+                  std::string& work) {
   RenderOptions options;
   try {
     options = parseRenderOptions(args);
@@ -78,6 +84,8 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
     std::fprintf(err, "zefrin-render: warning: %s\n", warning.c_str());
   }
 
+  work = "a picture of " + std::to_string(options.pictureWidth()) + " x " + std::to_string(options.pictureHeight()) +
+         " pixels";
   const bool svg = options.outputKind == OutputKind::Svg;
   LineCollector collector;
   const bool terminal = isatty(fileno(err)) != 0;
@@ -97,6 +105,7 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
     return kExitFailed;
   }
 
+  work = "writing " + quotedValue(options.output);
   std::string error;
   const RasterImage& raster = job.document().picture().persistentRaster();
   if (svg && !options.plotter.drawingOrder) {
@@ -138,6 +147,18 @@ int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std
     return kExitFailed;
   }
   return kExitOk;
+}
+
+}  // namespace
+
+int runRenderCommand(std::span<const std::string_view> args, std::FILE* out, std::FILE* err, Clock* clock) {
+  std::string work = "reading the options";
+  try {
+    return renderCommand(args, out, err, clock, work);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(err, "zefrin-render: not enough memory for %s\n", work.c_str());
+    return kExitFailed;
+  }
 }
 
 }  // namespace zefrin

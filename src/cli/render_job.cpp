@@ -93,6 +93,8 @@ bool RenderJob::run(LineObserver* observer) {
   RunLoop loop(state_, services());
   loop.setCollaborators(&collaborators_);
   loop.setObserver(observer);
+  // Nobody watches a headless run line by line.
+  loop.setPausesWaitedFor(false);
   const bool manual = state_.settings.Operationmode == operation_mode::kManual;
   return loop.run(document_, manual ? std::string_view(options_.manualText) : std::string_view());
 }

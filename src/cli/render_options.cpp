@@ -13,6 +13,7 @@
 #include "cli/option_error.h"
 #include "cli/text_values.h"
 #include "generator/manual_connection_text.h"
+#include "platform/qt/available_memory.h"
 #include "platform/qt/file_output.h"
 #include "plotting/plot_svg.h"
 #include "generator/pattern_choices.h"
@@ -22,14 +23,13 @@ namespace zefrin {
 namespace {
 
 constexpr int64_t kMaxPictureSide = 32767;
-constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;  // 1 GiB of pixels
 
 // Options that take a value; everything else is a flag.
 constexpr std::string_view kValueOptions[] = {
     "--output",        "--set",        "--pattern", "--shape",        "--mode",       "--size",
     "--selection",     "--background", "--colors",  "--gradient",     "--manual",     "--outline",
     "--selectorshape", "--seed",       "--lines",   "--jpeg-quality", "--fill-brush", "--border-brush",
-    "--pens",          "--page",       "--margin",  "--speed"};
+    "--pens",          "--page",       "--margin",  "--speed",        "--max-pixels"};
 
 bool takesValue(std::string_view name) {
   return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
@@ -169,6 +169,8 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
       throw OptionError("bad --speed " + quotedValue(value) + " (expected millimetres a second 0.1..10000)");
     }
     options.plotter.speedMmPerSecond = *speed;
+  } else if (name == "--max-pixels") {
+    options.budget = MemoryBudget{parseMaxPixels(value)};
   } else if (name == "--jpeg-quality") {
     const auto quality = parseInt32(value, 0, 100);
     if (!quality) throw OptionError("bad --jpeg-quality " + quotedValue(value) + " (expected 0..100)");
@@ -230,10 +232,12 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
 
   const int64_t width = settings.imagewidth;
   const int64_t height = settings.imageheight;
-  if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide ||
-      width * height > kMaxPicturePixels) {
+  if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) {
     throw OptionError("bad picture size " + std::to_string(width) + "x" + std::to_string(height) +
-                      " (each side 1..32767, at most 268435456 pixels)");
+                      " (each side 1..32767)");
+  }
+  if (!options.budget.allows(width, height)) {
+    throw OptionError(options.budget.refusal(width, height, "the picture") + " --max-pixels raises it.");
   }
   if (const PlotterChoice& p = options.plotter;
       p.page &&
@@ -261,6 +265,11 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
     throw OptionError("-o and --lines name the same file " + quotedValue(options.output));
   }
 
+  if (render && (settings.segpause > 0 || settings.linepause > 0)) {
+    options.warnings.push_back(
+        "the pauses (segpause, linepause) are for watching a run in the desktop program; "
+        "zefrin-render draws without them");
+  }
   if (options.outline && options.selectionKind < 3) {
     options.warnings.push_back("--outline is used only with --selectorshape 3 or more; ignored");
   }
@@ -337,6 +346,7 @@ std::vector<std::string> expandRecipes(std::span<const std::string_view> args, s
 
 RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, OptionUse use) {
   RenderOptions options;
+  options.budget = defaultMemoryBudget();
   const std::vector<std::string> expanded = expandRecipes(rawArgs, options.recipeNotes);
   const std::vector<std::string_view> views(expanded.begin(), expanded.end());
   const std::span<const std::string_view> args(views);
@@ -377,6 +387,11 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, Opti
       throw OptionError("unknown option " + quotedValue(name) + " (see --help)");
     }
     if (!value) {
+      // An output name that looks like an option is the option, with the
+      // name forgotten before it.
+      const bool output = name == "--output";
+      if (output && (i + 1 >= args.size() || (args[i + 1].starts_with("-") && args[i + 1].size() > 1)))
+        throw OptionError(std::string(arg) + " needs a file name");
       if (i + 1 >= args.size()) throw OptionError("option " + quotedValue(arg) + " needs a value");
       value = args[++i];
     }
@@ -395,6 +410,15 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, Opti
   }
   checkAndWarn(options, use, plotterOptionsGiven, marginGiven);
   return options;
+}
+
+int64_t parseMaxPixels(std::string_view text) {
+  const std::optional<int64_t> pixels = parseWholeNumber(text);
+  if (!pixels || *pixels < 1 || *pixels > MemoryBudget::kLargestMaxPixels) {
+    throw OptionError("--max-pixels takes a number of pixels from 1 to " +
+                      std::to_string(MemoryBudget::kLargestMaxPixels) + ", not " + quotedValue(text));
+  }
+  return *pixels;
 }
 
 std::string usageText() {
@@ -480,6 +504,8 @@ Output:
                           {"lines": [{"width": W, "points": [[x, y, colour], ...]}, ...]}
                           (with a plotter SVG: its polylines, in plotting order)
   --jpeg-quality N        0..100 (default 50)
+  --max-pixels N          the largest picture, in pixels (default: 268435456,
+                          or less when the machine has less memory available)
 
 Plotter SVG:
   --page SIZE             fit the picture onto paper: A4, A3, Letter or
@@ -498,8 +524,11 @@ Plotter SVG:
   -h, --help              this text
   --version               the version
 
+Pauses (segpause, linepause) are kept in the recipe but not waited for: a
+run nobody watches draws at full speed.
+
 Exit status: 0 on success, 2 for a bad command line, 1 when the run or a
-file could not be written.
+file could not be written, or the memory ran out.
 )";
 }
 

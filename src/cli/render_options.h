@@ -10,6 +10,7 @@
 
 #include "cli/brush_options.h"
 #include "cli/colour_choice.h"
+#include "platform/memory_budget.h"
 #include "plotting/page_fit.h"
 #include "settings/generation_settings.h"
 
@@ -57,6 +58,7 @@ struct RenderOptions {
   std::vector<std::string> warnings;       // said on stderr, the run goes on
   std::vector<std::string> recipeNotes;    // what a --recipe held that this version ignores
   bool colourCountGiven = false;           // --set numcolors given: --colors leaves it alone
+  MemoryBudget budget;                     // --max-pixels, else the machine's default
 
   int32_t pictureWidth() const { return settings.imagewidth; }
   int32_t pictureHeight() const { return settings.imageheight; }
@@ -74,5 +76,9 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args, OptionU
 std::optional<OutputKind> outputKindForPath(std::string_view path);
 
 std::string usageText();
+
+// The value of --max-pixels (both programs): a whole number of pixels from 1
+// to MemoryBudget::kLargestMaxPixels. Throws OptionError.
+int64_t parseMaxPixels(std::string_view text);
 
 }  // namespace zefrin

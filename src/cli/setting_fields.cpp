@@ -1,5 +1,6 @@
 #include "cli/setting_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -11,6 +12,12 @@ namespace zefrin {
 namespace {
 
 using Kind = SettingField::Kind;
+
+// Digits with an optional sign: a whole number, if perhaps out of range.
+bool looksWhole(std::string_view text) {
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 constexpr SettingField integer(std::string_view name, int32_t GenSet::*member) {
   return SettingField{name, Kind::Integer, member, nullptr, nullptr};
@@ -110,7 +117,9 @@ void setSettingField(GenSet& settings, std::string_view name, std::string_view v
   switch (field->kind) {
     case Kind::Integer: {
       const auto number = parseInt32(value);
-      if (!number) badValue(name, value, "a whole number");
+      if (!number) {
+        badValue(name, value, looksWhole(value) ? "a whole number -2147483648..2147483647" : "a whole number");
+      }
       settings.*(field->integer) = *number;
       return;
     }

@@ -52,8 +52,8 @@ TileChoice readTileChoice(std::string_view matrixText, std::string_view configTe
   return TileChoice{*matrix, *tileMirroringFrom(*config)};
 }
 
-RasterImage readPicture(const std::string& path, const char* option) {
-  ImageLoadResult loaded = loadImageFile(path);
+RasterImage readPicture(const std::string& path, const char* option, const MemoryBudget& budget) {
+  ImageLoadResult loaded = loadImageFile(path, budget);
   if (!loaded.ok) throw OptionError(std::string(option) + ": cannot read " + quotedValue(path) + ": " + loaded.error);
   return std::move(loaded.image);
 }
@@ -117,6 +117,10 @@ ImageStep tileStep(std::string_view argument) {
     const auto w = x == std::string_view::npos ? std::nullopt : parseInt32(parts[2].substr(0, x), 1, INT32_MAX);
     const auto h = x == std::string_view::npos ? std::nullopt : parseInt32(parts[2].substr(x + 1), 1, INT32_MAX);
     if (!w || !h) throw OptionError("--tile's size is 'free' or WxH of 1 or more, not " + quotedValue(parts[2]));
+    // The Duplicate window makes no larger picture; said, never cut silently.
+    if (*w > kDuplicateMaxWidth || *h > kDuplicateMaxHeight)
+      throw OptionError("--tile's size is at most " + std::to_string(kDuplicateMaxWidth) + "x" +
+                        std::to_string(kDuplicateMaxHeight) + ", not " + quotedValue(parts[2]));
     target = DuplicateTarget::NewImageFixedSize;
     width = *w;
     height = *h;
@@ -141,12 +145,13 @@ ImageStep tileStep(std::string_view argument) {
   };
 }
 
-ImageStep tileIntoSelectionStep(std::string_view argument) {
+ImageStep tileIntoSelectionStep(std::string_view argument, const MemoryBudget& budget) {
   const std::vector<std::string_view> parts = splitText(argument, ':');
   if (parts.size() < 3)
     throw OptionError("--tile-into-selection takes COLSxROWS:CONFIG:TEXTURE_FILE, not " + quotedValue(argument));
   const TileChoice choice = readTileChoice(parts[0], parts[1], "--tile-into-selection");
-  auto texture = std::make_shared<RasterImage>(readPicture(joined(parts, 2, parts.size()), "--tile-into-selection"));
+  auto texture =
+      std::make_shared<RasterImage>(readPicture(joined(parts, 2, parts.size()), "--tile-into-selection", budget));
   return [choice, texture](ImageRun& run) -> std::string {
     PixelBuffer buffer;
     buffer.createFromPicture(*texture);
@@ -164,7 +169,7 @@ ImageStep tileIntoSelectionStep(std::string_view argument) {
   };
 }
 
-ImageStep texturiseStep(std::string_view argument) {
+ImageStep texturiseStep(std::string_view argument, const MemoryBudget& budget) {
   const std::vector<std::string_view> parts = splitText(argument, ':');
   // The values are the whole numbers at the end (a file name may hold colons).
   size_t values = 0;
@@ -178,7 +183,7 @@ ImageStep texturiseStep(std::string_view argument) {
   const auto strength = readTextureStrength(intensity, midValue, saturation, problem);
   if (!strength) throw OptionError("--texturise: " + problem);
   auto texture = std::make_shared<PixelBuffer>();
-  texture->createFromPicture(readPicture(joined(parts, 0, pathParts), "--texturise"));
+  texture->createFromPicture(readPicture(joined(parts, 0, pathParts), "--texturise", budget));
   if (!texture->hasRaster()) throw OptionError("--texturise: Please select an texture image to process.");
   return [strength = *strength, texture](ImageRun& run) -> std::string {
     ImageDocument& document = *run.document;

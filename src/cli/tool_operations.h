@@ -11,8 +11,8 @@
 namespace zefrin {
 
 ImageStep tileStep(std::string_view argument);
-ImageStep tileIntoSelectionStep(std::string_view argument);
-ImageStep texturiseStep(std::string_view argument);
+ImageStep tileIntoSelectionStep(std::string_view argument, const MemoryBudget& budget);
+ImageStep texturiseStep(std::string_view argument, const MemoryBudget& budget);
 // --text; --font, --text-colour and --text-at set the style of the --text
 // given before them and run nothing themselves.
 ImageStep textStep(std::string_view argument);

@@ -23,14 +23,27 @@ int32_t numberIn(std::string_view text, const char* what, int32_t lo, int32_t hi
 using SizeOf = TransformSize (*)(TransformSize, int32_t);
 using Transform = RasterImage (*)(const RasterImage&, int32_t, Pixel);
 
+// The selection's pixels, when the selection and the result fit the budget;
+// otherwise why not. Both are checked before either is made: a selection may
+// reach far beyond the picture.
+std::string selectionProblem(const ImageRun& run, TransformSize result) {
+  const ImageDocument& document = *run.document;
+  if (document.selectionWidth() == 0 || document.selectionHeight() == 0) return "the selection is empty";
+  const MemoryBudget& budget = run.context.budget;
+  if (std::string problem = budget.refusal(document.selectionWidth(), document.selectionHeight(), "The selection");
+      !problem.empty())
+    return problem;
+  return transformSizeProblem(result, budget);
+}
+
 // The selection goes through the transform; the result becomes the picture.
 ImageStep replacingStep(int32_t amount, SizeOf sizeOf, Transform transform) {
   return [amount, sizeOf, transform](ImageRun& run) -> std::string {
     ImageDocument& document = *run.document;
+    const TransformSize size = sizeOf({document.selectionWidth(), document.selectionHeight()}, amount);
+    if (std::string problem = selectionProblem(run, size); !problem.empty()) return problem;
     const std::optional<RasterImage> source = selectedRectangle(document);
     if (!source) return "the selection is empty";
-    const TransformSize size = sizeOf({source->width(), source->height()}, amount);
-    if (std::string problem = transformSizeProblem(size); !problem.empty()) return problem;
     const Colour background = document.picture().background();
     const RasterImage result = transform(*source, amount, pixelFromColour(background));
     auto next = std::make_unique<ImageDocument>(result.width(), result.height(), background, UndoKeeping::None);
@@ -68,7 +81,6 @@ ImageStep scaleStep(std::string_view text) {
   }
   const int32_t width = numberIn(std::string_view(size).substr(0, x), "the width of --scale", 1, kMaxTransformSide);
   const int32_t height = numberIn(std::string_view(size).substr(x + 1), "the height of --scale", 1, kMaxTransformSide);
-  if (std::string problem = transformSizeProblem({width, height}); !problem.empty()) throw OptionError(problem);
   FlipOrientation orientation = FlipOrientation::Initial;
   if (parts.size() == 2) {
     const std::string name = lowerAscii(parts[1]);
@@ -83,6 +95,7 @@ ImageStep scaleStep(std::string_view text) {
     }
   }
   return [width, height, orientation](ImageRun& run) -> std::string {
+    if (std::string problem = selectionProblem(run, {width, height}); !problem.empty()) return problem;
     const std::optional<RasterImage> source = selectedRectangle(*run.document);
     if (!source) return "the selection is empty";
     const RasterImage result = scaledAndFlipped(*source, width, height, orientation);

@@ -207,16 +207,17 @@ CombineOutcome combineImages(ImageDocument& first, ImageDocument& second, const 
   return outcome;
 }
 
-std::optional<std::string> newSizeProblem(int32_t width, int32_t height) {
+std::optional<std::string> newSizeProblem(int32_t width, int32_t height, const MemoryBudget& budget) {
   if (width <= 0 || height <= 0) return "Width and height must be whole numbers above 0.";
   if (width > kMaxPixelBufferSide || height > kMaxPixelBufferSide)
     return "Width and height can be at most " + std::to_string(kMaxPixelBufferSide) + " pixels.";
+  if (std::string refusal = budget.refusal(width, height, "The new picture"); !refusal.empty()) return refusal;
   return std::nullopt;
 }
 
 OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t height, GenSet& settings,
                               const ProcessingContext& context) {
-  if (const auto problem = newSizeProblem(width, height)) return {*problem};
+  if (const auto problem = newSizeProblem(width, height, context.budget)) return {*problem};
   document.prepareProcessing();
   PixelBuffer& image = document.imageBuffer();
   if (width == image.width() && height == image.height()) {

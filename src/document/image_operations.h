@@ -131,13 +131,14 @@ CombineOutcome combineImages(ImageDocument& first, ImageDocument& second, const 
 
 // "Resample...": the whole picture resampled bilinearly to width x height;
 // the selection becomes the whole new picture and the settings' image size
-// and pattern area follow. A size of 0 or less, or beyond the largest pixel
-// buffer, is refused with a message and changes nothing. The same size
+// and pattern area follow. A size of 0 or less, beyond the largest pixel
+// buffer or beyond the context's memory budget, is refused with a message
+// and changes nothing. The same size
 // leaves the picture as it is (an undo snapshot is still taken).
 OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t height, GenSet& settings,
                               const ProcessingContext& context);
 
 // The message for a new size a picture cannot have; nullopt when it is good.
-std::optional<std::string> newSizeProblem(int32_t width, int32_t height);
+std::optional<std::string> newSizeProblem(int32_t width, int32_t height, const MemoryBudget& budget = {});
 
 }  // namespace zefrin

@@ -219,7 +219,7 @@ void RunLoop::drawPolyline(Picture& picture, int32_t penWidth) {
 }
 
 void RunLoop::pause(double seconds) {
-  if (!(seconds > 0)) return;
+  if (!(seconds > 0) || !pausesWaitedFor_) return;
   // A pause longer than a minute is a mistake, not a wish (the Sizes dialog
   // offers at most a second), and a huge one would never end.
   const int64_t wanted = static_cast<int64_t>(std::min(seconds, kMaxPauseSeconds) * 1000.0);

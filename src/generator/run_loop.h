@@ -66,6 +66,9 @@ class RunLoop {
   void borderOnlyRun(ImageDocument& document);
 
   void setObserver(LineObserver* observer) { observer_ = observer; }
+  // Whether the pauses of the settings are waited for (the default). A run
+  // nobody watches draws without them.
+  void setPausesWaitedFor(bool waited) { pausesWaitedFor_ = waited; }
   void setCollaborators(RunCollaborators* collaborators);
 
  private:
@@ -80,6 +83,7 @@ class RunLoop {
   RunCollaborators defaultCollaborators_;
   RunCollaborators* collaborators_;
   LineObserver* observer_ = nullptr;
+  bool pausesWaitedFor_ = true;
   std::vector<LinePoint> drawBuffer_;
   std::string borderText_;
   bool running_ = false;

@@ -33,8 +33,12 @@ void addImages(const PixelBuffer& from, const ProcessingRect& fromRect, int32_t 
                PixelBuffer& to, const ProcessingRect& toRect, int32_t toMultiplier, int32_t toOffset) {
   forEachPair(from, fromRect, to, toRect, [&](uint8_t* target, const uint8_t* first) {
     for (int c = 0; c < 3; ++c) {
-      const int64_t value = int64_t{fromMultiplier} * (int64_t{fromOffset} + first[c]) +
-                            int64_t{toMultiplier} * (int64_t{toOffset} + target[c]);
+      // Each product fits 63 bits; their sum may not, and then it lies far
+      // beyond 0..255 on the side of the two products' common sign.
+      const int64_t a = int64_t{fromMultiplier} * (int64_t{fromOffset} + first[c]);
+      const int64_t b = int64_t{toMultiplier} * (int64_t{toOffset} + target[c]);
+      int64_t value = 0;
+      if (__builtin_add_overflow(a, b, &value)) value = a < 0 ? 0 : 255;
       target[c] = static_cast<uint8_t>(std::clamp<int64_t>(value, 0, 255));
     }
   });

@@ -256,15 +256,9 @@ std::vector<int32_t> nearestIndices(int32_t from, int32_t to, bool mirrored) {
 
 }  // namespace
 
-std::string transformSizeProblem(TransformSize size) {
+std::string transformSizeProblem(TransformSize size, const MemoryBudget& budget) {
   if (size.width <= 0 || size.height <= 0) return "The picture to make has no pixels.";
-  if (size.width <= kMaxTransformSide && size.height <= kMaxTransformSide &&
-      int64_t{size.width} * size.height <= kMaxTransformPixels) {
-    return {};
-  }
-  return "The result would be too large (" + std::to_string(size.width) + " x " + std::to_string(size.height) +
-         " pixels); pictures of up to " + std::to_string(kMaxTransformSide) + " pixels a side and " +
-         std::to_string(kMaxTransformPixels) + " pixels in all can be made.";
+  return budget.refusal(size.width, size.height, "The result");
 }
 
 TransformSize inclineHorizontalSize(TransformSize source, int32_t percent) {

@@ -18,13 +18,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/memory_budget.h"
 #include "raster/raster_image.h"
 
 namespace zefrin {
 
-// The largest result a transform makes: the same limits as for opening a file.
-inline constexpr int32_t kMaxTransformSide = 32768;
-inline constexpr int64_t kMaxTransformPixels = int64_t{16384} * 16384;
+// The widest or highest result a transform makes.
+inline constexpr int32_t kMaxTransformSide = MemoryBudget::kMaxSide;
 
 struct TransformSize {
   int32_t width = 0;
@@ -32,8 +32,9 @@ struct TransformSize {
   bool operator==(const TransformSize&) const = default;
 };
 
-// Empty when the size can be made, otherwise the message that says why not.
-std::string transformSizeProblem(TransformSize size);
+// Empty when the size can be made within the budget, otherwise the message
+// that says why not.
+std::string transformSizeProblem(TransformSize size, const MemoryBudget& budget = {});
 
 // Incline Horizontal by percent p (0..300): the top line moves right by
 // s = round(W * p / 100), the bottom line stays, lines between in

@@ -1,11 +1,12 @@
 // What every image operation is handed besides its pixels: where it reports
 // progress and timing, the clock it times itself with, an optional event
-// pump, and how many threads it may use for rows that do not depend on one
-// another.
+// pump, how many threads it may use for rows that do not depend on one
+// another, and the memory budget for what it makes.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/memory_budget.h"
 #include "platform/seams/clock.h"
 #include "platform/seams/event_pump.h"
 #include "platform/seams/progress_listener.h"
@@ -23,6 +24,8 @@ struct ProcessingContext {
   // Threads for work whose rows are independent: 0 = one per core, 1 = the
   // calling thread only. Results are identical for every count.
   int32_t threads = 0;
+  // The largest picture or buffer an operation may make.
+  MemoryBudget budget{};
 };
 
 // The area an operation works on, in picture coordinates (y from the top),

@@ -145,7 +145,7 @@ TEST_F(ImageProgram, BadInputStopsWithStatusTwoAndWritesNothing) {
   }
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{path("missing.png"), "-o", path("out.png"), "--blur"},
-        std::vector<std::string>{path("in.png"), "--blur"},
+        std::vector<std::string>{path("in.png"), "--blur"}, std::vector<std::string>{path("in.png"), "-o", "--blur"},
         std::vector<std::string>{path("in.png"), "-o", path("out.svg")},
         std::vector<std::string>{path("stdout.txt"), "-o", path("out.png")}}) {
     const Result result = run(args);
@@ -153,6 +153,30 @@ TEST_F(ImageProgram, BadInputStopsWithStatusTwoAndWritesNothing) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     EXPECT_FALSE(fs::exists(path("out.png")));
   }
+}
+
+// With the budget raised past what the memory allows, the allocation fails:
+// said in one line, status 1, nothing written, never an abort.
+TEST_F(ImageProgram, RunningOutOfMemoryEndsWithAMessage) {
+  using testing::shellQuoted;
+  const std::string command = "ulimit -v 800000 && exec " + shellQuoted(ZEFRIN_IMAGE_PATH) + " " +
+                              shellQuoted(path("in.png")) + " -o " + shellQuoted(path("out.png")) +
+                              " --max-pixels 1073741824 --scale 16000x16000 2>" + shellQuoted(path("err.txt"));
+  const int status = std::system(("sh -c " + shellQuoted(command)).c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(testing::readWholeFile(path("err.txt")), "zefrin-image: not enough memory for --scale\n");
+  EXPECT_FALSE(fs::exists(path("out.png")));
+}
+
+// Tiny files that claim huge pictures are refused before anything is made.
+TEST_F(ImageProgram, FilesClaimingMorePixelsThanTheyHoldAreRefused) {
+  std::ofstream(path("huge.gif"), std::ios::binary)
+      << std::string("GIF89a\x80\x3e\x80\x3e\x80\0\0\xff\0\0\0\0\xff,\0\0\0\0\x80\x3e\x80\x3e\0\2\2\x4c\1\0;", 35);
+  const Result result = run({path("huge.gif"), "-o", path("out.png"), "--blur"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("more than its 35 bytes can hold"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(path("out.png")));
 }
 
 TEST(ImageCommandHelp, ListsEveryOperation) {

@@ -304,6 +304,18 @@ TEST_F(RenderProgramTest, MistakesExitNonZeroWithOneLine) {
        2,
        "zefrin-render: bad value for contup: 'many' (expected a whole number)\n"},
       {{"--bogus"}, 2, "zefrin-render: unknown option '--bogus' (see --help)\n"},
+      {{"-o", "--size", "10x10"}, 2, "zefrin-render: -o needs a file name\n"},
+      {{"--size", "10x10", "-o"}, 2, "zefrin-render: -o needs a file name\n"},
+      {{"--set", "contup=2147483648", "-o", path("x.png")},
+       2,
+       "zefrin-render: bad value for contup: '2147483648' (expected a whole number -2147483648..2147483647)\n"},
+      {{"--size", "100x100", "--max-pixels", "9999", "-o", path("x.png")},
+       2,
+       "zefrin-render: the picture would be too large (100 x 100 pixels, 10000 pixels): the memory budget allows "
+       "9999 pixels a picture. --max-pixels raises it.\n"},
+      {{"--max-pixels", "0", "-o", path("x.png")},
+       2,
+       "zefrin-render: --max-pixels takes a number of pixels from 1 to 1073741824, not '0'\n"},
       {{"--mode", "complex", "--fill-brush", "type=texture,texture=/no/such/stone.bmp", "-o", path("x.png")},
        1,
        "zefrin-render: Could not read the texture /no/such/stone.bmp: nothing was painted.\n"},
@@ -418,6 +430,20 @@ TEST_F(RenderProgramTest, AFileSizeLimitFailsTheSaveCleanly) {
   EXPECT_TRUE(readFile(dir / "stderr.txt").starts_with("zefrin-render: unwritable file"))
       << readFile(dir / "stderr.txt");
   EXPECT_EQ(readFile(path("big.bmp")), "old");
+}
+
+// Nobody watches a headless run: a pause of a second a segment would make
+// it last hours. It is said once, and the picture's recipe keeps the pauses.
+TEST_F(RenderProgramTest, PausesAreNotWaitedFor) {
+  const ProgramResult result = runProgram({"--set", "segpause=1", "--set", "linepause=1", "--size", "120x90", "--set",
+                                           "contup=40", "-o", path("p.png"), "--max-pixels", "10800"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "zefrin-render: warning: the pauses (segpause, linepause) are for watching a run in the desktop program; "
+            "zefrin-render draws without them\n");
+  const ProgramResult again = runProgram({"--recipe", path("p.png"), "-o", path("q.png")});
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_NE(again.err.find("pauses"), std::string::npos) << again.err;
 }
 
 TEST_F(RenderProgramTest, HelpAndVersion) {

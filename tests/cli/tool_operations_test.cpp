@@ -87,6 +87,9 @@ TEST_F(ToolOperations, WhatTheWindowsRefuseWritesNothing) {
       {{"--tile", "2x2:5"}, "configuration"},
       {{"--tile", "1300x1:1"}, kCellTooSmallMessage},
       {{"--tile", "2x2:1:0x60"}, "WxH"},
+      // Never cut to the window's largest picture without a word.
+      {{"--tile", "2x2:1:30000x30000"}, "at most 600x400, not '30000x30000'"},
+      {{"--tile", "2x2:1:601x20"}, "at most 600x400"},
       {{"--tile-into-selection", "2x2:1:" + path("missing.bmp")}, "cannot read"},
       {{"--texturise", path("green.bmp") + ":100:300"}, "Mid Value"},
       {{"--texturise", path("missing.bmp")}, "cannot read"},

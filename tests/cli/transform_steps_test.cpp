@@ -101,6 +101,29 @@ TEST_F(TransformOptions, BadValuesStopWithStatusTwoAndWriteNothing) {
     EXPECT_TRUE(errors.starts_with("zefrin-image: ")) << errors;
     EXPECT_FALSE(fs::exists(path("out.png")));
   }
+  // A selection far beyond the picture is refused before its pixels are
+  // made, and so is a result beyond the budget.
+  for (const std::vector<std::string>& operations :
+       {std::vector<std::string>{"--selection", "0,0,1048576,1048576", "--rotate", "33"},
+        {"--selection", "0,0,1048576,1048576", "--rotate", "90"},
+        {"--selection", "0,0,1048576,1048576", "--incline-h", "150"},
+        {"--selection", "0,0,1048576,1048576", "--scale", "20x30"},
+        {"--max-pixels", "1000", "--selection", "0,0,40,40", "--rotate", "90"},
+        {"--max-pixels", "1000", "--selection", "0,0,30,30", "--incline-h", "150"},
+        {"--max-pixels", "1000", "--scale", "40x30"},
+        {"--max-pixels", "1000", "--resample", "40x30"}}) {
+    SCOPED_TRACE(operations[operations.size() - 2]);
+    EXPECT_EQ(run(operations), 2);
+    EXPECT_NE(errors.find("too large"), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(path("out.png")));
+  }
+  EXPECT_EQ(run({"--max-pixels", "1000", "--selection", "0,0,30,30", "--incline-h", "10"}), 0) << errors;
+  EXPECT_EQ(written().width(), 33);
+  fs::remove(path("out.png"));
+  // The input picture itself must fit.
+  EXPECT_EQ(run({"--max-pixels", "23", "--blur"}), 2);
+  EXPECT_NE(errors.find("the memory budget allows 23 pixels"), std::string::npos) << errors;
+
   // A result beyond the limits is known only when the step runs.
   EXPECT_EQ(run({"--scale", "16000x4", "--incline-h", "300"}), 2);
   EXPECT_NE(errors.find("too large"), std::string::npos) << errors;

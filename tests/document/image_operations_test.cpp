@@ -123,6 +123,18 @@ TEST_F(ImageOperations, RefusedInputChangesNothing) {
   EXPECT_FALSE(document.isDirty());
 }
 
+TEST_F(ImageOperations, ResampleStaysWithinTheMemoryBudget) {
+  const ProcessingContext small{progress, clock, nullptr, 1, MemoryBudget{600}};
+  const OperationResult refused = resampleImage(document, 30, 21, settings, small);
+  EXPECT_EQ(refused.error,
+            "The new picture would be too large (30 x 21 pixels, 630 pixels): the memory budget allows 600 pixels a "
+            "picture.");
+  EXPECT_EQ(raster(), original);
+  EXPECT_EQ(document.undoTop(), -1);
+  EXPECT_TRUE(resampleImage(document, 30, 20, settings, small).ok());
+  EXPECT_EQ(document.width(), 30);
+}
+
 TEST_F(ImageOperations, ACustomKernelRunsLikeThePresetItCopies) {
   ImageDocument twin(24, 16, 0);
   twin.picture().load(original);

@@ -211,6 +211,19 @@ TEST(Combination, SumsDarkerAndLighter) {
   EXPECT_EQ(pixelOf(lighter, 1, 0), (Rgb{255, 255, 255}));
 }
 
+// The largest multipliers and offsets: each product fits 64 bits, their sum
+// does not, and it is still far above 255 (or far below 0).
+TEST(Combination, SumsBeyondSixtyFourBitsStillLimitTo0And255) {
+  const ProcessingRect all{0, 0, 0, 0};
+  const PixelBuffer other = uniformBuffer(1, 1, {100, 20, 30});
+  PixelBuffer sum = uniformBuffer(1, 1, {7, 8, 9});
+  addImages(other, all, INT32_MAX, INT32_MAX, sum, all, INT32_MAX, INT32_MAX);
+  EXPECT_EQ(pixelOf(sum, 0, 0), (Rgb{255, 255, 255}));
+  PixelBuffer difference = uniformBuffer(1, 1, {7, 8, 9});
+  addImages(other, all, INT32_MIN, INT32_MAX, difference, all, INT32_MIN, INT32_MAX);
+  EXPECT_EQ(pixelOf(difference, 0, 0), (Rgb{0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace zefrin
 

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <new>
 #include <string_view>
 
@@ -64,19 +65,16 @@ const KnownFormat* knownFormatDetectedAs(const QByteArray& detected) {
 
 // Qt's decoders refuse to allocate more than this many megabytes for one
 // picture. Qt 6.4's default (128) refuses an ordinary 8000 x 4000 photo; this
-// admits the largest picture we accept at 4 bytes a pixel, and the declared
-// size is checked before decoding anyway.
-constexpr int kAllocationLimitMb = static_cast<int>((kMaxImagePixels * 4) >> 20) + 1;
-
-bool sizeAccepted(QSize size) {
-  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxImageSide && size.height() <= kMaxImageSide &&
-         int64_t{size.width()} * size.height() <= kMaxImagePixels;
+// admits the largest picture the budget accepts at 4 bytes a pixel, and the
+// declared size is checked before decoding anyway.
+int allocationLimitMb(const MemoryBudget& budget) {
+  return static_cast<int>(std::min<int64_t>((budget.maxPixels * 4) >> 20, 1 << 30)) + 1;
 }
 
-std::string tooLargeReason(QSize size) {
-  return "The picture is too large (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-         " pixels); pictures of up to " + std::to_string(kMaxImageSide) + " pixels a side and " +
-         std::to_string(kMaxImagePixels) + " pixels in all can be opened.";
+bool sizeAccepted(QSize size, const MemoryBudget& budget) { return budget.allows(size.width(), size.height()); }
+
+std::string tooLargeReason(QSize size, const MemoryBudget& budget) {
+  return budget.refusal(size.width(), size.height(), "The picture");
 }
 
 std::string text(const QString& s) { return s.toStdString(); }
@@ -152,11 +150,12 @@ struct FileEnds {
   QByteArray tail;
 };
 
+constexpr qint64 kHeadBytes = 64 * 1024;  // reaches a JPEG's frame header past most metadata
 constexpr qint64 kTailBytes = 64 * 1024;
 
 FileEnds readEnds(QFile& file) {
   FileEnds ends;
-  ends.head = file.read(64);
+  ends.head = file.read(kHeadBytes);
   const qint64 size = file.size();
   if (file.seek(std::max<qint64>(0, size - kTailBytes))) ends.tail = file.read(kTailBytes);
   file.seek(0);
@@ -194,7 +193,14 @@ bool looksComplete(const KnownFormat& format, const FileEnds& ends, qint64 size)
     const auto height = static_cast<int32_t>(littleEndian(h, 22, 4));
     const uint32_t bitsPerPixel = littleEndian(h, 28, 2);
     const uint32_t compression = littleEndian(h, 30, 4);
-    if (compression != 0 && compression != 3) return true;  // run-length data has no fixed size
+    if (compression == 1 || compression == 2) {
+      // Run-length data has no fixed size, but it ends with the end-of-bitmap
+      // escape, and its length is in the header when the writer gave it.
+      const uint32_t dataSize = littleEndian(h, 34, 4);
+      if (dataSize != 0) return int64_t{offset} + dataSize <= size;
+      return ends.tail.endsWith(QByteArray("\0\1", 2));
+    }
+    if (compression != 0 && compression != 3) return true;
     const int64_t stride = (std::abs(int64_t{width}) * bitsPerPixel + 31) / 32 * 4;
     const int64_t rows = std::abs(int64_t{height});
     const int64_t room = size - int64_t{offset};
@@ -203,6 +209,52 @@ bool looksComplete(const KnownFormat& format, const FileEnds& ends, qint64 size)
     return room >= 0 && (stride == 0 || rows <= room / stride);
   }
   return true;
+}
+
+// The frame header's marker of a JPEG (0xC0..0xCF but for the table and
+// extension markers), walked to from marker to marker; 0 when the head does
+// not reach it.
+int jpegFrameMarker(const QByteArray& head) {
+  qsizetype at = 2;
+  while (at + 4 <= head.size()) {
+    if (static_cast<uint8_t>(head[at]) != 0xFF) return 0;
+    const int marker = static_cast<uint8_t>(head[at + 1]);
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) return marker;
+    const int length = static_cast<uint8_t>(head[at + 2]) << 8 | static_cast<uint8_t>(head[at + 3]);
+    at += 2 + length;
+  }
+  return 0;
+}
+
+// The most pixels a file of this many bytes can hold in its format, however
+// well it compresses; nullopt where the format sets no such bound (run-length
+// BMPs, TIFF, WebP, arithmetic-coded JPEG). A header that declares more is
+// from a damaged or hostile file: decoding it would make a huge picture of
+// nothing.
+std::optional<int64_t> mostPixelsInFile(const KnownFormat& format, const QByteArray& head, qint64 size) {
+  const std::string_view name = format.format;
+  // Deflate turns 2 bits into at most 258 bytes; a pixel takes at least one bit.
+  if (name == "png") return size * 1032 * 8;
+  // A code of at least 3 bits stands for at most 4096 pixels.
+  if (name == "gif") return size * 8 / 3 * 4096;
+  if (name == "jpeg") {
+    // With Huffman codes every 8 x 8 block costs at least a bit.
+    const int marker = jpegFrameMarker(head);
+    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC3) return size * 8 * 64;
+    return std::nullopt;
+  }
+  if (name == "bmp" && head.size() >= 34) {
+    const uint32_t compression = littleEndian(head, 30, 4);
+    if (compression == 0 || compression == 3) return size * 8;  // at least a bit a pixel
+    return std::nullopt;
+  }
+  if (name == "ppm") return size * 8;  // the bitmap kind holds 8 pixels a byte
+  if (name == "xpm") return size;      // a character at least for each pixel
+  return std::nullopt;
 }
 
 std::string upperExtension(const std::string& path) {
@@ -221,6 +273,32 @@ bool readableExtension(const std::string& extension) {
     if (list.find(";*." + extension + ";") != std::string::npos) return true;
   }
   return false;
+}
+
+// Whether an icon's directory holds together: at least one image, each
+// inside the file and after the directory. A TGA header often passes the
+// icon plugin's quick test, but its "directory" points anywhere.
+bool plausibleIcon(const QByteArray& head, qint64 size) {
+  if (head.size() < 6) return false;
+  const uint32_t count = littleEndian(head, 4, 2);
+  const int64_t directoryEnd = 6 + int64_t{16} * count;
+  if (count == 0 || directoryEnd > head.size()) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    const int entry = 6 + 16 * static_cast<int>(i);
+    const int64_t bytes = littleEndian(head, entry + 8, 4);
+    const int64_t offset = littleEndian(head, entry + 12, 4);
+    if (bytes == 0 || offset < directoryEnd || offset + bytes > size) return false;
+  }
+  return true;
+}
+
+// What the content is when detection cannot be trusted with it: a TGA file
+// (which says so only in its optional footer) passes for an icon.
+QByteArray formatByContent(const QByteArray& detected, const FileEnds& ends, qint64 size) {
+  if (ends.tail.endsWith(QByteArray("TRUEVISION-XFILE.\0", 18))) return "tga";
+  const QByteArray name = detected.toLower();
+  if ((name == "ico" || name == "cur") && !plausibleIcon(ends.head, size)) return {};
+  return detected;
 }
 
 // Content detection recognises formats Zefrin does not read, and may mistake
@@ -274,9 +352,18 @@ bool readsBack(const QByteArray& bytes, const QByteArray& format, QSize expected
   if (!buffer.open(QIODevice::ReadOnly)) return false;
   QImageReader reader(&buffer, format);
   reader.setAutoDetectImageFormat(false);
-  reader.setAllocationLimit(kAllocationLimitMb);
+  reader.setAllocationLimit(allocationLimitMb(MemoryBudget{MemoryBudget::kLargestMaxPixels}));
   QImage decoded;
   return reader.size() == expected && reader.read(&decoded) && decoded.size() == expected;
+}
+
+// Why a write failed: Qt's text unless it is only "Unknown error" (as for a
+// full disk or a file-size limit), then the system's, from errno.
+std::string systemReason(const QFileDevice& file, int error, const char* fallback) {
+  const QString qtReason = file.errorString();
+  if (!qtReason.isEmpty() && qtReason != QStringLiteral("Unknown error")) return text(qtReason);
+  if (error != 0) return std::strerror(error);
+  return fallback;
 }
 
 // Our TIFF option follows the classic numbering, where 6 is "no compression"
@@ -288,7 +375,7 @@ int qtTiffCompression(int32_t tiffCompression) { return tiffCompression == 2 ? 1
 std::vector<ImageCodec> imageDecoders() { return codecs(false); }
 std::vector<ImageCodec> imageEncoders() { return codecs(true); }
 
-ImageLoadResult loadImageFile(const std::string& path) {
+ImageLoadResult loadImageFile(const std::string& path, const MemoryBudget& budget) {
   ImageLoadResult result;
   const OpenedFile opened = openForReading(path);
   if (!opened.error.empty()) {
@@ -310,11 +397,11 @@ ImageLoadResult loadImageFile(const std::string& path) {
   // The format comes from the content alone, never from the name.
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
-  reader.setAllocationLimit(kAllocationLimitMb);
+  reader.setAllocationLimit(allocationLimitMb(budget));
   const QByteArray detected = reader.format();
   const KnownFormat* known = detected.isEmpty() ? nullptr : knownFormatDetectedAs(detected);
   if (known == nullptr) {
-    result.error = unsupportedReason(path, detected);
+    result.error = unsupportedReason(path, formatByContent(detected, ends, file.size()));
     return result;
   }
   const bool complete = looksComplete(*known, ends, file.size());
@@ -328,8 +415,15 @@ ImageLoadResult loadImageFile(const std::string& path) {
     result.error = noPixelsReason(declared);
     return result;
   }
-  if (!sizeAccepted(declared)) {
-    result.error = tooLargeReason(declared);
+  if (!sizeAccepted(declared, budget)) {
+    result.error = tooLargeReason(declared, budget);
+    return result;
+  }
+  if (const std::optional<int64_t> most = mostPixelsInFile(*known, ends.head, file.size());
+      most && int64_t{declared.width()} * declared.height() > *most) {
+    result.error = "The file is damaged or incomplete: it says it holds " + std::to_string(declared.width()) + " x " +
+                   std::to_string(declared.height()) + " pixels, more than its " + std::to_string(file.size()) +
+                   " bytes can hold.";
     return result;
   }
 
@@ -338,8 +432,8 @@ ImageLoadResult loadImageFile(const std::string& path) {
     result.error = readFailure(reader, complete);
     return result;
   }
-  if (!sizeAccepted(decoded.size())) {
-    result.error = decoded.size().isEmpty() ? noPixelsReason(decoded.size()) : tooLargeReason(decoded.size());
+  if (!sizeAccepted(decoded.size(), budget)) {
+    result.error = decoded.size().isEmpty() ? noPixelsReason(decoded.size()) : tooLargeReason(decoded.size(), budget);
     return result;
   }
 
@@ -444,6 +538,9 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
     return result;
   }
   ignoreFileSizeSignal();
+  struct stat existing {};
+  const bool replacing = ::stat(target.path.c_str(), &existing) == 0;
+  const std::string keptFile = replacing ? "; the old file is unchanged." : "; nothing was written.";
   QSaveFile out(QFile::decodeName(QByteArray::fromStdString(target.path)));
   out.setDirectWriteFallback(false);  // never write over the old file in place
   if (!out.open(QIODevice::WriteOnly)) {
@@ -452,15 +549,18 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
   }
   // A short write can go unreported (a full disk), so the bytes that reached
   // the file are counted before the old file is replaced.
+  errno = 0;
   const qint64 written = out.write(bytes);
   if (written != bytes.size() || !out.flush() || out.size() != bytes.size() || out.error() != QFileDevice::NoError) {
-    const std::string why = out.error() != QFileDevice::NoError ? text(out.errorString()) : "the disk may be full";
+    const std::string why = systemReason(out, errno, "the disk may be full");
     out.cancelWriting();
-    result.error = "Not all of the file could be written (" + why + "); the old file is unchanged.";
+    result.error = "Not all of the file could be written (" + why + ")" + keptFile;
     return result;
   }
+  errno = 0;
   if (!out.commit()) {
-    result.error = "The file could not be written: " + text(out.errorString());
+    result.error =
+        "The file could not be written (" + systemReason(out, errno, "the disk may be full") + ")" + keptFile;
     return result;
   }
   result.ok = true;

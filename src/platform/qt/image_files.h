@@ -1,6 +1,7 @@
 // Reading and writing image files through Qt's codecs, safely:
 // - opening accepts only known formats detected from the file's content,
-//   refuses pictures whose declared size is too large before decoding them,
+//   refuses pictures whose declared size is beyond the memory budget, or
+//   beyond what the file's bytes could hold, before decoding them,
 //   turns every failure into a reason text, and opens a file that ends too
 //   soon with a warning;
 // - saving encodes into memory (PNG with our own encoder, png_encoder.h),
@@ -14,13 +15,15 @@
 #include <vector>
 
 #include "files/codec_choice.h"
+#include "platform/memory_budget.h"
 #include "raster/raster_image.h"
 
 namespace zefrin {
 
-// Largest picture accepted, in pixels per side and in total.
-inline constexpr int32_t kMaxImageSide = 32768;
-inline constexpr int64_t kMaxImagePixels = int64_t{16384} * 16384;
+// Largest picture accepted by the default budget, in pixels per side and in
+// total.
+inline constexpr int32_t kMaxImageSide = MemoryBudget::kMaxSide;
+inline constexpr int64_t kMaxImagePixels = MemoryBudget::kDefaultMaxPixels;
 
 std::vector<ImageCodec> imageDecoders();
 std::vector<ImageCodec> imageEncoders();
@@ -33,7 +36,9 @@ struct ImageLoadResult {
 };
 
 inline constexpr const char* kDamagedFileWarning = "The file is damaged; only part of the picture could be read.";
-ImageLoadResult loadImageFile(const std::string& path);
+// A picture larger than the budget is refused before it is decoded, and so is
+// one whose header declares more pixels than the file's bytes could hold.
+ImageLoadResult loadImageFile(const std::string& path, const MemoryBudget& budget = {});
 
 struct ImageSaveResult {
   bool ok = false;

@@ -99,9 +99,14 @@ QImage wrap(Picture& picture) {
                 static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32);
 }
 
-RectI changedArea(const QPainterPath& path, double margin) {
-  const QRect r = path.boundingRect().adjusted(-margin, -margin, margin, margin).toAlignedRect();
-  return RectI{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+// Cut to the picture while still in floating point: a path of hostile
+// coordinates reaches far beyond what whole numbers can hold.
+RectI changedArea(const QPainterPath& path, double margin, const Picture& picture) {
+  const QRectF box =
+      path.boundingRect().adjusted(-margin, -margin, margin, margin) & QRectF(0, 0, picture.width(), picture.height());
+  if (box.isEmpty()) return RectI{};
+  const QRect r = box.toAlignedRect();
+  return RectI{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 }  // namespace
@@ -116,7 +121,7 @@ void QtPathPainter::fill(Picture& picture, const PaintPath& path, const Paint& p
     painter.setBrush(toBrush(paint));
     painter.drawPath(qtPath);
   }
-  picture.persistentRasterChanged(changedArea(qtPath, 1));
+  picture.persistentRasterChanged(changedArea(qtPath, 1, picture));
 }
 
 void QtPathPainter::stroke(Picture& picture, const PaintPath& path, const Paint& paint, double width) {
@@ -134,7 +139,7 @@ void QtPathPainter::stroke(Picture& picture, const PaintPath& path, const Paint&
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(qtPath);
   }
-  picture.persistentRasterChanged(changedArea(qtPath, width / 2 + 2));
+  picture.persistentRasterChanged(changedArea(qtPath, width / 2 + 2, picture));
 }
 
 }  // namespace zefrin

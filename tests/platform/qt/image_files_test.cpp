@@ -214,6 +214,41 @@ QByteArray pngDeclaring(uint32_t width, uint32_t height) {
          pngChunk("IDAT", QByteArray("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) + pngChunk("IEND", QByteArray());
 }
 
+// A JPEG whose frame header says width x height, whatever its pixels hold.
+QByteArray jpegDeclaring(QByteArray jpeg, uint16_t width, uint16_t height) {
+  const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+  if (frame < 0) return {};
+  jpeg[frame + 5] = static_cast<char>(height >> 8);
+  jpeg[frame + 6] = static_cast<char>(height & 0xFF);
+  jpeg[frame + 7] = static_cast<char>(width >> 8);
+  jpeg[frame + 8] = static_cast<char>(width & 0xFF);
+  return jpeg;
+}
+
+// A 64 x 48 BMP of 8-bit palette indices, run-length coded in runs of two
+// pixels. dataSize 0 leaves the data's length unsaid.
+QByteArray rleBmp(bool sayDataSize) {
+  QByteArray data;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 32; ++x) data.append('\2').append(static_cast<char>((x * 3 + y) & 0xFF));
+    data.append('\0').append('\0');  // end of line
+  }
+  data.append('\0').append('\1');  // end of bitmap
+  auto little = [](uint32_t v, int bytes) {
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return out;
+  };
+  QByteArray palette;
+  for (int i = 0; i < 256; ++i) palette.append(little(static_cast<uint32_t>(i * 0x010101), 4));
+  const uint32_t offset = 14 + 40 + 1024;
+  QByteArray file = "BM" + little(offset + static_cast<uint32_t>(data.size()), 4) + little(0, 4) + little(offset, 4);
+  file += little(40, 4) + little(64, 4) + little(48, 4) + little(1, 2) + little(8, 2) + little(1, 4) +
+          little(sayDataSize ? static_cast<uint32_t>(data.size()) : 0, 4) + little(0, 4) + little(0, 4) +
+          little(256, 4) + little(0, 4);
+  return file + palette + data;
+}
+
 TEST_F(ImageFiles, HostileAndBrokenFilesGiveReasons) {
   // An Apple icon header claiming an enormous entry, in a file named .png.
   QByteArray icns = QByteArray("icns") + bigEndian(35) + QByteArray("ic08") + bigEndian(0x7FFFFFF0u);
@@ -242,6 +277,16 @@ TEST_F(ImageFiles, HostileAndBrokenFilesGiveReasons) {
       {"tall.png", pngDeclaring(1, 40000), "too large (1 x 40000 pixels)"},
       {"nothing.gif", QByteArray("GIF89a\0\0\0\0\x80\0\0\xff\0\0\0\0\xff,\0\0\0\0\0\0\0\0\0\2\2\x4c\1\0;", 35),
        "The picture has no pixels (0 x 0)."},
+      // Within the budget, but far more pixels than their bytes can hold.
+      {"huge.gif",
+       QByteArray("GIF89a\x80\x3e\x80\x3e\x80\0\0\xff\0\0\0\0\xff,\0\0\0\0\x80\x3e\x80\x3e\0\2\2\x4c\1\0;", 35),
+       "The file is damaged or incomplete: it says it holds 16000 x 16000 pixels, more than its 35 bytes can hold."},
+      {"huge.jpg", jpegDeclaring(encoded(patterned(64, 48), "JPEG"), 16384, 16384),
+       "The file is damaged or incomplete: it says it holds 16384 x 16384 pixels"},
+      {"huge.png", pngDeclaring(16000, 16000), "more than its"},
+      // A TGA file under another format's name: content detection takes it
+      // for an icon, but its "directory" holds nothing.
+      {"targa.png", tga, "The file is not a picture in a known format."},
   };
   ASSERT_EQ(icns.size(), 35);
   for (const Case& c : cases) {
@@ -256,6 +301,16 @@ TEST_F(ImageFiles, HostileAndBrokenFilesGiveReasons) {
 
 // What is wrong with a name, not with a picture, is said as such; and a name
 // that is not valid UTF-8 opens like any other.
+TEST_F(ImageFiles, PicturesBeyondTheBudgetAreRefusedBeforeDecoding) {
+  put(path("picture.png"), encodedPng(patterned(40, 30)));
+  const ImageLoadResult refused = loadImageFile(path("picture.png"), MemoryBudget{1199});
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error,
+            "The picture would be too large (40 x 30 pixels, 1200 pixels): the memory budget allows 1199 pixels a "
+            "picture.");
+  EXPECT_TRUE(loadImageFile(path("picture.png"), MemoryBudget{1200}).ok);
+}
+
 TEST_F(ImageFiles, NamesThatLeadNowhereSaySo) {
   const QByteArray png = encodedPng(patterned(4, 3));
   const std::string oddName = path("caf\xe9.png");  // Latin-1, not UTF-8
@@ -305,6 +360,10 @@ TEST_F(ImageFiles, DamagedFilesOpenWithAWarning) {
       {"whole.gif", gif, false},
       {"cut.gif", gif.left(gif.size() - 1), true},
       {"whole.png", encodedPng(picture), false},
+      {"whole-rle.bmp", rleBmp(true), false},
+      {"cut-rle.bmp", rleBmp(true).left(rleBmp(true).size() / 2), true},
+      {"whole-rle-unsized.bmp", rleBmp(false), false},
+      {"cut-rle-unsized.bmp", rleBmp(false).left(rleBmp(false).size() / 2), true},
   };
   for (const Case& c : cases) {
     put(path(c.name), c.bytes);
@@ -358,7 +417,20 @@ TEST_F(FailedSave, AShortWrite) {
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_FALSE(saved.ok);
+  EXPECT_THAT(saved.error, HasSubstr("File too large"));
   EXPECT_THAT(saved.error, HasSubstr("the old file is unchanged"));
+  expectOldFileIntact();
+
+  // A new name that fails had no old file to keep.
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const ImageSaveResult fresh = saveImageFile(noisy, path("new.bmp"), encoder("bmp"));
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(fresh.ok);
+  EXPECT_THAT(fresh.error, HasSubstr("File too large"));
+  EXPECT_THAT(fresh.error, Not(HasSubstr("old file")));
+  EXPECT_THAT(fresh.error, HasSubstr("nothing was written"));
   expectOldFileIntact();
 }
 

@@ -98,5 +98,16 @@ TEST_F(QtPathPainterTest, AntiAliasedStrokeFollowsAnOpenChain) {
   EXPECT_EQ(big.getPixel(5, 15), kWhite);
 }
 
+// Settings can put a shape's points at the ends of the 32-bit range; what
+// changed is still a part of the picture, worked out without overflow.
+TEST_F(QtPathPainterTest, PathsReachingFarBeyondThePictureMarkOnlyThePicture) {
+  painter.stroke(picture, PaintPath::polyline({{INT32_MIN, 3}, {INT32_MAX, 3}}), SolidPaint{kInk}, 2);
+  EXPECT_EQ(picture.takeDirtyRect(), (RectI{0, 0, 12, 6}));
+  painter.fill(picture,
+               PaintPath::polygon({{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MIN}, {INT32_MAX, 2}, {INT32_MIN, 2}}),
+               SolidPaint{kInk});
+  EXPECT_EQ(picture.takeDirtyRect(), (RectI{0, 0, 12, 3}));
+}
+
 }  // namespace
 }  // namespace zefrin
