@@ -130,7 +130,7 @@ TEST_F(ImageOperations, ResampleStaysWithinTheMemoryBudget) {
             "The new picture would be too large (30 x 21 pixels, 630 pixels): the memory budget allows 600 pixels a "
             "picture.");
   EXPECT_EQ(raster(), original);
-  EXPECT_EQ(document.undoTop(), -1);
+  EXPECT_EQ(document.undoStepCount(), 0u);
   EXPECT_TRUE(resampleImage(document, 30, 20, settings, small).ok());
   EXPECT_EQ(document.width(), 30);
 }
