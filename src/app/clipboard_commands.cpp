@@ -103,8 +103,9 @@ void MainWindow::pasteWithTransparentColour() {
 
 void MainWindow::pasteIntoShape() {
   pasteIntoActiveImage(true, [this](ImageDocument& doc, const RasterImage& picture) {
-    zefrin::pasteIntoShape(doc, *state_, selectionKind, picture);
-    return true;
+    if (zefrin::pasteIntoShape(doc, *state_, selectionKind, picture)) return true;
+    messenger_.information("The selection is empty: there is nothing to paste into. Select an area first.");
+    return false;
   });
 }
 

@@ -48,6 +48,8 @@ void MainWindow::openCutOut(const RasterImage& image) { openResultImage(image, 1
 
 void MainWindow::showInformation(const std::string& text) { messenger_.information(text); }
 
+void MainWindow::showStatusMessage(const std::string& text) { setStatus(text, "#", "#"); }
+
 void MainWindow::makeBrushFor(ImageWindow& window) {
   window.hideSelectionFrame();
   state_->settings.breakrun = 0;

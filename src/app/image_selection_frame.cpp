@@ -36,6 +36,14 @@ void ImageWindow::animateFrame() {
 
 void ImageWindow::handlePictureMouse(const PictureMouse& mouse) {
   if (mouse.action == PictureMouse::Action::Move) host_.showCursorPosition(mouse.x, mouse.y);
+  if (mouse.action == PictureMouse::Action::Press && pressActivates_) {
+    pressActivates_ = false;
+    ignoringGesture_ = true;
+  }
+  if (ignoringGesture_) {
+    if (mouse.action == PictureMouse::Action::Release) ignoringGesture_ = false;
+    return;
+  }
   if (host_.paintToolbarShown()) {
     paintWithMouse(mouse);
     return;
@@ -45,7 +53,11 @@ void ImageWindow::handlePictureMouse(const PictureMouse& mouse) {
   switch (mouse.action) {
     case PictureMouse::Action::Press: selectionTool_.press(mouse.button, mouse.x, mouse.y, kind); break;
     case PictureMouse::Action::Move: selectionTool_.move(mouse.x, mouse.y, kind); break;
-    case PictureMouse::Action::Release: selectionTool_.release(mouse.button, mouse.x, mouse.y, kind); break;
+    case PictureMouse::Action::Release:
+      if (selectionTool_.release(mouse.button, mouse.x, mouse.y, kind)) {
+        host_.showStatusMessage("The whole picture is selected (a click without a drag selects it all)");
+      }
+      break;
   }
   if (doc.toolPhase <= 0) {
     selectionTimer_.stop();

@@ -1,5 +1,9 @@
 // The view zoom of an image window: only how large the picture is shown.
+// Its event filter also marks the click that activates the window.
+#include <QFocusEvent>
+#include <QMdiArea>
 #include <QScrollArea>
+#include <QTimer>
 #include <cmath>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -48,6 +52,14 @@ bool ImageWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       return true;
     }
+  }
+  if (watched == scroll_ && event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason && mdiArea() &&
+      mdiArea()->activeSubWindow() != this) {
+    // The focus comes with the press that is about to reach the picture and
+    // activates this window; that press is delivered before any timer runs.
+    pressActivates_ = true;
+    QTimer::singleShot(0, this, [this] { pressActivates_ = false; });
   }
   return QMdiSubWindow::eventFilter(watched, event);
 }

@@ -36,6 +36,7 @@ ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width,
   scroll_->setWidget(view_);
   setWidget(scroll_);
   scroll_->viewport()->installEventFilter(this);
+  scroll_->installEventFilter(this);  // sees the focus a click on the picture gives
   selectionTimer_.setInterval(200);
   QObject::connect(&selectionTimer_, &QTimer::timeout, this, [this] { animateFrame(); });
 }

@@ -55,6 +55,8 @@ class ImageWindowHost {
   virtual void letEventsRun() = 0;
   virtual void openCutOut(const RasterImage& image) = 0;
   virtual void showInformation(const std::string& text) = 0;
+  // A short note in the status bar's message pane.
+  virtual void showStatusMessage(const std::string& text) = 0;
 };
 
 class ImageWindow final : public QMdiSubWindow {
@@ -131,6 +133,10 @@ class ImageWindow final : public QMdiSubWindow {
   QTimer selectionTimer_;
   bool lightPhase_ = true;
   SelectionTool selectionTool_;
+  // A click that makes the window active only activates it: its press,
+  // moves and release reach no tool.
+  bool pressActivates_ = false;
+  bool ignoringGesture_ = false;
   PaintTools paintTools_;
   int32_t zoomFlag_ = 0;
   int32_t zoomFactor_ = 1;

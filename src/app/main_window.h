@@ -293,6 +293,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void letEventsRun() override;
   void openCutOut(const RasterImage& image) override;
   void showInformation(const std::string& text) override;
+  void showStatusMessage(const std::string& text) override;
   void makeBrushFor(ImageWindow& window);
 
   void stepThroughHistory(bool forward);

@@ -80,7 +80,7 @@ PatternDialog* MainWindow::patternDialog() {
 
 SizesDialog* MainWindow::sizesDialog() {
   if (!patternSizesHost_) patternSizesHost_ = new PatternSizesHost(*this);
-  if (!sizesDialog_) sizesDialog_ = new SizesDialog(*patternSizesHost_, this);
+  if (!sizesDialog_) sizesDialog_ = new SizesDialog(*patternSizesHost_, messenger_, this);
   return sizesDialog_;
 }
 

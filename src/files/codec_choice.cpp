@@ -1,5 +1,6 @@
 #include "files/codec_choice.h"
 
+#include <cctype>
 #include <cstddef>
 
 namespace zefrin {
@@ -98,7 +99,10 @@ std::string nameWithExtension(std::string_view fileName, const ImageCodec& encod
   if (!first.empty() && first.front() == '*') first.remove_prefix(1);
   // "picture." takes "PNG", not ".PNG": one dot is enough.
   if (extension && extension->empty() && !first.empty() && first.front() == '.') first.remove_prefix(1);
-  return std::string(fileName) + std::string(first);
+  // The lists name extensions in capitals; files get them in lower case.
+  std::string added(first);
+  for (char& c : added) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return std::string(fileName) + added;
 }
 
 }  // namespace zefrin

@@ -82,14 +82,18 @@ void pasteWithTransparentColour(ImageDocument& document, const RasterImage& past
   picture.commit();
 }
 
-void pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t kind, const RasterImage& pasted) {
+bool pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t kind, const RasterImage& pasted) {
   document.hideSelectionFrame();
   const RectI rect = selectionRect(document);
-  const std::vector<PointI> outline = shapedOutline(document, state, kind);
   Picture& picture = document.picture();
-  if (!rect.empty() && outline.size() >= 3 && !pasted.empty()) {
+  const bool fits = !rect.empty() && !pasted.empty();
+  if (fits) {
     const RasterImage stretched = scaledAndFlipped(pasted, rect.width(), rect.height(), FlipOrientation::Initial);
-    const Region inside = Region::polygon(outline);
+    // A rectangular selection (or a shape with no area) takes the picture in
+    // its whole rectangle, as Copy takes it out.
+    const std::vector<PointI> outline =
+        kind == selection_kind::kRectangular ? std::vector<PointI>{} : shapedOutline(document, state, kind);
+    const Region inside = outline.size() >= 3 ? Region::polygon(outline) : Region::rectangle(rect);
     RasterImage& raster = picture.persistentRaster();
     const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, raster.height());
     for (int32_t y = top; y < bottom; ++y) {
@@ -103,6 +107,7 @@ void pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t ki
     picture.persistentRasterChanged(rect);
   }
   picture.commit();
+  return fits;
 }
 
 void pasteAlphaBlended(ImageDocument& document, const RasterImage& pasted, int32_t amount) {

@@ -34,8 +34,9 @@ void pasteStretchedToSelection(ImageDocument& document, const RasterImage& paste
 void pasteWithTransparentColour(ImageDocument& document, const RasterImage& pasted, Colour transparent);
 
 // The clipboard picture stretched over the selection, but only inside the
-// selection's shaped outline; then committed.
-void pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t kind, const RasterImage& pasted);
+// selection's shaped outline (a rectangular selection: its rectangle); then
+// committed. False when the selection or the picture is empty.
+bool pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t kind, const RasterImage& pasted);
 
 // The clipboard picture blended over the picture at the selection's top
 // left with constant opacity amount / 255 (amount 0..250); then committed.

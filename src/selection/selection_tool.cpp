@@ -94,8 +94,9 @@ void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) 
   }
 
   if (kind == kFreehand || kind == kColour) {
-    if (outline.size() <= 1) return;
-    if (near(p, outline[outline.size() - 2], 4)) {
+    // A one-point outline has nothing to reopen: the press falls through to
+    // moving or leaving the selection like any other.
+    if (outline.size() > 1 && near(p, outline[outline.size() - 2], 4)) {
       outline.pop_back();  // reopens a closed outline
       d.toolPhase = 1;
       return;
@@ -176,12 +177,12 @@ void SelectionTool::move(double x, double y, int32_t kind) {
   }
 }
 
-void SelectionTool::release(MouseButton button, double x, double y, int32_t kind) {
+bool SelectionTool::release(MouseButton button, double x, double y, int32_t kind) {
   ImageDocument& d = document_;
-  if (kind > kLine && d.toolPhase == 0) return;
+  if (kind > kLine && d.toolPhase == 0) return false;
   if (d.tracking == 0) {
     d.toolPhase = 0;
-    return;
+    return false;
   }
   std::vector<PointI>& outline = d.selectionOutline;
   const PointI p{roundHalfEven(x), roundHalfEven(y)};
@@ -199,7 +200,7 @@ void SelectionTool::release(MouseButton button, double x, double y, int32_t kind
       d.toolPhase = d.toolPhase == 7 ? 2 : 5;
       d.tracking = 0;
       outlineToSelection(d, state_);
-      return;  // the polygon stays open for more vertices
+      return false;  // the polygon stays open for more vertices
     } else if (kind == kLine) {
       closeOutline(outline, p);
       outlineToSelection(d, state_);
@@ -208,6 +209,11 @@ void SelectionTool::release(MouseButton button, double x, double y, int32_t kind
   usePenOfTheSettings();
   d.toolPhase = 2;
   d.tracking = 0;
+  if (d.selectionWidth() > 0 && d.selectionHeight() > 0) return false;
+  // An empty selection would leave Go and the filters nothing to act on: a
+  // click without a drag selects the whole picture instead.
+  d.selectAll(state_.settings);
+  return true;
 }
 
 void SelectionTool::finishColourSelection(std::vector<PointI> boundary) {

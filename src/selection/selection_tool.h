@@ -22,7 +22,9 @@ class SelectionTool {
 
   void press(MouseButton button, double x, double y, int32_t kind);
   void move(double x, double y, int32_t kind);
-  void release(MouseButton button, double x, double y, int32_t kind);
+  // True when the gesture made no area (a click without a drag): the whole
+  // picture is selected again, with no frame.
+  bool release(MouseButton button, double x, double y, int32_t kind);
 
  private:
   bool hits(PointI p, int32_t kind);

@@ -161,6 +161,24 @@ TEST_F(ClipboardCommandsTest, FixedAndFreeSizesPasteIntoTheSelectionAndUndoBring
   EXPECT_EQ(doc.picture().getPixel(20, 20), rgb(20, 20, 77));
 }
 
+TEST_F(ClipboardCommandsTest, ShapedPasteFillsARectangularSelectionAndSaysWhyWhenItIsEmpty) {
+  ImageWindow* image = paintedImage();
+  ImageDocument& doc = image->document();
+  window->chooseSelectorShape(1);
+  window->state().storedOutlineSize = {30, 20};  // an earlier freehand selection
+  clipboard.held = RasterImage(10, 10, pixelFromColour(0x0000FF));
+  trigger("&Edit", "Shaped selection");
+  EXPECT_EQ(doc.picture().getPixel(10, 10), Colour{0x0000FF});
+  EXPECT_EQ(doc.picture().getPixel(39, 29), Colour{0x0000FF});
+  EXPECT_EQ(doc.picture().getPixel(40, 30), rgb(40, 30, 77));
+
+  doc.setSelection(10, 10, 10, 30);
+  const RasterImage before = doc.picture().persistentRaster();
+  trigger("&Edit", "Shaped selection");
+  EXPECT_EQ(messagesSaying("The selection is empty: there is nothing to paste into. Select an area first."), 1);
+  EXPECT_EQ(doc.picture().persistentRaster(), before);
+}
+
 TEST_F(ClipboardCommandsTest, PasteAndAddCombinesTheSelectionWithTheClipboardIntoANewImage) {
   ImageWindow* image = paintedImage();
   ImageDocument& doc = image->document();

@@ -50,7 +50,7 @@ TEST_F(FileCommandsTest, SaveAndOpenRoundTripsThroughTheCommands) {
     double tolerance;
   };
   const Case cases[] = {
-      {"PNG", "round", "round.PNG", 0}, {"BMP", "round.bmp", "round.bmp", 0}, {"JPEG", "photo", "photo.JPG", 8}};
+      {"PNG", "round", "round.png", 0}, {"BMP", "round.bmp", "round.bmp", 0}, {"JPEG", "photo", "photo.jpg", 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.filter);
     ImageWindow* image = window->newImage();

@@ -358,6 +358,36 @@ TEST_F(SizesDialogTest, ResizesTheActiveImageAndShowsItsSelection) {
             (std::vector<int32_t>{10, 20, 101, 30}));
 }
 
+TEST_F(SizesDialogTest, SizesNoPictureCanHaveAreRefusedWithAMessage) {
+  ImageWindow* image = window->newImage();
+  const int32_t width = image->document().width();
+  const int32_t height = image->document().height();
+  struct Case {
+    const char* width;
+    const char* height;
+    const char* says;
+  };
+  for (const Case& c : {Case{"0", "300", "at least 1 pixel"}, Case{"400", "0", "at least 1 pixel"},
+                        Case{"abc", "300", "at least 1 pixel"}, Case{"30000", "30000", "too large"}}) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    SizesDialog* dialog = openSizes();
+    typeInto("imageWidth", c.width);
+    typeInto("imageHeight", c.height);
+    const size_t before = messenger.messages.size();
+    dialog->accept();
+    ASSERT_EQ(messenger.messages.size(), before + 1);
+    EXPECT_NE(messenger.messages.back().text.find(c.says), std::string::npos) << messenger.messages.back().text;
+    EXPECT_TRUE(dialog->isVisible());  // the user corrects the number
+    EXPECT_EQ(image->document().width(), width);
+    EXPECT_EQ(image->document().height(), height);
+    EXPECT_EQ(window->settings().imagewidth, width);
+    EXPECT_EQ(window->settings().imageheight, height);
+    dialog->reject();
+  }
+  // File > New afterwards still makes a visible picture.
+  EXPECT_EQ(window->newImage()->document().width(), width);
+}
+
 TEST_F(SizesDialogTest, WithoutAnImageOkOnlyStoresTheSettings) {
   SizesDialog* dialog = openSizes();
   typeInto("imageWidth", "500");
@@ -401,14 +431,6 @@ TEST_F(SizesDialogTest, ListItemsAreWrittenInTheUsersNumberFormat) {
   EXPECT_EQ(text("centreX").toStdString(), "Selection centre X = 7.5");
   dialog->reject();
   QLocale::setDefault(previous);
-}
-
-TEST_F(SizesDialogTest, AnImageSizeWithoutANumberKeepsAPixel) {
-  ImageWindow* image = window->newImage();
-  openSizes();
-  typeInto("imageWidth", "none");
-  window->sizesDialog()->accept();
-  EXPECT_EQ(image->document().width(), 1);
 }
 
 }  // namespace

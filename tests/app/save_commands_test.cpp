@@ -104,8 +104,8 @@ TEST_F(SaveCommandsTest, TheFilesContentFollowsTheExtensionOfItsName) {
       {"BMP", "zoomed.png", "zoomed.png", "png"},
       {"PNG", "photo.JPG", "photo.JPG", "jpeg"},
       {"JPEG", "plain.bmp", "plain.bmp", "bmp"},
-      {"BMP", "anim.gif", "anim.gif.BMP", "bmp"},  // nothing writes GIF: the type's extension is added
-      {"JPEG", "bare", "bare.JPG", "jpeg"},
+      {"BMP", "anim.gif", "anim.gif.bmp", "bmp"},  // nothing writes GIF: the type's extension is added
+      {"JPEG", "bare", "bare.jpg", "jpeg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

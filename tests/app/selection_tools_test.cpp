@@ -1,5 +1,6 @@
 // The selection kinds driven through real mouse events on an image window.
 #include <QLabel>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -127,6 +128,61 @@ TEST_F(SelectionToolsTest, SelectAllAfterAFreehandSelectionLetsFiltersReachTheWh
   toolButton("selector")->trigger();
   EXPECT_TRUE(image->frameShown());
   EXPECT_GT(doc().selectionOutline.size(), 3u);
+}
+
+TEST_F(SelectionToolsTest, AClickWithoutADragSelectsTheWholePictureAndTheNextDragStartsAfresh) {
+  const RectI whole{0, 0, doc().width(), doc().height()};
+  // Freehand and shape: after a click, a drag selects where it was made
+  // (it used to move a 0 x 0 selection by the drag's end point).
+  for (const int32_t kind : {3, 2, 1}) {
+    SCOPED_TRACE(kind);
+    window->chooseSelectorShape(kind);
+    image->hideSelectionFrame();
+    drag({{100, 100}});
+    EXPECT_EQ(corners(), whole);
+    EXPECT_EQ(doc().toolPhase, 0);
+    EXPECT_TRUE(doc().selectionOutline.empty());
+    EXPECT_FALSE(image->frameShown());
+    EXPECT_NE(window->statusPanes().statusLabel()->text().indexOf("whole picture"), -1);
+
+    drag({{200, 150}, {240, 150}, {240, 190}});
+    EXPECT_NEAR(doc().selectionLeft(), 200, 1);
+    EXPECT_NEAR(doc().selectionTop(), 150, 1);
+    EXPECT_NEAR(doc().selectionLeft() + doc().selectionWidth(), 240, 1);
+    EXPECT_NEAR(doc().selectionTop() + doc().selectionHeight(), 190, 1);
+    EXPECT_EQ(doc().toolPhase, 2);
+  }
+  // A drag along a line makes no area either.
+  window->chooseSelectorShape(1);
+  image->hideSelectionFrame();
+  drag({{50, 60}, {120, 60}});
+  EXPECT_EQ(corners(), whole);
+}
+
+TEST_F(SelectionToolsTest, AClickThatActivatesAWindowOnlyActivatesIt) {
+  drag({{20, 20}, {60, 50}});
+  image->hideSelectionFrame();
+  ImageWindow* other = window->newImage();
+  ASSERT_EQ(window->mdiArea()->activeSubWindow(), other);
+
+  for (const bool painting : {false, true}) {
+    SCOPED_TRACE(painting);
+    if (painting) {
+      toolButton("paint")->trigger();
+      window->mdiArea()->setActiveSubWindow(other);
+    }
+    const RasterImage before = doc().picture().persistentRaster();
+    drag({{100, 100}, {140, 130}});
+    EXPECT_EQ(window->mdiArea()->activeSubWindow(), image);
+    EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));
+    EXPECT_EQ(doc().toolPhase, 0);
+    EXPECT_EQ(doc().picture().persistentRaster(), before);
+  }
+  toolButton("paint")->trigger();
+
+  // Once active, a click is a selection gesture again.
+  drag({{100, 100}});
+  EXPECT_EQ(corners(), (RectI{0, 0, doc().width(), doc().height()}));
 }
 
 TEST_F(SelectionToolsTest, MovesShowTheCursorAndThePaintToolbarTakesTheMouse) {

@@ -62,12 +62,12 @@ TEST(NameWithExtension, AppendsTheEncodersExtensionUnlessTheNameHasIt) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"picture", kJpeg, "picture.JPG"},
+      {"picture", kJpeg, "picture.jpg"},
       {"picture.jpeg", kJpeg, "picture.jpeg"},
-      {"x.gif", kPng, "x.gif.PNG"},  // never PNG data under a GIF name
-      {"c:\\a.b\\picture", kBmp, "c:\\a.b\\picture.BMP"},
-      {"/home/a.b/picture", kPng, "/home/a.b/picture.PNG"},
-      {"/home/ab/picture.", kPng, "/home/ab/picture.PNG"},
+      {"x.gif", kPng, "x.gif.png"},  // never PNG data under a GIF name
+      {"c:\\a.b\\picture", kBmp, "c:\\a.b\\picture.bmp"},
+      {"/home/a.b/picture", kPng, "/home/a.b/picture.png"},
+      {"/home/ab/picture.", kPng, "/home/ab/picture.png"},
       {"picture", ImageCodec{"None", "", "", "none"}, "picture"},
   };
   for (const Case& c : cases) EXPECT_EQ(nameWithExtension(c.name, c.encoder), c.expected) << c.name;

@@ -147,6 +147,27 @@ TEST_F(PictureClipboardTest, ShapedPasteChangesOnlyPixelsInsideTheOutline) {
   EXPECT_EQ(document.picture().base(), document.picture().persistentRaster());
 }
 
+TEST_F(PictureClipboardTest, ShapedPasteWithARectangularSelectionFillsTheRectangleAndRefusesAnEmptyOne) {
+  const RasterImage pasted(4, 3, pixelFromColour(0xABCDEF));
+  // With and without a stored free-form outline of an earlier selection.
+  for (const int32_t storedWidth : {0, 30}) {
+    SCOPED_TRACE(storedWidth);
+    state.storedOutlineSize.width = storedWidth;
+    state.storedOutlineSize.height = storedWidth;
+    document.setSelection(30, 20, 10, 5);
+    const RasterImage before = document.picture().persistentRaster();
+    EXPECT_TRUE(pasteIntoShape(document, state, selection_kind::kRectangular, pasted));
+    EXPECT_EQ(pixelsChanged(before), 20 * 15);
+    EXPECT_EQ(document.picture().getPixel(10, 5), Colour{0xABCDEF});
+    EXPECT_EQ(document.picture().getPixel(29, 19), Colour{0xABCDEF});
+    document.picture().load(before);
+  }
+  document.setSelection(10, 5, 10, 20);
+  const RasterImage before = document.picture().persistentRaster();
+  EXPECT_FALSE(pasteIntoShape(document, state, selection_kind::kRectangular, pasted));
+  EXPECT_EQ(pixelsChanged(before), 0);
+}
+
 TEST(PasteAndAddTest, CombinesTheSelectionWithTheWholeClipboardPicture) {
   testing::TestServices services;
   const ProcessingContext context{services.progress, services.clock, nullptr, 1};

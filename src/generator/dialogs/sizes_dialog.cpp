@@ -9,9 +9,13 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "generator/dialogs/number_box.h"
 #include "generator/sizes_choices.h"
+#include "platform/qt/image_files.h"
+#include "platform/seams/messenger.h"
 
 namespace zefrin {
 
@@ -28,6 +32,21 @@ QComboBox* timeList(const std::array<float, N>& items, const char* name, QWidget
   return box;
 }
 
+// Why a picture cannot have this size, if it cannot: at least one pixel each
+// way, and no more than a picture the program can hold.
+std::optional<std::string> pictureSizeProblem(int32_t width, int32_t height) {
+  if (width < 1 || height < 1) {
+    return "The image width and height must be at least 1 pixel (" + std::to_string(width) + " x " +
+           std::to_string(height) + " was entered).";
+  }
+  if (width > kMaxImageSide || height > kMaxImageSide || int64_t{width} * height > kMaxImagePixels) {
+    return "An image of " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels is too large: pictures of up to " + std::to_string(kMaxImageSide) + " pixels a side and " +
+           std::to_string(kMaxImagePixels) + " pixels in all can be made.";
+  }
+  return std::nullopt;
+}
+
 QLabel* heading(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   QFont bold = label->font();
@@ -38,7 +57,8 @@ QLabel* heading(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-SizesDialog::SizesDialog(SizesDialogHost& host, QWidget* parent) : QDialog(parent), host_(host) {
+SizesDialog::SizesDialog(SizesDialogHost& host, Messenger& messenger, QWidget* parent)
+    : QDialog(parent), host_(host), messenger_(messenger) {
   setObjectName(QStringLiteral("SizesDialog"));
   setWindowTitle(QStringLiteral("Sizes and arrangement"));
   setModal(false);
@@ -142,9 +162,19 @@ void SizesDialog::updateCentres() {
 }
 
 void SizesDialog::accept() {
+  const int32_t width = imageWidth_->integer();
+  const int32_t height = imageHeight_->integer();
+  if (const auto problem = pictureSizeProblem(width, height)) {
+    messenger_.information(*problem);
+    const bool heightWrong = (height < 1 || height > kMaxImageSide) && width >= 1 && width <= kMaxImageSide;
+    NumberBox* wrong = heightWrong ? imageHeight_ : imageWidth_;
+    wrong->setFocus();
+    wrong->selectAll();
+    return;
+  }
   GenSet& settings = host_.settings();
-  settings.imagewidth = imageWidth_->integer();
-  settings.imageheight = imageHeight_->integer();
+  settings.imagewidth = width;
+  settings.imageheight = height;
   settings.logicalX = selectionWidth_->integer();
   settings.logicalY = selectionHeight_->integer();
   settings.offsetlogicalX = offsetX_->integer();
@@ -152,10 +182,8 @@ void SizesDialog::accept() {
   if (speed_->currentIndex() >= 0) settings.segpause = kSegmentPauses[static_cast<size_t>(speed_->currentIndex())];
   if (pause_->currentIndex() >= 0) settings.linepause = kLinePauses[static_cast<size_t>(pause_->currentIndex())];
   if (host_.hasImage()) {
-    // A picture needs at least one pixel each way, whatever the box held.
     host_.applyToImage(offsetX_->number(), offsetY_->number(), selectionWidth_->number(), selectionHeight_->number(),
-                       std::clamp(settings.imagewidth, 1, kLargestSide),
-                       std::clamp(settings.imageheight, 1, kLargestSide));
+                       width, height);
   }
   hide();
   setResult(QDialog::Accepted);

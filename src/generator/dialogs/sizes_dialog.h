@@ -13,6 +13,7 @@ class QLabel;
 
 namespace zefrin {
 
+class Messenger;
 class NumberBox;
 
 // The active image window as the dialog sees it.
@@ -37,7 +38,8 @@ class SizesDialogHost {
 
 class SizesDialog final : public QDialog {
  public:
-  SizesDialog(SizesDialogHost& host, QWidget* parent = nullptr);
+  // Sizes no picture can have are refused through the messenger.
+  SizesDialog(SizesDialogHost& host, Messenger& messenger, QWidget* parent = nullptr);
 
   void accept() override;
   void reject() override;
@@ -53,6 +55,7 @@ class SizesDialog final : public QDialog {
   void updateCentres();
 
   SizesDialogHost& host_;
+  Messenger& messenger_;
   QComboBox* speed_ = nullptr;
   QComboBox* pause_ = nullptr;
   NumberBox* imageWidth_ = nullptr;
