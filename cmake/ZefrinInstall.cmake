@@ -3,7 +3,7 @@
 # share/zefrin (beside the program when run from the build tree).
 include(GNUInstallDirs)
 
-set(ZEFRIN_APP_ID org.zefrin.Zefrin)
+set(ZEFRIN_APP_ID org.zefrin.zefrin)
 set(ZEFRIN_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/data/desktop)
 
 install(TARGETS zefrin-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("zefrin"));
   QApplication::setWindowIcon(zefrin::programIcon());
   // Ties the windows to the installed desktop entry (its icon and name).
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.zefrin.Zefrin"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zefrin.zefrin"));
 
   std::string demoOutput;
   bool quitWhenShown = false;

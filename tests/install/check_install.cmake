@@ -12,11 +12,11 @@ foreach(expected
     bin/zefrin
     bin/zefrin-render
     bin/zefrin-image
-    share/applications/org.zefrin.Zefrin.desktop
-    share/metainfo/org.zefrin.Zefrin.metainfo.xml
-    share/icons/hicolor/scalable/apps/org.zefrin.Zefrin.svg
-    share/icons/hicolor/16x16/apps/org.zefrin.Zefrin.png
-    share/icons/hicolor/256x256/apps/org.zefrin.Zefrin.png
+    share/applications/org.zefrin.zefrin.desktop
+    share/metainfo/org.zefrin.zefrin.metainfo.xml
+    share/icons/hicolor/scalable/apps/org.zefrin.zefrin.svg
+    share/icons/hicolor/16x16/apps/org.zefrin.zefrin.png
+    share/icons/hicolor/256x256/apps/org.zefrin.zefrin.png
     share/man/man1/zefrin-render.1.gz
     share/man/man1/zefrin-image.1.gz
     share/zefrin/help/index.html
