@@ -1,5 +1,6 @@
 // Greyed commands: what cannot act now shows so. Commands that need an
-// image are grey while none is open, Undo and Redo while there is nothing
+// image are grey while none is open, the pastes while the clipboard holds
+// no picture, Undo and Redo while there is nothing
 // to take back or bring back, Break while no work runs. The states are
 // brought up to date when a menu opens, when the active picture changes,
 // after every command, while work lets events run, and a few times a
@@ -54,10 +55,7 @@ void MainWindow::setUpCommandStates() {
   }
   const std::pair<const char*, std::vector<const char*>> needImage[] = {
       {"&File", {"&Save", "Save &As…", "Print", "&Close"}},
-      {"&Edit",
-       {"&Copy", "As new selection with fixed sizes ", "As new selection with free sizes",
-        "As new selection with transparent color", "Shaped selection", "Paste and Add", "AlphaBlend", "&Clear",
-        "Se&lection", "S&elect all", "&Start"}},
+      {"&Edit", {"&Copy", "&Clear", "Se&lection", "S&elect all", "&Start"}},
       {"&View", {"Zoom &In", "Zoom &Out", "&Fit in Window", "&Actual Size"}},
   };
   for (const auto& [menu, captions] : needImage) {
@@ -66,6 +64,14 @@ void MainWindow::setUpCommandStates() {
     }
   }
   QMenu* edit = topMenu(bar, "&Edit");
+  for (const char* caption : {"As new Image", "As new Image Flip, Rotate and Resize"}) {
+    if (QAction* action = menuAction(edit, caption)) pastesNeedingClipboard_.push_back(action);
+  }
+  for (const char* caption : {"As new selection with fixed sizes ", "As new selection with free sizes",
+                              "As new selection with transparent color", "Shaped selection", "Paste and Add",
+                              "AlphaBlend"}) {
+    if (QAction* action = menuAction(edit, caption)) pastesIntoImage_.push_back(action);
+  }
   undoCommands_ = {menuAction(edit, "&Undo")};
   redoCommands_ = {menuAction(edit, "&Redo")};
   breakCommands_ = {menuAction(edit, "&Break")};
@@ -109,6 +115,9 @@ void MainWindow::refreshCommandStates() {
   for (QAction* action : undoCommands_) action->setEnabled(canUndo);
   for (QAction* action : redoCommands_) action->setEnabled(canRedo);
   for (QAction* action : breakCommands_) action->setEnabled(working);
+  const bool picture = clipboard_->holdsPicture();
+  for (QAction* action : pastesNeedingClipboard_) action->setEnabled(picture);
+  for (QAction* action : pastesIntoImage_) action->setEnabled(picture && active != nullptr);
 }
 
 }  // namespace zefrin

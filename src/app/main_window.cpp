@@ -149,6 +149,8 @@ MainWindow::~MainWindow() {
   undoCommands_.clear();
   redoCommands_.clear();
   breakCommands_.clear();
+  pastesNeedingClipboard_.clear();
+  pastesIntoImage_.clear();
 }
 
 ImageWindow* MainWindow::activeImage() {

@@ -307,6 +307,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   std::vector<QAction*> undoCommands_;
   std::vector<QAction*> redoCommands_;
   std::vector<QAction*> breakCommands_;
+  std::vector<QAction*> pastesNeedingClipboard_;
+  std::vector<QAction*> pastesIntoImage_;
   void refreshWindowList();
   ImageWindow* createImageWindow(int32_t width, int32_t height);
   void closeWhenWorkEnds();

@@ -40,6 +40,8 @@ class RecordingClipboard final : public Clipboard {
     picture = *held;
     return true;
   }
+  // A picture too large to open is still there.
+  bool holdsPicture() override { return held.has_value() || emptyProblem != kNoPictureOnClipboard; }
   std::optional<RasterImage> held;
   std::string emptyProblem = kNoPictureOnClipboard;
   int puts = 0;
@@ -92,6 +94,21 @@ TEST_F(ClipboardCommandsTest, CopyPutsTheSelectionAndNothingForAnEmptyOne) {
   image->document().setSelection(5, 5, 5, 50);
   trigger("&Edit", "&Copy");
   EXPECT_EQ(clipboard.puts, 1);
+}
+
+TEST_F(ClipboardCommandsTest, PastesAreGreyedWhileTheClipboardHoldsNoPicture) {
+  const char* intoImage[] = {"As new selection with fixed sizes ", "As new selection with free sizes",
+                             "As new selection with transparent color", "Shaped selection", "Paste and Add",
+                             "AlphaBlend"};
+  window->newImage();
+  window->refreshCommandStates();
+  EXPECT_FALSE(menuItem("&Edit", "As new Image")->isEnabled());
+  EXPECT_FALSE(menuItem("&Edit", "As new Image Flip, Rotate and Resize")->isEnabled());
+  for (const char* caption : intoImage) EXPECT_FALSE(menuItem("&Edit", caption)->isEnabled()) << caption;
+  trigger("&Edit", "&Copy");
+  window->refreshCommandStates();
+  EXPECT_TRUE(menuItem("&Edit", "As new Image")->isEnabled());
+  for (const char* caption : intoImage) EXPECT_TRUE(menuItem("&Edit", caption)->isEnabled()) << caption;
 }
 
 TEST_F(ClipboardCommandsTest, EveryPasteSaysSoAndChangesNothingWhenTheClipboardHoldsNoPicture) {

@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <map>
 #include <QLabel>
@@ -25,7 +27,9 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
     bool enabled;
   };
   // With no image open, what needs one is greyed (and Undo, Redo, Break
-  // with nothing to act on).
+  // with nothing to act on, the pastes with an empty clipboard).
+  QGuiApplication::clipboard()->clear();
+  window->refreshCommandStates();
   const Item items[] = {
       {"&File", "&New", "Ctrl+N", true},
       {"&File", "&Open", "Ctrl+O", true},
@@ -43,8 +47,8 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
       {"&Edit", "&Start", "F5", false},
       {"&Edit", "&Break", "Esc", false},
       {"&Edit", "&Copy", "Ctrl+C", false},
-      {"&Edit", "As new Image", "Ctrl+V", true},
-      {"&Edit", "As new Image Flip, Rotate and Resize", "", true},
+      {"&Edit", "As new Image", "Ctrl+V", false},
+      {"&Edit", "As new Image Flip, Rotate and Resize", "", false},
       {"&Edit", "AlphaBlend", "", false},
       {"&Edit", "As new selection with fixed sizes ", "", false},
       {"&Edit", "As new selection with free sizes", "", false},
@@ -94,8 +98,10 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndState) {
   window->newImage();
   window->refreshCommandStates();
   for (const Item& item : items) {
-    const bool stillGreyed = std::string(item.caption) == "&Undo" || std::string(item.caption) == "&Redo" ||
-                             std::string(item.caption) == "&Break";
+    const std::string caption = item.caption;
+    const bool stillGreyed = caption == "&Undo" || caption == "&Redo" || caption == "&Break" ||
+                             caption.rfind("As new", 0) == 0 || caption == "AlphaBlend" ||
+                             caption == "Shaped selection" || caption == "Paste and Add";
     EXPECT_EQ(menuItem(item.menu, item.caption)->isEnabled(), !stillGreyed) << item.caption << " with an image";
   }
   EXPECT_TRUE(menuItem("&Edit", "&Redo")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));

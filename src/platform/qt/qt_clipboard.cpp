@@ -51,6 +51,12 @@ bool QtClipboard::readBitmap(RasterImage& picture, std::string& problem) {
   return rasterFromClipboardImage(clipboard->image(), picture, problem);
 }
 
+bool QtClipboard::holdsPicture() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  return data && data->hasImage();
+}
+
 bool rasterFromClipboardImage(const QImage& image, RasterImage& picture, std::string& problem) {
   if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
     problem = kNoPictureOnClipboard;

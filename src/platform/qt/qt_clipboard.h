@@ -13,6 +13,7 @@ class QtClipboard final : public Clipboard {
  public:
   bool putBitmap(const RasterImage& picture) override;
   bool readBitmap(RasterImage& picture, std::string& problem) override;
+  bool holdsPicture() override;
 };
 
 // The checks and conversion readBitmap applies to what the clipboard held:

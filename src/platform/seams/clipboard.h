@@ -24,6 +24,9 @@ class ClipboardSource {
   // saying why in words for the user and `picture` untouched, when the
   // clipboard is empty, holds no picture, or one too large to open.
   virtual bool readBitmap(RasterImage& picture, std::string& problem) = 0;
+  // Whether something a paste could read is there, found without reading
+  // it (a picture too large to open counts): the pastes are greyed when not.
+  virtual bool holdsPicture() { return true; }
 };
 
 // Both ways at once: what the paste and copy commands are handed.
