@@ -4,7 +4,6 @@
 #include "app/dialog_provider.h"
 #include "app/main_window.h"
 #include "files/codec_choice.h"
-#include "platform/qt/available_memory.h"
 #include "platform/qt/image_files.h"
 #include "platform/seams/messenger.h"
 
@@ -31,7 +30,7 @@ ImageWindow* MainWindow::openImage(const std::string& prefill) {
 }
 
 ImageWindow* MainWindow::openImageFile(const std::string& path) {
-  ImageLoadResult loaded = loadImageFile(path, defaultMemoryBudget());
+  ImageLoadResult loaded = loadImageFile(path, pictureBudget());
   if (!loaded.ok) {
     messenger_.information("Could not load file: " + loaded.error);
     return nullptr;

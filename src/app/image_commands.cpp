@@ -8,7 +8,6 @@
 #include "imaging/dialogs/hue_dialog.h"
 #include "imaging/dialogs/new_size_dialog.h"
 #include "imaging/dialogs/strip_colours_dialog.h"
-#include "platform/qt/available_memory.h"
 #include "platform/qt/palette_file.h"
 #include "platform/seams/messenger.h"
 #include "platform/seams/progress_listener.h"
@@ -20,7 +19,7 @@ ImageCommands::ImageCommands(MainWindow& window, Seams seams) : window_(window),
 ImageCommands::~ImageCommands() = default;
 
 ProcessingContext ImageCommands::context() {
-  return ProcessingContext{seams_.progress, seams_.clock, &pump_, 0, defaultMemoryBudget()};
+  return ProcessingContext{seams_.progress, seams_.clock, &pump_, 0, window_.pictureBudget()};
 }
 
 ImageWindow* ImageCommands::target() {

@@ -132,7 +132,7 @@ MainWindow::MainWindow(AppSeams seams)
   chooseRecovery = [this](const std::vector<AbandonedSession>& sessions) { return askAboutRecovery(sessions, this); };
   const Preferences stored = loadPreferences(settingsStore_);
   applyPreferences(seams.autosaveSeconds >= 0 ? seams.autosaveSeconds : stored.autosaveSeconds,
-                   stored.undoMegabytes);
+                   stored.undoMegabytes, stored.largestPictureMegapixels);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -21,6 +21,7 @@
 #include "files/codec_choice.h"
 #include "files/recent_files.h"
 #include "generator/run_loop.h"
+#include "platform/memory_budget.h"
 #include "platform/seams/clock.h"
 #include "platform/seams/random_source.h"
 #include "generator/application_state.h"
@@ -250,7 +251,10 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   // Options > Preferences: the autosave interval and the undo memory,
   // kept in the settings store.
   void showPreferences();
-  void applyPreferences(int32_t autosaveSeconds, int32_t undoMegabytes);
+  void applyPreferences(int32_t autosaveSeconds, int32_t undoMegabytes, int32_t largestPictureMegapixels = 0);
+  // The largest picture the commands may make or open (Preferences, else
+  // as the machine's memory allows).
+  MemoryBudget pictureBudget() const;
   size_t undoBudgetBytes() const { return undoBudgetBytes_; }
 
   // Long work -- a run, an image operation, making a brush, a fill --
@@ -380,6 +384,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   QTimer* closeAfterWork_ = nullptr;
   Autosaver* autosaver_ = nullptr;
   size_t undoBudgetBytes_ = UndoHistory::kDefaultBudgetBytes;
+  int32_t largestPictureMegapixels_ = 0;  // 0: as the machine's memory allows
 };
 
 }  // namespace zefrin

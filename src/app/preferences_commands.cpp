@@ -1,25 +1,34 @@
-// Options > Preferences: the autosave interval and the undo memory.
+// Options > Preferences: the autosave interval, the undo memory and the
+// largest picture.
 #include <algorithm>
 
 #include "app/main_window.h"
 #include "app/preferences_dialog.h"
+#include "platform/qt/available_memory.h"
 
 namespace zefrin {
 
 void MainWindow::showPreferences() {
-  const Preferences current{autosaver_->intervalSeconds(), static_cast<int32_t>(undoBudgetBytes_ >> 20)};
+  const Preferences current{autosaver_->intervalSeconds(), static_cast<int32_t>(undoBudgetBytes_ >> 20),
+                            largestPictureMegapixels_};
   PreferencesDialog dialog(current, this);
   if (dialog.exec() != QDialog::Accepted) return;
   const Preferences chosen = dialog.preferences();
-  applyPreferences(chosen.autosaveSeconds, chosen.undoMegabytes);
+  applyPreferences(chosen.autosaveSeconds, chosen.undoMegabytes, chosen.largestPictureMegapixels);
   if (!storePreferences(settingsStore_, chosen)) setStatus("The preferences could not be kept for the next start", "#", "#");
 }
 
-void MainWindow::applyPreferences(int32_t autosaveSeconds, int32_t undoMegabytes) {
+void MainWindow::applyPreferences(int32_t autosaveSeconds, int32_t undoMegabytes, int32_t largestPictureMegapixels) {
+  largestPictureMegapixels_ = std::clamp(largestPictureMegapixels, 0, Preferences::kMaxLargestPictureMegapixels);
   autosaver_->setIntervalSeconds(std::clamp(autosaveSeconds, 0, Preferences::kMaxAutosaveSeconds));
   const int32_t megabytes = std::clamp(undoMegabytes, Preferences::kMinUndoMegabytes, Preferences::kMaxUndoMegabytes);
   undoBudgetBytes_ = static_cast<size_t>(megabytes) << 20;
   for (ImageWindow* window : imageWindows()) window->document().setUndoBudget(undoBudgetBytes_);
+}
+
+MemoryBudget MainWindow::pictureBudget() const {
+  if (largestPictureMegapixels_ <= 0) return defaultMemoryBudget();
+  return MemoryBudget{std::min(int64_t{largestPictureMegapixels_} * 1'000'000, MemoryBudget::kLargestMaxPixels)};
 }
 
 }  // namespace zefrin

@@ -20,13 +20,18 @@ Preferences loadPreferences(const SettingsStore& store) {
     preferences.undoMegabytes =
         std::clamp(*megabytes, Preferences::kMinUndoMegabytes, Preferences::kMaxUndoMegabytes);
   }
+  if (const auto megapixels = store.readNumber(kPreferencesKey, "LargestPictureMegapixels")) {
+    preferences.largestPictureMegapixels = std::clamp(*megapixels, 0, Preferences::kMaxLargestPictureMegapixels);
+  }
   return preferences;
 }
 
 bool storePreferences(SettingsStore& store, const Preferences& preferences) {
   const bool seconds = store.writeNumber(kPreferencesKey, "AutosaveSeconds", preferences.autosaveSeconds);
   const bool megabytes = store.writeNumber(kPreferencesKey, "UndoMegabytes", preferences.undoMegabytes);
-  return seconds && megabytes;
+  const bool megapixels =
+      store.writeNumber(kPreferencesKey, "LargestPictureMegapixels", preferences.largestPictureMegapixels);
+  return seconds && megabytes && megapixels;
 }
 
 PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent) : QDialog(parent) {
@@ -50,6 +55,16 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
   undoMemory_->setValue(current.undoMegabytes);
   undoMemory_->setToolTip(QStringLiteral("Memory each picture's undo history may use; the oldest steps go first"));
   form->addRow(QStringLiteral("&Undo memory per picture:"), undoMemory_);
+  largestPicture_ = new QSpinBox(this);
+  largestPicture_->setObjectName(QStringLiteral("largestPictureMegapixels"));
+  largestPicture_->setRange(0, Preferences::kMaxLargestPictureMegapixels);
+  largestPicture_->setSuffix(QStringLiteral(" million pixels"));
+  largestPicture_->setSpecialValueText(QStringLiteral("As memory allows"));
+  largestPicture_->setValue(current.largestPictureMegapixels);
+  largestPicture_->setToolTip(QStringLiteral(
+      "The largest picture Zefrin opens or makes; larger ones are refused with a message instead of exhausting "
+      "the machine"));
+  form->addRow(QStringLiteral("&Largest picture:"), largestPicture_);
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -57,6 +72,8 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
   layout->addWidget(buttons);
 }
 
-Preferences PreferencesDialog::preferences() const { return Preferences{autosave_->value(), undoMemory_->value()}; }
+Preferences PreferencesDialog::preferences() const {
+  return Preferences{autosave_->value(), undoMemory_->value(), largestPicture_->value()};
+}
 
 }  // namespace zefrin

@@ -198,15 +198,30 @@ TEST_F(WorkNeverLostTest, PreferencesSetTheAutosaveIntervalAndTheUndoMemoryForTh
     shown = true;
     dialog->findChild<QSpinBox*>(QStringLiteral("autosaveSeconds"))->setValue(5);
     dialog->findChild<QSpinBox*>(QStringLiteral("undoMegabytes"))->setValue(16);
+    dialog->findChild<QSpinBox*>(QStringLiteral("largestPictureMegapixels"))->setValue(1);
     dialog->accept();
   });
   trigger("&Options", "&Preferences…");
   ASSERT_TRUE(shown);
   EXPECT_EQ(window->autosaver().intervalSeconds(), 5);
   EXPECT_EQ(image->document().history().budget(), size_t{16} << 20);
+  EXPECT_EQ(window->pictureBudget().maxPixels, 1'000'000);
   restart();
   EXPECT_EQ(window->autosaver().intervalSeconds(), 5);
   EXPECT_EQ(window->newImage()->document().history().budget(), size_t{16} << 20);
+
+  // A picture above the largest one allowed is refused, with the limit named.
+  window->settings().imagewidth = 1200;
+  window->settings().imageheight = 1000;
+  dialogs.saveAnswers = {SaveChoice{tempPath("large.png"), 0}};
+  window->newImage();
+  trigger("&File", "Save &As…");
+  messenger.messages.clear();
+  const int before = window->openImageCount();
+  window->openImageFile(tempPath("large.png"));
+  EXPECT_EQ(window->openImageCount(), before);
+  ASSERT_EQ(messenger.messages.size(), 1u);
+  EXPECT_NE(messenger.messages.front().text.find("1000000"), std::string::npos) << messenger.messages.front().text;
 }
 
 TEST_F(WorkNeverLostTest, TheProgramStartsWithANewPictureUnlessItOpensOrRestoresOthers) {
