@@ -5,6 +5,10 @@
 // brought up to date when a menu opens, when the active picture changes,
 // after every command, while work lets events run, and a few times a
 // second for the toolbar (a stroke of a tool changes what Undo can do).
+// The clipboard is asked only when a menu opens or it says it changed:
+// asking another program's clipboard can take a round trip to it.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -94,17 +98,22 @@ void MainWindow::setUpCommandStates() {
   // After every command, once it has run (queued: the command may close
   // windows or start work first).
   for (QToolBar* toolbar : {mainToolbar_, paintToolbar_}) {
-    connect(toolbar, &QToolBar::actionTriggered, this, [this] { refreshCommandStates(); }, Qt::QueuedConnection);
+    connect(toolbar, &QToolBar::actionTriggered, this, [this] { refreshStates(false); }, Qt::QueuedConnection);
   }
-  connect(bar, &QMenuBar::triggered, this, [this] { refreshCommandStates(); }, Qt::QueuedConnection);
+  connect(bar, &QMenuBar::triggered, this, [this] { refreshStates(false); }, Qt::QueuedConnection);
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    connect(clipboard, &QClipboard::dataChanged, this, [this] { refreshCommandStates(); });
+  }
   auto* timer = new QTimer(this);
   timer->setInterval(300);
-  connect(timer, &QTimer::timeout, this, [this] { refreshCommandStates(); });
+  connect(timer, &QTimer::timeout, this, [this] { refreshStates(false); });
   timer->start();
   refreshCommandStates();
 }
 
-void MainWindow::refreshCommandStates() {
+void MainWindow::refreshCommandStates() { refreshStates(true); }
+
+void MainWindow::refreshStates(bool lookAtClipboard) {
   auto* active = dynamic_cast<ImageWindow*>(mdi_->currentSubWindow());
   const bool working = workInProgress();
   for (QAction* action : commandsNeedingImage_) action->setEnabled(active != nullptr);
@@ -115,9 +124,9 @@ void MainWindow::refreshCommandStates() {
   for (QAction* action : undoCommands_) action->setEnabled(canUndo);
   for (QAction* action : redoCommands_) action->setEnabled(canRedo);
   for (QAction* action : breakCommands_) action->setEnabled(working);
-  const bool picture = clipboard_->holdsPicture();
-  for (QAction* action : pastesNeedingClipboard_) action->setEnabled(picture);
-  for (QAction* action : pastesIntoImage_) action->setEnabled(picture && active != nullptr);
+  if (lookAtClipboard) clipboardHoldsPicture_ = clipboard_->holdsPicture();
+  for (QAction* action : pastesNeedingClipboard_) action->setEnabled(clipboardHoldsPicture_);
+  for (QAction* action : pastesIntoImage_) action->setEnabled(clipboardHoldsPicture_ && active != nullptr);
 }
 
 }  // namespace zefrin

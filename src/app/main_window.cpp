@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QGuiApplication>
@@ -96,7 +97,7 @@ MainWindow::MainWindow(AppSeams seams)
   runLoop_->setCollaborators(collaborators_.get());
   pump_.setBeforePump([this] {
     syncViews();
-    refreshCommandStates();  // Break lights up while work runs
+    refreshStates(false);  // Break lights up while work runs
   });
 
   mdi_ = new QMdiArea(this);
@@ -145,6 +146,7 @@ MainWindow::~MainWindow() {
   // The windows close as the widget goes: nothing may look at the menus
   // and toolbars, which go first.
   disconnect(mdi_, nullptr, this, nullptr);
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) disconnect(clipboard, nullptr, this, nullptr);
   commandsNeedingImage_.clear();
   undoCommands_.clear();
   redoCommands_.clear();
@@ -190,7 +192,7 @@ ImageWindow* MainWindow::createImageWindow(int32_t width, int32_t height) {
 }
 
 void MainWindow::onSubWindowActivated() {
-  refreshCommandStates();
+  refreshStates(false);
   auto* window = dynamic_cast<ImageWindow*>(mdi_->currentSubWindow());
   if (!window) return;
   ImageDocument& doc = window->document();

@@ -307,6 +307,9 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   QToolBar* buildPaintToolbar();
   void onSubWindowActivated();
   void setUpCommandStates();
+  // refreshCommandStates, asking the clipboard again only when told to.
+  void refreshStates(bool lookAtClipboard);
+  bool clipboardHoldsPicture_ = false;
   std::vector<QAction*> commandsNeedingImage_;
   std::vector<QAction*> undoCommands_;
   std::vector<QAction*> redoCommands_;

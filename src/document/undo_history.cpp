@@ -172,11 +172,8 @@ bool UndoHistory::undo(Picture& picture) {
   if (done_.empty() || !baseline_) return false;
   Step step = std::move(done_.back());
   done_.pop_back();
-  storedBytes_ -= step.bytes();
-  exchange(step, picture);
-  storedBytes_ += step.bytes();
   state_ = step.before;
-  undone_.push_back(std::move(step));
+  undone_.push_back(swapIn(std::move(step), picture));
   keepWithinBudget();
   return true;
 }
@@ -186,13 +183,17 @@ bool UndoHistory::redo(Picture& picture) {
   if (undone_.empty() || !baseline_) return false;
   Step step = std::move(undone_.back());
   undone_.pop_back();
-  storedBytes_ -= step.bytes();
-  exchange(step, picture);
-  storedBytes_ += step.bytes();
   state_ = step.after;
-  done_.push_back(std::move(step));
+  done_.push_back(swapIn(std::move(step), picture));
   keepWithinBudget();
   return true;
+}
+
+UndoHistory::Step UndoHistory::swapIn(Step step, Picture& picture) {
+  storedBytes_ -= step.bytes();  // a size change swaps pictures of two sizes
+  exchange(step, picture);
+  storedBytes_ += step.bytes();
+  return step;
 }
 
 bool UndoHistory::hasPendingChanges(const Picture& picture) const {

@@ -85,6 +85,9 @@ class UndoHistory {
 
   // Swaps the step's pixels with the picture's; the baseline follows.
   void exchange(Step& step, Picture& picture);
+  // exchange() keeping storedBytes_ true; the step, now holding the other
+  // side, goes to the other list.
+  Step swapIn(Step step, Picture& picture);
   // The step that takes the picture back to the baseline, which then takes
   // the picture's pixels; nothing when nothing differs.
   std::optional<Step> stepFrom(const RasterImage& now, const RectI& changed);

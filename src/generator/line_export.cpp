@@ -67,19 +67,9 @@ std::string linesToSvg(std::span<const DrawnLine> lines, int32_t width, int32_t 
   out += "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
   for (const DrawnLine& line : lines) {
     const auto& points = line.points;
-    // Runs of segments [start, end) whose start points share one colour.
-    size_t start = 0;
-    while (start + 1 < points.size()) {
-      const Colour colour = points[start].colour;
-      if (colour < 0) {
-        ++start;
-        continue;
-      }
-      size_t end = start + 1;
-      while (end + 1 < points.size() && points[end].colour == colour) ++end;
-      appendPolyline(out, std::span(points).subspan(start, end - start + 1), colour, line.width);
-      start = end;
-    }
+    forEachColourRun(points, [&](size_t start, size_t end) {
+      appendPolyline(out, std::span(points).subspan(start, end - start + 1), points[start].colour, line.width);
+    });
   }
   out += "</g>\n";
   out += above;

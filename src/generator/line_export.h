@@ -43,6 +43,25 @@ std::string linesToJson(std::span<const DrawnLine> lines);
 std::string linesToSvg(std::span<const DrawnLine> lines, int32_t width, int32_t height, Colour background,
                        std::string_view beneath = {}, std::string_view above = {});
 
+// Calls fn(start, end) for each run of segments [start, end) of one line
+// whose start points share one colour (a pen-up point breaks a run): what
+// one <polyline> of the SVG draws.
+template <typename Fn>
+void forEachColourRun(std::span<const LinePoint> points, Fn&& fn) {
+  size_t start = 0;
+  while (start + 1 < points.size()) {
+    const Colour colour = points[start].colour;
+    if (colour < 0) {
+      ++start;
+      continue;
+    }
+    size_t end = start + 1;
+    while (end + 1 < points.size() && points[end].colour == colour) ++end;
+    fn(start, end);
+    start = end;
+  }
+}
+
 // Segments that are drawn (start point not pen up), over all lines.
 int64_t drawnSegmentCount(std::span<const DrawnLine> lines);
 

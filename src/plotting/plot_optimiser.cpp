@@ -32,15 +32,8 @@ void measureDrawingOrder(std::span<const DrawnLine> lines, const std::unordered_
   std::map<PenKey, Pen> penAt;
   for (const DrawnLine& line : lines) {
     const auto& points = line.points;
-    size_t start = 0;
-    while (start + 1 < points.size()) {
+    forEachColourRun(points, [&](size_t start, size_t end) {
       const Colour colour = points[start].colour;
-      if (colour < 0) {
-        ++start;
-        continue;
-      }
-      size_t end = start + 1;
-      while (end + 1 < points.size() && points[end].colour == colour) ++end;
       const auto mapped = pens.find(colour);
       const PenKey key{mapped == pens.end() ? colour : mapped->second, line.width};
       Pen& pen = penAt.try_emplace(key, Pen{origin.x, origin.y}).first->second;
@@ -50,8 +43,7 @@ void measureDrawingOrder(std::span<const DrawnLine> lines, const std::unordered_
         statistics.penDownDrawingOrder += distance(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
       }
       ++statistics.polylinesBefore;
-      start = end;
-    }
+    });
   }
   for (const auto& [key, pen] : penAt) statistics.penUpDrawingOrder += distance(pen.x, pen.y, origin.x, origin.y);
 }

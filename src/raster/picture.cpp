@@ -25,27 +25,20 @@ void Picture::resize(int32_t width, int32_t height) {
   RasterImage resized(width, height, pixelFromColour(background_));
   copyTopLeft(persistent_, resized);
   persistent_ = std::move(resized);
-  notePersistentChange(persistent_.bounds());
-  screen_.reset();
-  spareScreen_.reset();
-  transientArea_ = {};
-  transientPieces_.clear();
-  markDirty(persistent_.bounds());
+  wholeRasterReplaced();
 }
 
 void Picture::load(const RasterImage& raster) {
   persistent_ = raster;
-  notePersistentChange(persistent_.bounds());
-  screen_.reset();
-  spareScreen_.reset();
-  transientArea_ = {};
-  transientPieces_.clear();
-  markDirty(persistent_.bounds());
+  wholeRasterReplaced();
 }
 
 void Picture::exchange(RasterImage& other) {
   std::swap(persistent_, other);
-  ++persistentVersion_;
+  wholeRasterReplaced();
+}
+
+void Picture::wholeRasterReplaced() {
   notePersistentChange(persistent_.bounds());
   screen_.reset();
   spareScreen_.reset();

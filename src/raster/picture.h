@@ -151,6 +151,9 @@ class Picture {
   void forEachTarget(Fn&& fn);
   void markDirty(const RectI& rect);
   void notePersistentChange(const RectI& rect);
+  // After the persistent raster was replaced as a whole (new size or
+  // content): no transient drawing survives, and everything is repainted.
+  void wholeRasterReplaced();
   void noteTransientPiece(const RectI& rect);
   // The picture cut to the clip region's box: no pen or brush writes outside it.
   RectI drawableArea() const;

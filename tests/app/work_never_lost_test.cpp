@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -244,6 +246,28 @@ TEST_F(WorkNeverLostTest, TheProgramStartsWithANewPictureUnlessItOpensOrRestores
   window->openAtStart({}, true);
   ASSERT_EQ(window->openImageCount(), 1) << "the restored picture, no new one beside it";
   EXPECT_TRUE(window->imageWindows().front()->document().isDirty());
+}
+
+TEST_F(WorkNeverLostTest, TheRecoveryDialogShowsEachPictureAndReturnRestores) {
+  const std::string session = tempPath("session");
+  QDir().mkpath(QString::fromStdString(session));
+  ASSERT_EQ(RecoveryFolder::writePicture(session, 1, RasterImage(40, 30, pixelFromColour(rgb(9, 90, 200))), "",
+                                         RecoveryInfo{"Image 4", "", 0}),
+            "");
+  const std::vector<AbandonedSession> sessions{
+      {session, {{session + "/picture-1.png", RecoveryInfo{"Image 4", "", 0}}}}};
+  for (const auto& [key, expected] : {std::pair{Qt::Key_Return, RecoveryChoice::Restore},
+                                      std::pair{Qt::Key_Escape, RecoveryChoice::Later}}) {
+    RecoveryDialog dialog(sessions, window.get());
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("recoveredPictures"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Image 4\ncopied ")));
+    EXPECT_FALSE(list->item(0)->icon().isNull()) << "a thumbnail";
+    dialog.show();
+    QTest::keyClick(&dialog, key);
+    EXPECT_EQ(dialog.choice(), expected);
+  }
 }
 
 }  // namespace
