@@ -44,8 +44,9 @@ for f in bin/zefrin bin/zefrin-render share/applications/org.zefrin.zefrin.deskt
 done
 as_user "$prefix/bin/zefrin-render" --version | grep -q '^zefrin-render [0-9]' || { echo "installed zefrin-render does not run"; exit 1; }
 
-changed=$(find "$build_dir" -newer "$stamp" ! -path "$manifest" ! -path "$build_dir/Testing/*" \
-          ! -path "$build_dir/tests/*" -print | head -5)
+# A build would touch ninja's log and the programs (other tests write
+# their own files into the tree meanwhile).
+changed=$(find "$build_dir/src" "$build_dir"/.ninja_* -newer "$stamp" -print | head -5)
 [ -z "$changed" ] || { echo "make install changed the build tree:"; echo "$changed"; exit 1; }
 
 # Nothing built yet: a clear word, not a build.
