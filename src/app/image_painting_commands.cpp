@@ -42,7 +42,7 @@ void MainWindow::colourPicked(Colour colour) {
   status_->statusLabel()->setText(QString::fromStdString(pickedColourText(colour)));
 }
 
-void MainWindow::letEventsRun() { pump_.processPendingEvents(); }
+void MainWindow::letEventsRun() { eventPacer_.offer(); }
 
 void MainWindow::openCutOut(const RasterImage& image) { openResultImage(image, 120, 120); }
 

@@ -23,6 +23,7 @@
 #include "generator/run_loop.h"
 #include "platform/memory_budget.h"
 #include "platform/seams/clock.h"
+#include "platform/seams/event_pacer.h"
 #include "platform/seams/random_source.h"
 #include "generator/application_state.h"
 
@@ -58,7 +59,6 @@ class DuplicateWindow;
 class TexturisingWindow;
 class TextWindow;
 class ToolWindows;
-
 
 // What the main window is handed: message boxes, dialogs and the per-user
 // settingsStore store. The program passes Qt's; tests pass recorders. Long work is
@@ -340,6 +340,9 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   QtProgress progress_;
   SystemClock systemClock_;
   Clock& clock_;
+  // Long work on the interface thread (a flood fill, a rotation, making the
+  // brush) offers chances for events; this lets them run every 30 ms or so.
+  EventPacer eventPacer_{clock_, [this] { pump_.processPendingEvents(); }};
   MersenneRandom random_;
   EngineServices services_;
   std::unique_ptr<ApplicationState> state_;

@@ -40,7 +40,7 @@ RotateWindow* MainWindow::showRotateWindow() {
     links.background = [this] { return state_->settings.backcolor; };
     links.openResult = [this](const RasterImage& image, int32_t x, int32_t y) { openResultImage(image, x, y); };
     links.inform = [this](const std::string& text) { messenger_.information(text); };
-    links.letEventsRun = [this] { pump_.processPendingEvents(); };
+    links.letEventsRun = [this] { eventPacer_.offer(); };
     links.chooseFile = [this](const std::string& filterText) {
       return dialogs_.openFileName(rotateWindow_, filtersFromText(filterText), {});
     };

@@ -1,7 +1,6 @@
 #include "imaging/picture_transforms.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -20,27 +19,6 @@ namespace {
 // the offsets straight above the centre.
 constexpr double kRulePi = 3.14159265359;
 constexpr double kRuleQuarterTurn = 1.5707964;
-
-constexpr auto kEventInterval = std::chrono::milliseconds(30);
-
-// Lets events run when about 30 ms have passed since the last time; checked
-// every few rows so the clock costs nothing next to the pixels.
-class EventPacer {
- public:
-  explicit EventPacer(const std::function<void()>& letEventsRun) : letEventsRun_(letEventsRun) {}
-  void rowDone() {
-    if (!letEventsRun_ || (++rows_ & 15) != 0) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now < next_) return;
-    letEventsRun_();
-    next_ = std::chrono::steady_clock::now() + kEventInterval;
-  }
-
- private:
-  const std::function<void()>& letEventsRun_;
-  uint32_t rows_ = 0;
-  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now() + kEventInterval;
-};
 
 // x / (n - 1) for the incline rules; a single line or column counts as the
 // first one (0), where the rule would divide by zero.
@@ -134,7 +112,6 @@ void rotateFreely(const RasterImage& source, RasterImage& result, int32_t degree
     return std::pair<int32_t, int32_t>{static_cast<int32_t>(left), static_cast<int32_t>(right)};
   };
   std::pair<int32_t, int32_t> rowReach[kRotationTile];
-  EventPacer pacer(letEventsRun);
   for (int32_t bandTop = 0; bandTop < result.height(); bandTop += kRotationTile) {
     const int32_t bandBottom = std::min(bandTop + kRotationTile, result.height());
     for (int32_t y = bandTop; y < bandBottom; ++y) rowReach[y - bandTop] = reach(y);
@@ -162,7 +139,7 @@ void rotateFreely(const RasterImage& source, RasterImage& result, int32_t degree
         }
       }
     }
-    for (int32_t y = bandTop; y < bandBottom; ++y) pacer.rowDone();
+    if (letEventsRun) letEventsRun();  // once a band: the caller paces it
   }
 }
 

@@ -54,7 +54,8 @@ TransformSize rotatedSize(TransformSize source, int32_t degrees);
 // Rotation by whole degrees, counter-clockwise (90 turns the top edge into
 // the left edge). 90, 180 and 270 are exact quarter turns; other angles map
 // each result pixel back onto the nearest source pixel around the centres.
-// letEventsRun, when given, is called about every 30 ms of work.
+// letEventsRun, when given, is called after every band of rows (an
+// EventPacer decides whether events run then).
 RasterImage rotate(const RasterImage& source, int32_t degrees, Pixel background,
                    const std::function<void()>& letEventsRun = {});
 

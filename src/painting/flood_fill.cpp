@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -67,7 +66,9 @@ struct Span {
   int32_t dy;
 };
 
-constexpr auto kEventInterval = std::chrono::milliseconds(30);
+// Spans between two chances for events: a fraction of a millisecond of
+// filling, so the caller's pacer decides how often events really run.
+constexpr uint32_t kSpansPerChance = 4096;
 
 // The area's pixels as bits, one 64-bit word per 64 pixels: the search runs
 // on these (a picture of 4096 x 4096 takes 2 MB, which stays in the cache,
@@ -174,8 +175,7 @@ RectI floodFill(RasterImage& raster, PointI seed, Pixel fill, const std::functio
   stack.push_back({seed.y + 1, seed.x, seed.x, -1});
   if (inside(seed.y + 1)) stack.push_back({seed.y, seed.x, seed.x, 1});
 
-  auto nextPause = std::chrono::steady_clock::now() + kEventInterval;
-  uint32_t spansSinceCheck = 0;
+  uint32_t spansSinceChance = 0;
   while (!stack.empty()) {
     Span s = stack.back();
     stack.pop_back();
@@ -214,13 +214,9 @@ RectI floodFill(RasterImage& raster, PointI seed, Pixel fill, const std::functio
       box.top = std::min(box.top, y);
       box.bottom = std::max(box.bottom, y + 1);
       s = next;
-      if (letEventsRun && ++spansSinceCheck >= 4096) {
-        spansSinceCheck = 0;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= nextPause) {
-          letEventsRun();
-          nextPause = std::chrono::steady_clock::now() + kEventInterval;
-        }
+      if (letEventsRun && ++spansSinceChance >= kSpansPerChance) {
+        spansSinceChance = 0;
+        letEventsRun();
       }
     }
   }

@@ -12,7 +12,8 @@ namespace zefrin {
 
 // Fills the area of seed's pixel value with `fill`; returns the box of what
 // changed (empty when nothing did: the seed lies outside or already has that
-// value). letEventsRun, when given, is called about every 30 ms of filling.
+// value). letEventsRun, when given, is called every few thousand spans (an
+// EventPacer decides whether events run then).
 RectI floodFill(RasterImage& raster, PointI seed, Pixel fill, const std::function<void()>& letEventsRun = {});
 
 // The fill tool: on press, fills the clicked area with the paint colour

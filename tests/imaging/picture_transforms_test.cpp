@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -195,19 +194,14 @@ TEST(RotateTest, FastRotationPlacesEveryPixelAsTheRulesLoopDoes) {
     }
 }
 
-TEST(RotateTest, LetsEventsRunAboutEvery30MillisecondsNotPerRow) {
+TEST(RotateTest, OffersEventsOnceABandOfRowsNotPerRow) {
   int calls = 0;
-  const RasterImage source = numbered(1500, 1500);
-  const auto start = std::chrono::steady_clock::now();
+  const RasterImage source = numbered(300, 200);
   const RasterImage turned = rotate(source, 33, kBackground, [&calls] { ++calls; });
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   EXPECT_EQ(turned, rotate(source, 33, kBackground));
-  // Events run at least once in long work; the margin leaves room for
-  // setting up the result, which comes before the pacing starts.
-  if (elapsed.count() >= 200) {
-    EXPECT_GE(calls, 1) << elapsed.count() << " ms";
-  }
-  EXPECT_LE(calls, elapsed.count() / 30 + 1);
+  const int32_t rows = turned.height();
+  EXPECT_GE(calls, rows / 64);
+  EXPECT_LE(calls, rows / 64 + 1);
 }
 
 TEST(ScaleTest, StretchesByNearestPixelAndMirrorsAsAsked) {

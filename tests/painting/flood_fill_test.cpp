@@ -122,7 +122,9 @@ TEST(FloodFill, CombOfOnePixelTeethFillsWithoutDeepRecursion) {
   int calls = 0;
   floodFill(comb, {0, 0}, kNew, [&calls] { ++calls; });
   EXPECT_EQ(comb, expected);
-  EXPECT_LE(calls, 5);  // about every 30 ms, not once per span
+  // A chance every few thousand spans (the comb has about 125,000), not one per span.
+  EXPECT_GE(calls, 10);
+  EXPECT_LE(calls, 100);
 }
 
 TEST(FloodFill, SeedOutsideOrAlreadyFilledChangesNothing) {
