@@ -4,12 +4,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QSizePolicy>
 
 #include "shapes/named_colours.h"
 
 namespace zefrin {
 
 namespace {
+
+constexpr int kTextureNameLength = 14;  // characters the texture list shows
 
 QComboBox* list(QWidget* parent, const QString& name, const std::vector<std::string>& texts) {
   auto* box = new QComboBox(parent);
@@ -48,8 +51,17 @@ BrushRow::BrushRow(const QString& heading, const QString& namePrefix, QWidget* p
   hatch_ = list(this, namePrefix + "Hatch", hatchListTexts());
   texture_ = new QComboBox(this);
   texture_->setObjectName(namePrefix + "Texture");
+  // Its files come and go; its width does not.
+  texture_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  texture_->setMinimumContentsLength(kTextureNameLength);
   QComboBox* boxes[] = {style_, startColour_, endColour_, gradient_, hatch_, texture_};
-  for (int column = 0; column < 6; ++column) grid->addWidget(boxes[column], 1, column);
+  for (int column = 0; column < 6; ++column) {
+    // A list out of use keeps its room: the row never shifts under the mouse.
+    QSizePolicy policy = boxes[column]->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    boxes[column]->setSizePolicy(policy);
+    grid->addWidget(boxes[column], 1, column);
+  }
 }
 
 void BrushRow::setTextureFiles(const std::vector<std::string>& files) {
