@@ -84,6 +84,9 @@ TEST_F(WindowPlacementTest, ThePatternDialogKeepsItsSizeAndPlaceInEveryMode) {
   ASSERT_TRUE(dialog->isVisible());
   QCoreApplication::processEvents();
   const QRect opened = dialog->geometry();
+  // Small enough for a 1024 x 768 screen with its title bar.
+  EXPECT_LE(opened.width(), 1000);
+  EXPECT_LE(opened.height(), 700);
 
   auto button = [&](const char* name) {
     auto* found = dialog->findChild<QAbstractButton*>(name);

@@ -82,9 +82,7 @@ PatternDialog::PatternDialog(PatternDialogHost& host, QWidget* parent)
   multiOutlinePanel_ = buildMultiOutlinePanel();
   complexPanel_ = new QWidget(this);
   auto* complexLayout = new QVBoxLayout(complexPanel_);
-  fillRow_ = new BrushRow(QStringLiteral("  Pattern Style              Start Color                 End Color  "
-                                         "                Gradient Style           Hatch Style               Texture"),
-                          QStringLiteral("fill"), complexPanel_);
+  fillRow_ = new BrushRow(QStringLiteral("fill"), complexPanel_);
   complexLayout->addWidget(fillRow_);
   complexLayout->addStretch();
   // The fill row's lists follow its style as the border row's do.
@@ -192,9 +190,7 @@ QWidget* PatternDialog::buildBorderArea() {
   sidesGrid->addWidget(allSides_, 1, 5);
   grid->addWidget(sides_, 1, 0, 1, 6);
 
-  borderRow_ = new BrushRow(QStringLiteral("  Pattern Style              Start Color                End Color      "
-                                           "          Gradient Style             Hatch Style              Texture"),
-                            QStringLiteral("border"), area);
+  borderRow_ = new BrushRow(QStringLiteral("border"), area);
   grid->addWidget(borderRow_, 2, 0, 1, 6);
 
   connect(border_, &QCheckBox::clicked, this, [this] { applyLayout(); });
@@ -293,7 +289,9 @@ QWidget* PatternDialog::buildAutomaticPanel() {
   grid->addWidget(first_, 6, 1);
   grid->addWidget(secondLabel_, 7, 0);
   grid->addWidget(second_, 7, 1);
-  grid->setRowStretch(8, 1);  // the rows stay together at the top of the stack
+  // The rows stay together at the top left of the stack.
+  grid->setRowStretch(8, 1);
+  grid->setColumnStretch(2, 1);
 
   connect(pattern_, &QComboBox::currentIndexChanged, this, [this](int pattern) { patternChosen(pattern); });
   connect(densityByColours_, &QPushButton::clicked, this, [this] {
@@ -339,6 +337,7 @@ QWidget* PatternDialog::buildMultiOutlinePanel() {
   grid->addWidget(linesByColours_, 5, 0);
   grid->addWidget(new QLabel(QStringLiteral("Set amount of lines accordance with number of colors. "), panel), 5, 1);
   grid->setRowStretch(6, 1);
+  grid->setColumnStretch(2, 1);
   connect(colourPanel_, &QCheckBox::clicked, this, [this] { applyLayout(); });
   connect(linesByColours_, &QPushButton::clicked, this, [this] {
     lineCount_->setInteger(host_.colours().size());
