@@ -1,7 +1,7 @@
 // Selections on a 4000 x 3000 picture: a colour selection of an area whose
-// outline is about 20,000 steps long, and one step of the animated frame of
-// a 10,000-point outline (the dark phase: wipe the last frame, draw the new
-// one) including the repaint rectangle it reports.
+// outline is about 20,000 steps long, and what one step of the moving frame
+// of a 10,000-point outline asks of the engine: the frame and the boxes the
+// view repaints (their share of the picture is reported).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -54,15 +54,12 @@ void BM_SelectionFrameStep(benchmark::State& state) {
                        1500 + static_cast<int32_t>(std::lround(1400 * std::sin(a)))});
   }
   document.toolPhase = 2;
-  document.picture().state().persistent = false;
-  drawSelectionFrame(document, selection_kind::kFreehand, true);
-  bool light = false;
   int64_t repaintedPixels = 0;
   for (auto _ : state) {
-    drawSelectionFrame(document, selection_kind::kFreehand, light);
-    const RectI dirty = document.picture().takeDirtyRect();
-    repaintedPixels = int64_t{dirty.width()} * dirty.height();
-    light = !light;
+    const SelectionFrameDrawing frame = selectionFrameDrawing(document, selection_kind::kFreehand);
+    repaintedPixels = 0;
+    for (const RectI& box : frameCoveringBoxes(frame)) repaintedPixels += int64_t{box.width()} * box.height();
+    benchmark::DoNotOptimize(repaintedPixels);
   }
   state.counters["repaint_fraction"] = static_cast<double>(repaintedPixels) / (static_cast<double>(kWidth) * kHeight);
 }

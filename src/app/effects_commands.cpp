@@ -3,6 +3,7 @@
 // own sample.
 #include "app/image_commands.h"
 #include "app/main_window.h"
+#include "imaging/texturise.h"
 #include "platform/seams/progress_listener.h"
 
 namespace zefrin {
@@ -42,6 +43,21 @@ RasterImage mirrored(const RasterImage& image) {
   return copy;
 }
 
+// A woven cloth: threads four pixels wide going over and under each other,
+// each shaded from dark at one edge to light at the other.
+RasterImage wovenTexture() {
+  constexpr int32_t kThread = 4;
+  RasterImage texture(2 * kThread, 2 * kThread);
+  for (int32_t y = 0; y < texture.height(); ++y) {
+    for (int32_t x = 0; x < texture.width(); ++x) {
+      const bool across = (x / kThread + y / kThread) % 2 == 0;
+      const uint32_t grey = 30 + 50 * static_cast<uint32_t>(across ? y % kThread : x % kThread);
+      texture.row(y)[x] = 0xFF000000u | grey << 16 | grey << 8 | grey;
+    }
+  }
+  return texture;
+}
+
 }  // namespace
 
 RasterImage ImageCommands::gallerySample(GalleryEffect effect, const RasterImage& original) {
@@ -68,7 +84,18 @@ RasterImage ImageCommands::gallerySample(GalleryEffect effect, const RasterImage
       CombineOutcome outcome = combineImages(doc, other.document(), lightest, run.context());
       return outcome.document ? outcome.document->picture().persistentRaster() : RasterImage();
     }
-    case GalleryEffect::Texturize: return RasterImage();  // the texturising window makes its own previews
+    case GalleryEffect::Texturize: {
+      // The texturising window's strengths as it opens, with a cloth texture.
+      const ImageDocument::ProcessingArea area = doc.prepareProcessing();
+      PixelBuffer texture;
+      texture.createFromPicture(wovenTexture());
+      const ProcessingContext context = run.context();
+      applyTexture(doc.workBuffer(), doc.imageBuffer(), texture, TextureStrength{},
+                   RectI{area.left, area.top, area.right, area.bottom}, context.progress, context.clock);
+      RasterImage result = run.result();
+      doc.imageBuffer().paintOnto(result);
+      return result;
+    }
   }
   return run.result();
 }

@@ -1,6 +1,6 @@
 // The selection frame and the selection tools of an image window: the
-// engine decides, the window forwards the mouse, runs the 200 ms animation
-// and repaints what changed.
+// engine decides, the window forwards the mouse, and its timer moves the
+// frame's dashes while a frame is shown.
 #include <QTimer>
 
 #include "app/image_window.h"
@@ -16,22 +16,25 @@ void ImageWindow::hideSelectionFrame() {
 }
 
 void ImageWindow::showSelectionFrame() {
-  selectionTimer_.stop();
   zefrin::showSelectionFrame(*document_, host_.applicationState(), host_.currentSelectionKind());
-  lightPhase_ = true;
   selectionTimer_.start();
-  animateFrame();
+  followSelectionFrame();
 }
 
 void ImageWindow::animateFrame() {
-  ImageDocument& doc = *document_;
-  if (doc.toolPhase <= 0 || doc.selectionOutline.empty()) {
-    selectionTimer_.stop();
-    return;
+  ++frameStep_;
+  followSelectionFrame();
+}
+
+void ImageWindow::followSelectionFrame() {
+  // The frame lives as long as the timer runs; a command that hid it in the
+  // document alone (a new undo step, a new picture) ends it here.
+  SelectionFrameDrawing frame;
+  if (selectionTimer_.isActive()) {
+    frame = selectionFrameDrawing(*document_, host_.currentSelectionKind());
+    if (frame.outline.empty()) selectionTimer_.stop();
   }
-  drawSelectionFrame(doc, host_.currentSelectionKind(), lightPhase_);
-  lightPhase_ = !lightPhase_;
-  syncView();
+  view_->showFrame(std::move(frame), frameStep_);
 }
 
 void ImageWindow::handlePictureMouse(const PictureMouse& mouse) {
@@ -48,7 +51,6 @@ void ImageWindow::handlePictureMouse(const PictureMouse& mouse) {
     paintWithMouse(mouse);
     return;
   }
-  ImageDocument& doc = *document_;
   const int32_t kind = host_.currentSelectionKind();
   switch (mouse.action) {
     case PictureMouse::Action::Press: selectionTool_.press(mouse.button, mouse.x, mouse.y, kind); break;
@@ -59,19 +61,9 @@ void ImageWindow::handlePictureMouse(const PictureMouse& mouse) {
       }
       break;
   }
-  if (doc.toolPhase <= 0) {
-    selectionTimer_.stop();
-    syncView();
-    return;
-  }
-  // What changed shows at once, not at the next tick: the frame is drawn
-  // afresh in its light phase. A move without a drag changes nothing.
-  if (mouse.action != PictureMouse::Action::Move || doc.tracking != 0) {
-    doc.picture().refresh();
-    lightPhase_ = true;
-    animateFrame();
-  }
-  if (!selectionTimer_.isActive()) selectionTimer_.start();
+  // What changed shows at once, not at the next tick.
+  if (document_->toolPhase > 0 && !selectionTimer_.isActive()) selectionTimer_.start();
+  syncView();
 }
 
 }  // namespace zefrin

@@ -37,7 +37,7 @@ ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width,
   setWidget(scroll_);
   scroll_->viewport()->installEventFilter(this);
   scroll_->installEventFilter(this);  // sees the focus a click on the picture gives
-  selectionTimer_.setInterval(200);
+  selectionTimer_.setInterval(kFrameStepMilliseconds);
   QObject::connect(&selectionTimer_, &QTimer::timeout, this, [this] { animateFrame(); });
 }
 
@@ -53,7 +53,10 @@ const RasterImage& ImageWindow::realImage() const {
   return unzoomed_ ? *unzoomed_ : std::as_const(*document_).picture().persistentRaster();
 }
 
-void ImageWindow::syncView() { view_->syncWithPicture(); }
+void ImageWindow::syncView() {
+  view_->syncWithPicture();
+  followSelectionFrame();
+}
 
 void ImageWindow::fitWindowToPicture(int32_t w, int32_t h, int32_t x, int32_t y) {
   // The frame around the client area: title bar and borders.

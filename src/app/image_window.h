@@ -83,7 +83,9 @@ class ImageWindow final : public QMdiSubWindow {
   void syncView();
 
   // The selection frame: shown for the current selection kind, hidden (the
-  // selection stays), and one 200 ms step of its animation.
+  // selection stays), and one step of its animation (the timer's, every
+  // kFrameStepMilliseconds: the dashes move one screen pixel).
+  static constexpr int kFrameStepMilliseconds = 150;
   void showSelectionFrame();
   void hideSelectionFrame();
   bool frameShown() const { return selectionTimer_.isActive(); }
@@ -124,6 +126,8 @@ class ImageWindow final : public QMdiSubWindow {
  private:
   void zoomIn();
   void zoomOut();
+  // Shows the document's frame in the view while the timer runs, none otherwise.
+  void followSelectionFrame();
 
   ImageWindowHost& host_;
   GenSet& settings_;
@@ -131,7 +135,7 @@ class ImageWindow final : public QMdiSubWindow {
   QScrollArea* scroll_ = nullptr;
   PictureView* view_ = nullptr;
   QTimer selectionTimer_;
-  bool lightPhase_ = true;
+  int frameStep_ = 0;
   SelectionTool selectionTool_;
   // A click that makes the window active only activates it: its press,
   // moves and release reach no tool.

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -22,6 +23,7 @@
 #include "app/status_bar.h"
 #include "app/tool_windows.h"
 #include "app/view_scale.h"
+#include "app/window_placement.h"
 #include "app/zoom_dialog.h"
 #include "painting/brush_maker.h"
 #include "platform/qt/qt_clipboard.h"
@@ -93,6 +95,8 @@ MainWindow::MainWindow(AppSeams seams)
   };
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Zefrin"));
+  // Every window and dialog of the program opens wholly on the screen.
+  QApplication::instance()->installEventFilter(new WindowsOnScreen(this));
   setWindowIcon(programIcon());
   runLoop_->setCollaborators(collaborators_.get());
   pump_.setBeforePump([this] {
@@ -126,14 +130,14 @@ MainWindow::MainWindow(AppSeams seams)
   recentMenu_->refresh(recentFiles_);
   loadDrawingChoices();
 
-  autosaver_ = new Autosaver(
-      Autosaver::Links{[this] { return imageWindows(); },
-                       [this](const std::string& problem) { setStatus(problem, "#", "#"); }},
-      clock_, seams.recoveryFolder.empty() ? RecoveryFolder::defaultRoot() : seams.recoveryFolder, this);
+  autosaver_ =
+      new Autosaver(Autosaver::Links{[this] { return imageWindows(); },
+                                     [this](const std::string& problem) { setStatus(problem, "#", "#"); }},
+                    clock_, seams.recoveryFolder.empty() ? RecoveryFolder::defaultRoot() : seams.recoveryFolder, this);
   chooseRecovery = [this](const std::vector<AbandonedSession>& sessions) { return askAboutRecovery(sessions, this); };
   const Preferences stored = loadPreferences(settingsStore_);
-  applyPreferences(seams.autosaveSeconds >= 0 ? seams.autosaveSeconds : stored.autosaveSeconds,
-                   stored.undoMegabytes, stored.largestPictureMegapixels);
+  applyPreferences(seams.autosaveSeconds >= 0 ? seams.autosaveSeconds : stored.autosaveSeconds, stored.undoMegabytes,
+                   stored.largestPictureMegapixels);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -6,6 +6,10 @@
 //
 // Mouse tools work in picture pixels at every scale: pictureAt() and
 // widgetAt() are the one conversion between the two.
+//
+// The selection frame is drawn over the picture here, on the screen only:
+// one screen pixel wide at every scale, white under black dashes, so it
+// shows on dark and light pictures alike.
 #pragma once
 
 #include <QImage>
@@ -15,6 +19,9 @@
 
 #include "document/mouse_button.h"
 #include "raster/raster_image.h"
+#include "selection/selection_frame.h"
+
+class QPainter;
 
 namespace zefrin {
 
@@ -55,6 +62,12 @@ class PictureView final : public QWidget {
   // The widget pixels that show any part of a picture rectangle.
   QRect widgetRect(const RectI& pictureRect) const;
 
+  // Shows the selection frame, its dashes moved `step` screen pixels along
+  // the outline; repaints only where the frame was and is.
+  void showFrame(SelectionFrameDrawing frame, int step);
+  void hideFrame() { showFrame({}, frameStep_); }
+  bool showsFrame() const { return !frame_.outline.empty(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -64,11 +77,17 @@ class PictureView final : public QWidget {
  private:
   void forwardMouse(PictureMouse::Action action, QMouseEvent* event);
   QSize scaledSize() const;
+  void paintPicture(QPainter& painter, const QRegion& region, const RasterImage& screen);
+  void paintFrame(QPainter& painter) const;
+  QPointF frameCentre(PointI p) const;  // widget point at a picture pixel's centre
+  void updateAroundFrame();
 
   Picture& picture_;
   std::function<void(const PictureMouse&)> mouseHandler_;
   double scale_ = 1.0;
   QImage scratch_;  // the computed part of a scaled paint, reused
+  SelectionFrameDrawing frame_;
+  int frameStep_ = 0;
 };
 
 }  // namespace zefrin

@@ -4,8 +4,8 @@
 // Three rasters work together:
 // - the persistent raster, which drawing changes while persistent drawing is
 //   on (the default) and which everything but the screen reads;
-// - the screen: while drawing with persistent drawing off (rubber bands, the
-//   selection frame) it holds the persistent raster plus that transient
+// - the screen: while drawing with persistent drawing off (rubber bands)
+//   it holds the persistent raster plus that transient
 //   drawing; refresh() wipes it back to the persistent raster. Without
 //   transient drawing the screen simply is the persistent raster;
 // - the base picture: clearDrawings() resets the raster to it (or to the
@@ -162,8 +162,8 @@ class Picture {
   void drawWide(PointI from, PointI to);
   // The screen copy that transient drawing starts from: the copy a refresh
   // set aside, mended where it differed, when the persistent raster has not
-  // changed since; otherwise a fresh copy. An animated frame over a large
-  // picture so costs the frame's area, not the picture's.
+  // changed since; otherwise a fresh copy. A rubber band over a large
+  // picture so costs its own area, not the picture's.
   void startScreen();
 
   Colour background_;

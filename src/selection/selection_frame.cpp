@@ -1,50 +1,62 @@
 #include "selection/selection_frame.h"
 
+#include <algorithm>
+
 #include "document/selection_kind.h"
-#include "raster/pen_styles.h"
 #include "selection/shape_outline.h"
 
 namespace zefrin {
 
 namespace {
 
-constexpr Colour kLightGrey = 0xC0C0C0;
-constexpr Colour kBlack = 0x000000;
+// Segments are gathered into one box while it stays this small (in pixels).
+constexpr int64_t kLargestSharedBox = 64 * 64;
 
-void drawHandle(Picture& picture, PointI at) {
-  picture.state().penStyle = pen_style::kSolid;
-  picture.moveTo(at.x - 3, at.y - 3);
-  picture.lineTo(at.x + 3, at.y - 3);
-  picture.lineTo(at.x + 3, at.y + 3);
-  picture.lineTo(at.x - 3, at.y + 3);
-  picture.lineTo(at.x - 3, at.y - 3);
+RectI boxAround(PointI a, PointI b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
 }
+
+RectI unite(const RectI& a, const RectI& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+int64_t area(const RectI& r) { return int64_t{r.width()} * r.height(); }
 
 }  // namespace
 
-void drawSelectionFrame(ImageDocument& document, int32_t kind, bool lightPhase) {
+SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, int32_t kind) {
   const std::vector<PointI>& outline = document.selectionOutline;
-  if (outline.empty()) return;
-  Picture& picture = document.picture();
-  if (!lightPhase) picture.refresh();
-  picture.saveState();
-  DrawingState& pen = picture.state();
-  pen.persistent = false;
-  pen.rasterMode = raster_mode::kCopyPen;
-  pen.penWidth = 1;
-  pen.penColour = lightPhase ? kLightGrey : kBlack;
-  const bool line = kind == selection_kind::kLine;
-  pen.penStyle = line ? pen_style::kSolid : (lightPhase ? pen_style::kDot : pen_style::kDash);
-  picture.moveTo(outline.front().x, outline.front().y);
-  for (size_t i = 1; i < outline.size(); ++i) picture.lineTo(outline[i].x, outline[i].y);
-  if (line && (document.toolPhase == 2 || document.toolPhase == 7)) {
-    for (size_t i = 0; i + 1 < outline.size(); ++i) drawHandle(picture, outline[i]);
+  if (document.toolPhase <= 0 || outline.empty()) return {};
+  SelectionFrameDrawing drawing{outline, {}};
+  if (kind == selection_kind::kLine && (document.toolPhase == 2 || document.toolPhase == 7)) {
+    drawing.handles.assign(outline.begin(), outline.end() - 1);
   }
   if (kind == selection_kind::kFreehand || kind == selection_kind::kColour) {
     const bool closed = outline.size() > 1 && outline.front() == outline.back();
-    drawHandle(picture, closed ? outline[outline.size() - 2] : outline.back());
+    drawing.handles.push_back(closed ? outline[outline.size() - 2] : outline.back());
   }
-  picture.restoreState();
+  return drawing;
+}
+
+std::vector<RectI> frameCoveringBoxes(const SelectionFrameDrawing& drawing) {
+  std::vector<RectI> boxes;
+  const std::vector<PointI>& outline = drawing.outline;
+  if (!outline.empty()) {
+    RectI gathered = boxAround(outline.front(), outline.front());
+    for (size_t i = 1; i < outline.size(); ++i) {
+      const RectI segment = boxAround(outline[i - 1], outline[i]);
+      const RectI joined = unite(gathered, segment);
+      if (area(joined) <= kLargestSharedBox) {
+        gathered = joined;
+      } else {
+        boxes.push_back(gathered);
+        gathered = segment;
+      }
+    }
+    boxes.push_back(gathered);
+  }
+  for (const PointI& handle : drawing.handles) boxes.push_back(boxAround(handle, handle));
+  return boxes;
 }
 
 std::vector<PointI> rectangleOutline(const ImageDocument& d) {

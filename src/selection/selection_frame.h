@@ -1,6 +1,6 @@
-// The animated selection frame. It is drawn with persistent drawing off, so
-// a refresh wipes it and the picture itself never changes; the window's
-// timer flips the phase every 200 ms.
+// The selection frame: what it shows, and the outline it is rebuilt from.
+// The frame is drawn by the view over the picture, never into it; the
+// window's timer moves its dashes a few times a second.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,27 @@
 
 namespace zefrin {
 
-// One step of the animation: the light phase draws a light grey dotted
-// outline over what is shown, the dark phase first wipes the previous frame
-// and draws it black and dashed ("Line" selections stay solid). Vertex
-// handles mark the points of a "Line" polygon and the loose end of a
-// freehand or colour outline. Only the frame's surroundings are marked for
-// repainting.
-void drawSelectionFrame(ImageDocument& document, int32_t kind, bool lightPhase);
+// What the frame of a selection shows, in picture pixels: the outline as a
+// polyline through pixel centres, and the centres of the 7 x 7 squares that
+// mark points a press can grab (the vertices of a finished or edited "Line"
+// polygon, the loose end of a freehand or colour outline).
+struct SelectionFrameDrawing {
+  std::vector<PointI> outline;
+  std::vector<PointI> handles;
+  bool operator==(const SelectionFrameDrawing&) const = default;
+};
+
+// The frame of the document's selection for the kind; empty when no frame
+// is shown (tool phase 0 or no outline).
+SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, int32_t kind);
+
+// Boxes (picture pixels, right and bottom outside) that together hold every
+// pixel the frame's lines pass through, and one box for each handle's
+// centre (the view adds the room its squares take on the screen).
+// Neighbouring short segments share a box, a long one gets its own, so
+// repainting a moving frame costs about its length and never the inside of
+// a large selection.
+std::vector<RectI> frameCoveringBoxes(const SelectionFrameDrawing& drawing);
 
 // The selection rectangle as a closed outline of five points, from the
 // start corner round to it again.

@@ -70,7 +70,6 @@ bool SelectionTool::hits(PointI p, int32_t kind) {
 }
 
 void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) {
-  (void)button;
   ImageDocument& d = document_;
   std::vector<PointI>& outline = d.selectionOutline;
   const PointI p{roundHalfEven(x), roundHalfEven(y)};
@@ -123,9 +122,12 @@ void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) 
 
   if (hits(p, kind)) {
     anchor_ = p;  // a drag moves the selection
-  } else {
-    d.hideSelectionFrame();
+    return;
   }
+  // A press outside the shown selection starts a new one, as it would with
+  // no frame shown: a drag selects afresh, a click selects the whole picture.
+  d.hideSelectionFrame();
+  press(button, x, y, kind);
 }
 
 void SelectionTool::move(double x, double y, int32_t kind) {

@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "app/picture_view.h"
 #include "app/status_bar.h"
 #include "app_fixture.h"
 
@@ -58,16 +59,14 @@ TEST_F(EditCommandsTest, SelectionFrameIsDrawnOnTheScreenOnlyAndSelectAllRemoves
   trigger("&Edit", "Se&lection");
   EXPECT_TRUE(image->frameShown());
   EXPECT_EQ(doc.toolPhase, 2);
-  int grey = 0;  // light phase: a dotted light grey top edge
-  for (int x = 10; x < 60; ++x) grey += doc.picture().screen().at(x, 10) == pixelFromColour(0xC0C0C0) ? 1 : 0;
-  EXPECT_GT(grey, 10);
-  EXPECT_LT(grey, 50);
-  image->animateFrame();  // dark phase: black dashes
-  EXPECT_EQ(doc.picture().screen().at(10, 10), pixelFromColour(0x000000));
+  EXPECT_TRUE(image->view().showsFrame());
+  EXPECT_EQ(doc.picture().screen(), before);  // drawn over the picture, not into it
+  image->animateFrame();
   EXPECT_EQ(doc.picture().persistentRaster(), before);
 
   trigger("&Edit", "S&elect all");
   EXPECT_FALSE(image->frameShown());
+  EXPECT_FALSE(image->view().showsFrame());
   EXPECT_EQ(doc.picture().screen(), before);
   EXPECT_EQ(doc.selectionWidth(), 400);
   EXPECT_EQ(doc.selectionHeight(), 300);

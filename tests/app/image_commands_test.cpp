@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <fstream>
+#include <set>
 
 #include "app/image_commands.h"
 #include "app/status_bar.h"
@@ -428,9 +429,20 @@ TEST_F(ImageCommandsTest, EffectsGalleryShowsComputedSamplesAndRunsTheChoice) {
   EXPECT_EQ(corner.red(), corner.green());
   EXPECT_EQ(corner.green(), corner.blue());
   for (int i = 0; i < kGalleryEffects; ++i) {
-    if (static_cast<GalleryEffect>(i) == GalleryEffect::Texturize) continue;
     EXPECT_FALSE(gallery->samplePicture(static_cast<GalleryEffect>(i))->pixmap().isNull()) << i;
   }
+  // Texturize shows the sample through a woven texture: on the flat dark
+  // bar the pattern repeats every 8 pixels and is not flat any more.
+  const QImage woven = gallery->samplePicture(GalleryEffect::Texturize)->pixmap().toImage();
+  const RasterImage original = EffectsGallery::originalSample();
+  ASSERT_EQ(woven.width(), original.width());
+  std::set<QRgb> barColours;
+  for (int x = 10; x < 78; ++x) {
+    EXPECT_EQ(woven.pixel(x, 55), woven.pixel(x + 8, 55)) << x;
+    barColours.insert(woven.pixel(x, 55));
+  }
+  EXPECT_GE(barColours.size(), 3u);
+  EXPECT_NE(woven.pixel(20, 55) & 0xFFFFFF, original.at(20, 55) & 0xFFFFFF);
   gallery->accept();  // nothing chosen: the gallery stays
   EXPECT_TRUE(gallery->isVisible());
   gallery->option(GalleryEffect::GrayScale)->setChecked(true);

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QTest>
+#include <cstdlib>
 
 #include "app/picture_view.h"
 #include "app/status_bar.h"
@@ -39,20 +40,99 @@ class SelectionToolsTest : public AppTest {
   PictureView* view = nullptr;
 };
 
-TEST_F(SelectionToolsTest, RectangleDragShowsAnAnimatedFrameOnTheScreenOnly) {
+// The pure black and the pure white pixels of a grab of the view.
+struct FramePixels {
+  std::vector<QPoint> black, white;
+};
+FramePixels framePixels(const QImage& grab) {
+  FramePixels found;
+  for (int y = 0; y < grab.height(); ++y) {
+    for (int x = 0; x < grab.width(); ++x) {
+      const QRgb c = grab.pixel(x, y) & 0xFFFFFF;
+      if (c == 0x000000) found.black.push_back({x, y});
+      if (c == 0xFFFFFF) found.white.push_back({x, y});
+    }
+  }
+  return found;
+}
+
+// Within a screen pixel of the edge of the widget rectangle from `a` to `b`.
+bool onEdge(QPoint p, QPointF a, QPointF b) {
+  const bool inX = p.x() >= a.x() - 1 && p.x() <= b.x() + 1;
+  const bool inY = p.y() >= a.y() - 1 && p.y() <= b.y() + 1;
+  const bool nearX = std::abs(p.x() - a.x()) <= 1 || std::abs(p.x() - b.x()) <= 1;
+  const bool nearY = std::abs(p.y() - a.y()) <= 1 || std::abs(p.y() - b.y()) <= 1;
+  return (inX && nearY) || (inY && nearX);
+}
+
+TEST_F(SelectionToolsTest, TheFrameMarchesInBlackAndWhiteOverDarkAndLightPicturesOnTheScreenOnly) {
+  for (const Pixel ground : {Pixel{0xFF202020}, Pixel{0xFFE8E8E8}}) {
+    for (const double scale : {1.0, 0.25, 4.0}) {
+      SCOPED_TRACE(::testing::Message() << std::hex << ground << " at " << scale);
+      image->hideSelectionFrame();
+      image->setViewScale(1.0);
+      doc().picture().persistentRaster().fill(ground);
+      const RasterImage before = doc().picture().persistentRaster();
+      drag({{40, 40}, {200, 150}, {360, 260}});
+      ASSERT_TRUE(image->frameShown());
+      image->setViewScale(scale);
+
+      const QImage first = view->grab().toImage();
+      const FramePixels pixels = framePixels(first);
+      EXPECT_GT(pixels.black.size(), 20u);
+      EXPECT_GT(pixels.white.size(), 20u);
+      const QPointF topLeft = view->widgetAt({40.5, 40.5}), bottomRight = view->widgetAt({360.5, 260.5});
+      for (const auto* colour : {&pixels.black, &pixels.white}) {
+        for (const QPoint& p : *colour) ASSERT_TRUE(onEdge(p, topLeft, bottomRight)) << p.x() << "," << p.y();
+      }
+      // Only the screen shows it: the picture and its screen copy are untouched.
+      EXPECT_EQ(doc().picture().persistentRaster(), before);
+      EXPECT_EQ(doc().picture().screen(), before);
+
+      image->animateFrame();  // what the timer does a few times a second
+      const QImage next = view->grab().toImage();
+      EXPECT_NE(next, first) << "the dashes move";
+      EXPECT_GT(framePixels(next).black.size(), 20u);
+    }
+  }
+  image->setViewScale(1.0);
+
+  // A freehand frame on a dark picture shows both colours too, and a hidden
+  // frame leaves the view as the picture is.
+  image->hideSelectionFrame();
+  doc().picture().persistentRaster().fill(0xFF101010);
+  window->chooseSelectorShape(3);
+  drag({{30, 30}, {90, 35}, {80, 100}, {35, 90}});
+  ASSERT_TRUE(image->frameShown());
+  FramePixels freehand = framePixels(view->grab().toImage());
+  EXPECT_GT(freehand.black.size(), 10u);
+  EXPECT_GT(freehand.white.size(), 10u);
+  image->hideSelectionFrame();
+  freehand = framePixels(view->grab().toImage());
+  EXPECT_TRUE(freehand.black.empty());
+  EXPECT_TRUE(freehand.white.empty());
+}
+
+TEST_F(SelectionToolsTest, RectangleDragShowsAFrameAndAClickOutsideSelectsTheWholePicture) {
   const RasterImage before = doc().picture().persistentRaster();
   drag({{20, 20}, {40, 30}, {60, 50}});
   EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));
   EXPECT_EQ(doc().toolPhase, 2);
   EXPECT_TRUE(image->frameShown());
-  EXPECT_EQ(doc().picture().screen().at(20, 20), pixelFromColour(0xC0C0C0));
-  EXPECT_EQ(doc().picture().persistentRaster(), before);
   EXPECT_EQ(window->settings().logicalX, 400);  // the pattern area follows only at Go
 
-  press({200, 200});  // outside: the frame goes, the selection stays
+  // A click outside is a click like any other.
+  drag({{200, 200}});
   EXPECT_FALSE(image->frameShown());
+  EXPECT_EQ(corners(), (RectI{0, 0, doc().width(), doc().height()}));
+  EXPECT_NE(window->statusPanes().statusLabel()->text().indexOf("whole picture"), -1);
   EXPECT_EQ(doc().picture().screen(), before);
-  EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));
+
+  // A drag that starts outside a shown frame selects afresh.
+  drag({{20, 20}, {60, 50}});
+  drag({{100, 100}, {150, 130}});
+  EXPECT_EQ(corners(), (RectI{100, 100, 150, 130}));
+  EXPECT_TRUE(image->frameShown());
 }
 
 TEST_F(SelectionToolsTest, SelectionsAreMadeInPicturePixelsAtAnyViewZoom) {

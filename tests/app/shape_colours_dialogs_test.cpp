@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
 #include <deque>
+#include <optional>
 
 #include "app_fixture.h"
 #include "generator/dialogs/colours_dialog.h"
@@ -71,6 +73,27 @@ TEST_F(ShapeDialogTest, ChoosingAVariantAppliesItsPresetsAndShowsItsBars) {
   EXPECT_EQ(std::make_tuple(s.shpar1, s.shpar2, s.shpar3), std::make_tuple(0, 0, 33));
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(dialog->parameterBar(1, i)->isVisible());
   EXPECT_EQ(s.shapes, 1);  // the first component is untouched
+}
+
+TEST_F(ShapeDialogTest, ParameterBarsStayPutWhicheverOfThemAVariantShows) {
+  ShapeDialog* dialog = open();
+  std::array<std::optional<QRect>, 3> places;
+  int hiddenSeen = 0;
+  for (int variant = 0; QRadioButton* option = dialog->variantOption(0, variant); ++variant) {
+    option->click();
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= 3; ++i) {
+      QScrollBar* bar = dialog->parameterBar(0, i);
+      if (!bar->isVisible()) {
+        ++hiddenSeen;
+        continue;
+      }
+      auto& place = places[static_cast<size_t>(i - 1)];
+      if (!place) place = bar->geometry();
+      EXPECT_EQ(bar->geometry(), *place) << "bar " << i << " of variant " << variant;
+    }
+  }
+  EXPECT_GT(hiddenSeen, 0);  // some variants hide a bar
 }
 
 TEST_F(ShapeDialogTest, NullButtonsAndTheTransformLabels) {

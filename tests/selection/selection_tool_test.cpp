@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "document/selection_kind.h"
 #include "selection/selection_frame.h"
 #include "generator/stored_outline.h"
@@ -44,11 +48,35 @@ TEST_F(SelectionToolTest, RectangleDraggedUpwardsIsReorderedByTheNextPressAndMov
   EXPECT_EQ(doc.selectionOutline.front(), (PointI{130, 96}));  // the start corner, moved
   EXPECT_EQ(doc.selectionWidth(), 80);
 
-  // The right and bottom edges are outside: a press there only hides the frame.
+  // The right and bottom edges are outside: a press there starts a new
+  // selection, which a click without a drag makes the whole picture.
   tool.press(MouseButton::Left, 130, 50, kRectangular);
+  EXPECT_EQ(doc.toolPhase, 1);
+  EXPECT_TRUE(tool.release(MouseButton::Left, 130, 50, kRectangular));
+  EXPECT_EQ(corners(), (RectI{0, 0, 200, 150}));
   EXPECT_EQ(doc.toolPhase, 0);
-  EXPECT_EQ(doc.tracking, 0);
-  EXPECT_EQ(corners(), (RectI{50, 36, 130, 96}));  // the selection itself stays
+}
+
+TEST_F(SelectionToolTest, APressOutsideAShownSelectionStartsANewOneOfEveryKind) {
+  for (const int32_t kind : {kRectangular, kShape, kFreehand}) {
+    SCOPED_TRACE(kind);
+    // Each drag ends at the far corner, for the rectangle kinds.
+    drag(kind, {{20, 20}, {60, 20}, {20, 60}, {60, 60}});
+    ASSERT_EQ(doc.toolPhase, 2);
+    drag(kind, {{120, 80}, {170, 80}, {120, 130}, {170, 130}});
+    EXPECT_EQ(doc.toolPhase, 2);
+    EXPECT_NEAR(doc.selectionLeft(), 120, 1);
+    EXPECT_NEAR(doc.selectionTop(), 80, 1);
+    EXPECT_NEAR(doc.selectionLeft() + doc.selectionWidth(), 170, 2);
+    EXPECT_NEAR(doc.selectionTop() + doc.selectionHeight(), 130, 2);
+  }
+  // A colour selection: a click outside takes the area under the new click.
+  doc.hideSelectionFrame();
+  doc.picture().fillRect({0, 0, 100, 150}, 0x0000FF);
+  drag(kColour, {{20, 20}});
+  ASSERT_EQ(corners(), (RectI{0, 0, 100, 150}));
+  drag(kColour, {{150, 20}});
+  EXPECT_EQ(corners(), (RectI{100, 0, 200, 150}));
 }
 
 TEST_F(SelectionToolTest, FreehandClosesItsOutlineAndStoresItRelativeToItsBox) {
@@ -128,17 +156,78 @@ TEST(StoredOutline, ScalesIntoTheSelectionRoundingHalvesToEven) {
   EXPECT_EQ(scaleStoredOutline(state, area), (std::vector<PointI>{{100, 50}, {102, 52}, {108, 53}, {110, 56}}));
 }
 
-TEST_F(SelectionToolTest, FrameRepaintStaysNearTheFrame) {
+// Whether some box holds the pixel.
+bool covered(const std::vector<RectI>& boxes, PointI p) {
+  for (const RectI& box : boxes) {
+    if (box.contains(p.x, p.y)) return true;
+  }
+  return false;
+}
+
+// Every pixel a straight segment from a to b passes through lies within
+// the box of its ends; the boxes must hold them all.
+void expectOutlineCovered(const std::vector<PointI>& outline, const std::vector<RectI>& boxes) {
+  for (size_t i = 1; i < outline.size(); ++i) {
+    const PointI a = outline[i - 1], b = outline[i];
+    const int32_t steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    for (int32_t k = 0; k <= steps; ++k) {
+      const double t = steps == 0 ? 0.0 : static_cast<double>(k) / steps;
+      const PointI p{static_cast<int32_t>(std::lround(a.x + t * (b.x - a.x))),
+                     static_cast<int32_t>(std::lround(a.y + t * (b.y - a.y)))};
+      ASSERT_TRUE(covered(boxes, p)) << p.x << "," << p.y;
+    }
+  }
+}
+
+TEST_F(SelectionToolTest, TheFrameIsItsOutlineWithHandlesWhereAPressCanGrab) {
+  EXPECT_TRUE(selectionFrameDrawing(doc, kRectangular).outline.empty());  // no selection shown
+
   drag(kRectangular, {{20, 20}, {60, 50}});
-  doc.picture().takeDirtyRect();
-  drawSelectionFrame(doc, kRectangular, false);
-  const RectI dirty = doc.picture().takeDirtyRect();
-  EXPECT_FALSE(dirty.empty());
-  EXPECT_GE(dirty.left, 16);
-  EXPECT_GE(dirty.top, 16);
-  EXPECT_LE(dirty.right, 65);
-  EXPECT_LE(dirty.bottom, 55);
-  EXPECT_EQ(doc.picture().persistentRaster().at(20, 20), 0xFFFFFFFFu);  // only the screen shows it
+  const SelectionFrameDrawing rectangle = selectionFrameDrawing(doc, kRectangular);
+  EXPECT_EQ(rectangle.outline, rectangleOutline(doc));
+  EXPECT_TRUE(rectangle.handles.empty());
+
+  drag(kFreehand, {{100, 20}, {140, 22}, {138, 70}, {102, 66}});
+  const SelectionFrameDrawing freehand = selectionFrameDrawing(doc, kFreehand);
+  EXPECT_EQ(freehand.handles, (std::vector<PointI>{{102, 66}}));  // the loose end
+
+  drag(kLine, {{10, 100}, {60, 100}});
+  drag(kLine, {{60, 100}, {40, 140}}, MouseButton::Right);
+  ASSERT_EQ(doc.toolPhase, 2);
+  const SelectionFrameDrawing polygon = selectionFrameDrawing(doc, kLine);
+  EXPECT_EQ(polygon.handles.size(), polygon.outline.size() - 1);  // every vertex, the closing one once
+
+  doc.hideSelectionFrame();
+  EXPECT_TRUE(selectionFrameDrawing(doc, kLine).outline.empty());
+}
+
+TEST(SelectionFrame, RepaintBoxesHoldTheFrameAndLeaveTheInsideOfALargeSelectionOut) {
+  SelectionFrameDrawing rectangle{{{10, 10}, {190, 10}, {190, 140}, {10, 140}, {10, 10}}, {}};
+  const std::vector<RectI> boxes = frameCoveringBoxes(rectangle);
+  expectOutlineCovered(rectangle.outline, boxes);
+  int64_t area = 0;
+  for (const RectI& box : boxes) area += int64_t{box.width()} * box.height();
+  EXPECT_LT(area, 180 * 130 / 10);
+  EXPECT_FALSE(covered(boxes, {100, 75}));
+
+  // A long freehand outline round a large area: every pixel held, in far
+  // fewer boxes than segments, and little of the inside.
+  SelectionFrameDrawing circle;
+  constexpr int32_t kPoints = 20000;
+  for (int32_t i = 0; i <= kPoints; ++i) {
+    const double angle = 2 * 3.14159265358979 * i / kPoints;
+    circle.outline.push_back({static_cast<int32_t>(std::lround(1000 + 1000 * std::cos(angle))),
+                              static_cast<int32_t>(std::lround(1000 + 1000 * std::sin(angle)))});
+  }
+  circle.handles.push_back({0, 1000});
+  const std::vector<RectI> circleBoxes = frameCoveringBoxes(circle);
+  expectOutlineCovered(circle.outline, circleBoxes);
+  EXPECT_TRUE(covered(circleBoxes, {0, 1000}));
+  EXPECT_LT(circleBoxes.size(), kPoints / 10u);
+  int64_t circleArea = 0;
+  for (const RectI& box : circleBoxes) circleArea += int64_t{box.width()} * box.height();
+  EXPECT_LT(circleArea, 2000 * 2000 / 5);
+  EXPECT_FALSE(covered(circleBoxes, {1000, 1000}));
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QSizePolicy>
 
 #include "shapes/named_colours.h"
 
 namespace zefrin {
 
 namespace {
+
+constexpr int kListLength = 7;  // characters a list shows
 
 QComboBox* list(QWidget* parent, const QString& name, const std::vector<std::string>& texts) {
   auto* box = new QComboBox(parent);
@@ -36,11 +39,9 @@ void select(QComboBox* box, int32_t position) {
 
 }  // namespace
 
-BrushRow::BrushRow(const QString& heading, const QString& namePrefix, QWidget* parent) : QWidget(parent) {
+BrushRow::BrushRow(const QString& namePrefix, QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  auto* title = new QLabel(heading, this);
-  grid->addWidget(title, 0, 0, 1, 6);
   style_ = list(this, namePrefix + "Style", brushStyleNames());
   startColour_ = colourList(this, namePrefix + "StartColour");
   endColour_ = colourList(this, namePrefix + "EndColour");
@@ -48,8 +49,25 @@ BrushRow::BrushRow(const QString& heading, const QString& namePrefix, QWidget* p
   hatch_ = list(this, namePrefix + "Hatch", hatchListTexts());
   texture_ = new QComboBox(this);
   texture_->setObjectName(namePrefix + "Texture");
+  const char* captions[] = {"Pattern Style", "Start Color", "End Color", "Gradient Style", "Hatch Style", "Texture"};
   QComboBox* boxes[] = {style_, startColour_, endColour_, gradient_, hatch_, texture_};
-  for (int column = 0; column < 6; ++column) grid->addWidget(boxes[column], 1, column);
+  for (int column = 0; column < 6; ++column) {
+    QComboBox* box = boxes[column];
+    // As wide as a few words whatever the entries (texture files come and
+    // go), so the row fits on a small screen.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(kListLength);
+    captions_[static_cast<size_t>(column)] = new QLabel(QString::fromLatin1(captions[column]), this);
+    // A list out of use keeps its room: the row never shifts under the mouse.
+    for (QWidget* part : {static_cast<QWidget*>(captions_[static_cast<size_t>(column)]), static_cast<QWidget*>(box)}) {
+      QSizePolicy policy = part->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      part->setSizePolicy(policy);
+    }
+    grid->addWidget(captions_[static_cast<size_t>(column)], 0, column);
+    grid->addWidget(box, 1, column);
+  }
+  grid->setColumnStretch(6, 1);  // the lists keep together on the left
 }
 
 void BrushRow::setTextureFiles(const std::vector<std::string>& files) {
@@ -84,11 +102,12 @@ void BrushRow::store(BrushSlot& slot, const std::string& textureFolder) const {
 int32_t BrushRow::style() const { return style_->currentIndex(); }
 
 void BrushRow::showLists(const BrushRowLists& lists) {
-  startColour_->setVisible(lists.startColour);
-  endColour_->setVisible(lists.endColour);
-  gradient_->setVisible(lists.gradient);
-  hatch_->setVisible(lists.hatch);
-  texture_->setVisible(lists.texture);
+  const bool shown[] = {true, lists.startColour, lists.endColour, lists.gradient, lists.hatch, lists.texture};
+  QComboBox* boxes[] = {style_, startColour_, endColour_, gradient_, hatch_, texture_};
+  for (size_t column = 0; column < 6; ++column) {
+    boxes[column]->setVisible(shown[column]);
+    captions_[column]->setVisible(shown[column]);
+  }
 }
 
 }  // namespace zefrin

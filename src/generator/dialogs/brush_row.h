@@ -1,9 +1,10 @@
 // One brush row of the Pattern dialog: style, start and end colour,
-// gradient style, hatch style and texture file, under a heading. The border
-// and the Complex mode's fill each have one.
+// gradient style, hatch style and texture file, each list under its own
+// caption. The border and the Complex mode's fill each have one.
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,13 @@
 #include "shapes/complex_brush.h"
 
 class QComboBox;
+class QLabel;
 
 namespace zefrin {
 
 class BrushRow final : public QWidget {
  public:
-  BrushRow(const QString& heading, const QString& namePrefix, QWidget* parent = nullptr);
+  BrushRow(const QString& namePrefix, QWidget* parent = nullptr);
 
   // Puts the texture folder's files into the texture list.
   void setTextureFiles(const std::vector<std::string>& files);
@@ -41,6 +43,7 @@ class BrushRow final : public QWidget {
   QComboBox* gradient_;
   QComboBox* hatch_;
   QComboBox* texture_;
+  std::array<QLabel*, 6> captions_{};  // over the lists, in their order
 };
 
 }  // namespace zefrin

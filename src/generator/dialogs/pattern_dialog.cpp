@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSizePolicy>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +30,18 @@ namespace {
 constexpr int32_t kLargestBox = 1000000;
 
 QColor qColour(Colour c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+int textWidth(const QLabel& label, std::string_view text) {
+  // A pixel on each side more than the text: the label's own hint may round up.
+  return label.fontMetrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) +
+         2 * label.margin() + 2;
+}
+
+void keepRoomWhenHidden(QWidget& control) {
+  QSizePolicy policy = control.sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  control.setSizePolicy(policy);
+}
 
 std::optional<Colour> askColour(QWidget* owner, Colour current) {
   const QColor chosen = QColorDialog::getColor(qColour(current), owner);
@@ -56,7 +70,9 @@ PatternDialog::PatternDialog(PatternDialogHost& host, QWidget* parent)
   setModal(false);
 
   auto* layout = new QVBoxLayout(this);
-  // As tall as what is shown: the panels take turns and the dialog follows.
+  // One size whatever is shown: the panels take turns in a stack as large as
+  // the largest, and controls out of use keep their room, so nothing moves
+  // under the mouse when the mode changes.
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(buildBorderArea());
   auto* middle = new QHBoxLayout;
@@ -66,16 +82,14 @@ PatternDialog::PatternDialog(PatternDialogHost& host, QWidget* parent)
   multiOutlinePanel_ = buildMultiOutlinePanel();
   complexPanel_ = new QWidget(this);
   auto* complexLayout = new QVBoxLayout(complexPanel_);
-  fillRow_ = new BrushRow(QStringLiteral("  Pattern Style              Start Color                 End Color  "
-                                         "                Gradient Style           Hatch Style               Texture"),
-                          QStringLiteral("fill"), complexPanel_);
+  fillRow_ = new BrushRow(QStringLiteral("fill"), complexPanel_);
   complexLayout->addWidget(fillRow_);
   complexLayout->addStretch();
   // The fill row's lists follow its style as the border row's do.
   connect(fillRow_->styleList(), &QComboBox::currentIndexChanged, this, [this] { applyLayout(); });
-  left->addWidget(automaticPanel_);
-  left->addWidget(multiOutlinePanel_);
-  left->addWidget(complexPanel_);
+  panels_ = new QStackedWidget(this);
+  for (QWidget* panel : {automaticPanel_, multiOutlinePanel_, complexPanel_}) panels_->addWidget(panel);
+  left->addWidget(panels_);
   middle->addLayout(left, 1);
 
   preview_ = new QLabel(this);
@@ -125,6 +139,10 @@ PatternDialog::PatternDialog(PatternDialogHost& host, QWidget* parent)
                 borderRow_->gradientList(), borderRow_->hatchList(), borderRow_->textureList(), fill_, lineWidth_});
   order.insert(order.end(), modes_.begin(), modes_.end());
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{sides_, borderRow_, firstLabel_, first_, secondLabel_, second_}) {
+    keepRoomWhenHidden(*control);
+  }
   connect(multilineWidth_, &QScrollBar::valueChanged, this, [this] { changed(); });
 }
 
@@ -172,9 +190,7 @@ QWidget* PatternDialog::buildBorderArea() {
   sidesGrid->addWidget(allSides_, 1, 5);
   grid->addWidget(sides_, 1, 0, 1, 6);
 
-  borderRow_ = new BrushRow(QStringLiteral("  Pattern Style              Start Color                End Color      "
-                                           "          Gradient Style             Hatch Style              Texture"),
-                            QStringLiteral("border"), area);
+  borderRow_ = new BrushRow(QStringLiteral("border"), area);
   grid->addWidget(borderRow_, 2, 0, 1, 6);
 
   connect(border_, &QCheckBox::clicked, this, [this] { applyLayout(); });
@@ -260,10 +276,22 @@ QWidget* PatternDialog::buildAutomaticPanel() {
   first_ = numberBox("parameter1", -kLargestBox, panel);
   secondLabel_ = new QLabel(QStringLiteral("Parametr2"), panel);
   second_ = numberBox("parameter2", -kLargestBox, panel);
+  // The labels change with the pattern: each is as wide as its longest text.
+  int firstWidth = 0, secondWidth = 0;
+  for (int pattern = 0; pattern < pattern_->count(); ++pattern) {
+    const PatternParameters parameters = patternParameters(pattern, 2);
+    firstWidth = std::max(firstWidth, textWidth(*firstLabel_, parameters.first.label));
+    secondWidth = std::max(secondWidth, textWidth(*secondLabel_, parameters.second.label));
+  }
+  firstLabel_->setMinimumWidth(firstWidth);
+  secondLabel_->setMinimumWidth(secondWidth);
   grid->addWidget(firstLabel_, 6, 0);
   grid->addWidget(first_, 6, 1);
   grid->addWidget(secondLabel_, 7, 0);
   grid->addWidget(second_, 7, 1);
+  // The rows stay together at the top left of the stack.
+  grid->setRowStretch(8, 1);
+  grid->setColumnStretch(2, 1);
 
   connect(pattern_, &QComboBox::currentIndexChanged, this, [this](int pattern) { patternChosen(pattern); });
   connect(densityByColours_, &QPushButton::clicked, this, [this] {
@@ -308,6 +336,8 @@ QWidget* PatternDialog::buildMultiOutlinePanel() {
   linesByColours_->setObjectName(QStringLiteral("linesByColours"));
   grid->addWidget(linesByColours_, 5, 0);
   grid->addWidget(new QLabel(QStringLiteral("Set amount of lines accordance with number of colors. "), panel), 5, 1);
+  grid->setRowStretch(6, 1);
+  grid->setColumnStretch(2, 1);
   connect(colourPanel_, &QCheckBox::clicked, this, [this] { applyLayout(); });
   connect(linesByColours_, &QPushButton::clicked, this, [this] {
     lineCount_->setInteger(host_.colours().size());
@@ -419,9 +449,9 @@ void PatternDialog::applyLayout() {
 
   for (QRadioButton* button : modes_) button->setEnabled(layout.modesEnabled);
   lineWidth_->setEnabled(layout.lineWidthEnabled);
-  automaticPanel_->setVisible(layout.panel == PatternPanel::AutomaticManual);
-  multiOutlinePanel_->setVisible(layout.panel == PatternPanel::MultiOutline);
-  complexPanel_->setVisible(layout.panel == PatternPanel::Complex);
+  panels_->setCurrentWidget(layout.panel == PatternPanel::MultiOutline ? multiOutlinePanel_
+                            : layout.panel == PatternPanel::Complex    ? complexPanel_
+                                                                       : automaticPanel_);
   for (QWidget* panel : {automaticPanel_, multiOutlinePanel_, complexPanel_}) panel->setEnabled(layout.panelEnabled);
   for (QWidget* control :
        std::initializer_list<QWidget*>{pattern_, patternLabel_, penStyle_, penStyleLabel_, first_, firstLabel_, second_,

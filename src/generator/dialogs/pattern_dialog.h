@@ -29,6 +29,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QStackedWidget;
 class QTimer;
 
 namespace zefrin {
@@ -110,6 +111,7 @@ class PatternDialog final : public QDialog {
   std::array<QRadioButton*, 4> modes_{};
   NumberBox* lineWidth_ = nullptr;
 
+  QStackedWidget* panels_ = nullptr;  // one of the three panels below at a time
   QWidget* automaticPanel_ = nullptr;
   QComboBox* pattern_ = nullptr;
   QLabel* patternLabel_ = nullptr;

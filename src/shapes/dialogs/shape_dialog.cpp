@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 #include <cstdlib>
 
@@ -212,6 +213,11 @@ QWidget* ShapeDialog::buildComponent(int32_t component, const QString& title) {
     bar->setObjectName(QStringLiteral("param%1_%2").arg(component).arg(i + 1));
     bar->setAccessibleName(QStringLiteral("Parameter %1").arg(i + 1));
     connect(bar, &QScrollBar::valueChanged, this, [this, component, i](int value) { barMoved(component, i, value); });
+    // A variant without this parameter hides the bar but keeps its room:
+    // the other bars stay where the mouse expects them.
+    QSizePolicy policy = bar->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(policy);
     c.bars[static_cast<size_t>(i)] = bar;
     bars->addWidget(bar);
   }
