@@ -183,9 +183,10 @@ void RunLoop::drawSmoothPolyline(Picture& picture, int32_t penWidth) {
     if (point.colour < 0) {
       penDown = false;
     } else {
-      picture.persistentRasterChanged(drawSmoothPolylineSegment(picture.persistentRaster(), {point.x, point.y},
-                                                                {next.x, next.y}, pixelFromColour(point.colour),
-                                                                penWidth, !penDown));
+      picture.changePersistentRaster([&](RasterImage& raster) {
+        return drawSmoothPolylineSegment(raster, {point.x, point.y}, {next.x, next.y}, pixelFromColour(point.colour),
+                                         penWidth, !penDown);
+      });
       penDown = true;
     }
     if (settings.segpause > 0) pause(settings.segpause);

@@ -249,9 +249,9 @@ void FillTool::press(ToolContext& context, MouseButton, PointI p) {
   useSolidPen(picture, 1, context.colours.paintColour);
   const Colour target = picture.getPixel(p.x, p.y);
   if (target == kInvalidColour || target == context.colours.paintColour) return;
-  const RectI changed =
-      floodFill(picture.persistentRaster(), p, pixelFromColour(context.colours.paintColour), context.letEventsRun);
-  picture.persistentRasterChanged(changed);
+  picture.changePersistentRaster([&](RasterImage& raster) {
+    return floodFill(raster, p, pixelFromColour(context.colours.paintColour), context.letEventsRun);
+  });
 }
 
 }  // namespace zefrin

@@ -68,17 +68,18 @@ void pasteWithTransparentColour(ImageDocument& document, const RasterImage& past
   Picture& picture = document.picture();
   const int32_t left = document.selectionLeft(), top = document.selectionTop();
   const Pixel see = pixelFromColour(transparent);
-  RasterImage& raster = picture.persistentRaster();
-  for (int32_t i = 0; i < pasted.height(); ++i) {
-    const int32_t y = top + i;
-    if (y < 0 || y >= raster.height()) continue;
-    const Pixel* in = pasted.row(i);
-    Pixel* out = raster.row(y);
-    for (int32_t j = std::max(0, -left); j < std::min(pasted.width(), raster.width() - left); ++j) {
-      if ((in[j] | 0xFF000000u) != see) out[left + j] = in[j] | 0xFF000000u;
+  picture.changePersistentRaster([&](RasterImage& raster) {
+    for (int32_t i = 0; i < pasted.height(); ++i) {
+      const int32_t y = top + i;
+      if (y < 0 || y >= raster.height()) continue;
+      const Pixel* in = pasted.row(i);
+      Pixel* out = raster.row(y);
+      for (int32_t j = std::max(0, -left); j < std::min(pasted.width(), raster.width() - left); ++j) {
+        if ((in[j] | 0xFF000000u) != see) out[left + j] = in[j] | 0xFF000000u;
+      }
     }
-  }
-  picture.persistentRasterChanged(RectI{left, top, left + pasted.width(), top + pasted.height()});
+    return RectI{left, top, left + pasted.width(), top + pasted.height()};
+  });
   picture.commit();
 }
 
@@ -94,17 +95,18 @@ bool pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t ki
     const std::vector<PointI> outline =
         kind == selection_kind::kRectangular ? std::vector<PointI>{} : shapedOutline(document, state, kind);
     const Region inside = outline.size() >= 3 ? Region::polygon(outline) : Region::rectangle(rect);
-    RasterImage& raster = picture.persistentRaster();
-    const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, raster.height());
-    for (int32_t y = top; y < bottom; ++y) {
-      for (const Region::Run& run : inside.runsOnRow(y)) {
-        const int32_t from = std::max({run.start, rect.left, 0});
-        const int32_t to = std::min({run.end, rect.right, raster.width()});
-        const Pixel* in = stretched.row(y - rect.top);
-        for (int32_t x = from; x < to; ++x) raster.row(y)[x] = in[x - rect.left] | 0xFF000000u;
+    picture.changePersistentRaster([&](RasterImage& raster) {
+      const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, raster.height());
+      for (int32_t y = top; y < bottom; ++y) {
+        for (const Region::Run& run : inside.runsOnRow(y)) {
+          const int32_t from = std::max({run.start, rect.left, 0});
+          const int32_t to = std::min({run.end, rect.right, raster.width()});
+          const Pixel* in = stretched.row(y - rect.top);
+          for (int32_t x = from; x < to; ++x) raster.row(y)[x] = in[x - rect.left] | 0xFF000000u;
+        }
       }
-    }
-    picture.persistentRasterChanged(rect);
+      return rect;
+    });
   }
   picture.commit();
   return fits;

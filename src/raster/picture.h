@@ -23,6 +23,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/colour.h"
@@ -89,6 +90,16 @@ class Picture {
     ++persistentVersion_;
     notePersistentChange(persistent_.bounds());
     return persistent_;
+  }
+  // Writes into the persistent raster through write(raster), which returns
+  // the box of what it changed. Only that box counts as changed (the writable
+  // accessor above counts the whole picture), so undo compares there alone.
+  template <typename Write>
+  RectI changePersistentRaster(Write&& write) {
+    ++persistentVersion_;
+    const RectI changed = std::forward<Write>(write)(persistent_);
+    persistentRasterChanged(changed);
+    return changed;
   }
   // What a view shows.
   const RasterImage& screen() const { return screen_ ? *screen_ : persistent_; }
@@ -173,8 +184,8 @@ class Picture {
   std::vector<RectI> spareStale_;           // where it still shows transient drawing
   uint64_t persistentVersion_ = 0;          // counts possible changes of persistent_
   uint64_t spareVersion_ = 0;               // persistentVersion_ when it was set aside
-  RectI changedArea_{};      // see changedArea()
-  uint64_t changeCount_ = 0;  // see changeCount()
+  RectI changedArea_{};                     // see changedArea()
+  uint64_t changeCount_ = 0;                // see changeCount()
   std::optional<RasterImage> base_;
   DrawingState state_;
   std::vector<DrawingState> savedStates_;

@@ -28,31 +28,32 @@ void stretchIntoSelection(ImageDocument& document, const Region& shape, const Ra
   const RectI box{area.left, area.top, area.left + area.width, area.top + area.height};
 
   Picture& picture = document.picture();
-  RasterImage& raster = picture.persistentRaster();
-  const int32_t top = std::max(box.top, 0);
-  const int32_t bottom = std::min(box.bottom, raster.height());
-  const int32_t left = std::max(box.left, 0);
-  const int32_t right = std::min(box.right, raster.width());
-  RectI changed{};
-  for (int32_t y = top; y < bottom; ++y) {
-    // Nearest pixel: picture line y shows image line (y - top) * h / height.
-    const int64_t imageY = int64_t{y - box.top} * image.height() / area.height;
-    const Pixel* imageRow = image.row(static_cast<int32_t>(imageY));
-    Pixel* out = raster.row(y);
-    for (const Region::Run& run : shape.runsOnRow(y)) {
-      const int32_t from = std::max(run.start, left);
-      const int32_t to = std::min(run.end, right);
-      for (int32_t x = from; x < to; ++x) {
-        out[x] = imageRow[int64_t{x - box.left} * image.width() / area.width];
-      }
-      if (from < to) {
-        changed = changed.empty() ? RectI{from, y, to, y + 1}
-                                  : RectI{std::min(changed.left, from), std::min(changed.top, y),
-                                          std::max(changed.right, to), std::max(changed.bottom, y + 1)};
+  picture.changePersistentRaster([&](RasterImage& raster) {
+    const int32_t top = std::max(box.top, 0);
+    const int32_t bottom = std::min(box.bottom, raster.height());
+    const int32_t left = std::max(box.left, 0);
+    const int32_t right = std::min(box.right, raster.width());
+    RectI changed{};
+    for (int32_t y = top; y < bottom; ++y) {
+      // Nearest pixel: picture line y shows image line (y - top) * h / height.
+      const int64_t imageY = int64_t{y - box.top} * image.height() / area.height;
+      const Pixel* imageRow = image.row(static_cast<int32_t>(imageY));
+      Pixel* out = raster.row(y);
+      for (const Region::Run& run : shape.runsOnRow(y)) {
+        const int32_t from = std::max(run.start, left);
+        const int32_t to = std::min(run.end, right);
+        for (int32_t x = from; x < to; ++x) {
+          out[x] = imageRow[int64_t{x - box.left} * image.width() / area.width];
+        }
+        if (from < to) {
+          changed = changed.empty() ? RectI{from, y, to, y + 1}
+                                    : RectI{std::min(changed.left, from), std::min(changed.top, y),
+                                            std::max(changed.right, to), std::max(changed.bottom, y + 1)};
+        }
       }
     }
-  }
-  if (!changed.empty()) picture.persistentRasterChanged(changed);
+    return changed;
+  });
   picture.commit();
 }
 

@@ -140,6 +140,8 @@ class FillToolTest : public PaintToolFixture {};
 TEST_F(FillToolTest, FillsBothOnePixelArmsOfAU) {
   paint({"bbbbbbb.....", "b.bbb.b.....", "b.bbb.b.....", "b.....b.....", "bbbbbbb....."});
   press(PaintToolKind::Fill, {1.4, 1});
+  // The undo step compares only round the fill (its box counts the rows searched above and below).
+  EXPECT_EQ(doc.picture().changedArea(), (RectI{1, 0, 6, 5}));
   EXPECT_EQ(persistentArt(), rows({"bbbbbbb.....", "b#bbb#b.....", "b#bbb#b.....", "b#####b.....", "bbbbbbb.....",
                                    "............", "............", "............"}));
   press(PaintToolKind::Fill, {8, 6});  // the outside, round the walls

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "document/selection_kind.h"
 #include "raster/region.h"
 #include "selection/shape_outline.h"
@@ -89,9 +91,11 @@ TEST_F(PictureClipboardTest, TransparentPasteChangesOnlyTheOpaquePixels) {
   RasterImage pasted(3, 3, pixelFromColour(kWhite));
   pasted.set(1, 1, pixelFromColour(0x123456));
   document.setSelection(20, 10, 40, 30);
-  const RasterImage before = document.picture().persistentRaster();
+  const RasterImage before = std::as_const(document.picture()).persistentRaster();
+  document.picture().forgetChangedArea();
   pasteWithTransparentColour(document, pasted, kWhite);
   EXPECT_EQ(pixelsChanged(before), 1);
+  EXPECT_EQ(document.picture().changedArea(), (RectI{20, 10, 23, 13}));  // undo compares there, not everywhere
   EXPECT_EQ(document.picture().getPixel(21, 11), Colour{0x123456});
   // Beyond the picture's edge nothing is written and nothing breaks.
   document.setSelection(59, 39, 60, 40);
@@ -133,8 +137,10 @@ TEST_F(PictureClipboardTest, FixedAndFreeSizes) {
 TEST_F(PictureClipboardTest, ShapedPasteChangesOnlyPixelsInsideTheOutline) {
   document.setSelection(5, 5, 45, 35);
   const Region inside = Region::polygon(buildShapeOutline(state, selection_kind::kShape, 40, 30, 5, 5, 40));
-  const RasterImage before = document.picture().persistentRaster();
+  const RasterImage before = std::as_const(document.picture()).persistentRaster();
+  document.picture().forgetChangedArea();
   pasteIntoShape(document, state, selection_kind::kShape, RasterImage(4, 3, pixelFromColour(0xABCDEF)));
+  EXPECT_EQ(document.picture().changedArea(), (RectI{5, 5, 45, 35}));
   int32_t changedInside = 0;
   for (int32_t y = 0; y < document.height(); ++y)
     for (int32_t x = 0; x < document.width(); ++x) {

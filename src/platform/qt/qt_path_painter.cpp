@@ -93,8 +93,7 @@ bool paintsNothing(const Paint& paint) {
   return gradient && gradient->image.empty();
 }
 
-QImage wrap(Picture& picture) {
-  RasterImage& raster = picture.persistentRaster();
+QImage wrap(RasterImage& raster) {
   return QImage(reinterpret_cast<uchar*>(raster.data()), raster.width(), raster.height(),
                 static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32);
 }
@@ -114,21 +113,22 @@ RectI changedArea(const QPainterPath& path, double margin, const Picture& pictur
 void QtPathPainter::fill(Picture& picture, const PaintPath& path, const Paint& paint) {
   if (picture.width() <= 0 || picture.height() <= 0 || paintsNothing(paint)) return;
   const QPainterPath qtPath = toQt(path);
-  QImage image = wrap(picture);
-  {
+  picture.changePersistentRaster([&](RasterImage& raster) {
+    QImage image = wrap(raster);
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
     painter.setBrush(toBrush(paint));
     painter.drawPath(qtPath);
-  }
-  picture.persistentRasterChanged(changedArea(qtPath, 1, picture));
+    painter.end();  // every pixel is written before the change is noted
+    return changedArea(qtPath, 1, picture);
+  });
 }
 
 void QtPathPainter::stroke(Picture& picture, const PaintPath& path, const Paint& paint, double width) {
   if (picture.width() <= 0 || picture.height() <= 0 || paintsNothing(paint)) return;
   const QPainterPath qtPath = toQt(path);
-  QImage image = wrap(picture);
-  {
+  picture.changePersistentRaster([&](RasterImage& raster) {
+    QImage image = wrap(raster);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // A path gradient shows only inside the outline it was made for.
@@ -138,8 +138,9 @@ void QtPathPainter::stroke(Picture& picture, const PaintPath& path, const Paint&
     painter.setPen(QPen(toBrush(paint), std::max(width, 0.0), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(qtPath);
-  }
-  picture.persistentRasterChanged(changedArea(qtPath, width / 2 + 2, picture));
+    painter.end();  // every pixel is written before the change is noted
+    return changedArea(qtPath, width / 2 + 2, picture);
+  });
 }
 
 }  // namespace zefrin
