@@ -1,7 +1,5 @@
 #include "platform/qt/png_encoder.h"
 
-#include "raster/huge_page_allocator.h"
-
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -137,6 +135,25 @@ void compressBand(const RasterImage& image, Band& band) noexcept {
   }
 }
 
+// The check inflates this much at a time: small enough to stay in the
+// cache while its CRC is taken.
+constexpr size_t kCheckSlice = size_t{1} << 18;
+
+// A zlib inflater (header and Adler-32 checked) that ends itself.
+struct StreamInflater {
+  StreamInflater() { ok_ = inflateInit(&stream) == Z_OK; }
+  ~StreamInflater() {
+    if (ok_) inflateEnd(&stream);
+  }
+  StreamInflater(const StreamInflater&) = delete;
+  StreamInflater& operator=(const StreamInflater&) = delete;
+  bool ok() const { return ok_; }
+  z_stream stream{};
+
+ private:
+  bool ok_ = false;
+};
+
 void putBigEndian(std::vector<char>& out, uint32_t value) {
   out.push_back(static_cast<char>(value >> 24));
   out.push_back(static_cast<char>(value >> 16));
@@ -155,6 +172,32 @@ void putChunk(std::vector<char>& out, const char* type, const unsigned char* dat
   if (size > 0) out.insert(out.end(), data, data + size);
   const auto* crcFrom = reinterpret_cast<const unsigned char*>(out.data() + start);
   putBigEndian(out, libdeflate_crc32(0, crcFrom, size + 4));
+}
+
+// The pieces, joined, as IDAT chunks of at most kMaxChunkData bytes.
+void putDataChunks(std::vector<char>& out, std::span<const std::span<const unsigned char>> pieces, size_t total) {
+  size_t piece = 0;
+  size_t inPiece = 0;
+  for (size_t at = 0; at < total;) {
+    const size_t size = std::min(kMaxChunkData, total - at);
+    putBigEndian(out, static_cast<uint32_t>(size));
+    const size_t start = out.size();
+    out.insert(out.end(), {'I', 'D', 'A', 'T'});
+    for (size_t left = size; left > 0;) {
+      while (inPiece == pieces[piece].size()) {
+        ++piece;
+        inPiece = 0;
+      }
+      const size_t part = std::min(left, pieces[piece].size() - inPiece);
+      const auto* from = reinterpret_cast<const char*>(pieces[piece].data() + inPiece);
+      out.insert(out.end(), from, from + part);
+      inPiece += part;
+      left -= part;
+    }
+    const auto* crcFrom = reinterpret_cast<const unsigned char*>(out.data() + start);
+    putBigEndian(out, libdeflate_crc32(0, crcFrom, size + 4));
+    at += size;
+  }
 }
 
 int bandCountFor(int32_t height, int requested) {
@@ -225,15 +268,18 @@ std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, Png
   }
 
   // The zlib stream: its header (deflate, 32 KB window, default level), the
-  // bands, and the Adler-32 of everything they hold.
-  std::vector<unsigned char> stream;
-  stream.reserve(2 + deflatedSize + 4);
-  stream.push_back(0x78);
-  stream.push_back(0x9C);
-  for (const Band& band : parts) stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
-  for (int shift = 24; shift >= 0; shift -= 8) stream.push_back(static_cast<unsigned char>(adler >> shift));
+  // bands, and the Adler-32 of everything they hold; cut into IDAT chunks
+  // as it is copied into the file, not joined first.
+  const std::array<unsigned char, 2> streamHeader = {0x78, 0x9C};
+  std::array<unsigned char, 4> streamEnd{};
+  for (int i = 0; i < 4; ++i) streamEnd[i] = static_cast<unsigned char>(adler >> (24 - 8 * i));
+  std::vector<std::span<const unsigned char>> pieces;
+  pieces.emplace_back(streamHeader);
+  for (const Band& band : parts) pieces.emplace_back(band.deflated);
+  pieces.emplace_back(streamEnd);
+  const size_t streamSize = 2 + deflatedSize + 4;
 
-  bytes.reserve(kSignature.size() + 25 + stream.size() + 12 * (stream.size() / kMaxChunkData + 1) + 12);
+  bytes.reserve(kSignature.size() + 25 + 21 + streamSize + 12 * (streamSize / kMaxChunkData + 1) + 12 + 4096);
   bytes.insert(bytes.end(), kSignature.begin(), kSignature.end());
   std::array<unsigned char, 13> header{};
   const auto width = static_cast<uint32_t>(image.width());
@@ -252,9 +298,7 @@ std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, Png
   for (const PngText& text : texts) {
     if (std::string failure = putText(bytes, text); !failure.empty()) return failure;
   }
-  for (size_t at = 0; at < stream.size(); at += kMaxChunkData) {
-    putChunk(bytes, "IDAT", stream.data() + at, std::min(kMaxChunkData, stream.size() - at));
-  }
+  putDataChunks(bytes, pieces, streamSize);
   putChunk(bytes, "IEND", nullptr, 0);
 
   record.width = image.width();
@@ -270,7 +314,7 @@ std::string checkOwnPng(std::span<const char> bytes, const PngDataRecord& record
   if (size < kSignature.size() || std::memcmp(data, kSignature.data(), kSignature.size()) != 0) {
     return "the PNG signature is missing";
   }
-  std::vector<unsigned char> stream;
+  std::vector<std::span<const unsigned char>> dataPieces;
   bool headerSeen = false;
   bool dataSeen = false;
   bool dataEnded = false;
@@ -295,7 +339,7 @@ std::string checkOwnPng(std::span<const char> bytes, const PngDataRecord& record
     } else if (std::memcmp(type, "IDAT", 4) == 0) {
       if (!headerSeen || dataEnded) return "the data chunks are not together";
       dataSeen = true;
-      stream.insert(stream.end(), body, body + length);
+      dataPieces.emplace_back(body, length);
     } else {
       if (!headerSeen) return "the header chunk is misplaced";
       if (dataSeen) dataEnded = true;
@@ -308,31 +352,49 @@ std::string checkOwnPng(std::span<const char> bytes, const PngDataRecord& record
     return "the record does not fit the picture";
   }
 
-  // Picture-sized, so in huge pages: filling small ones would cost more
-  // page faults than the inflating itself.
-  struct Release {
-    void operator()(unsigned char* memory) const noexcept { freePictureMemory(memory); }
-  };
-  std::unique_ptr<unsigned char[], Release> pixels;
+  // Inflated a slice at a time: the check holds a slice, never a second
+  // copy of the picture.
+  StreamInflater inflater;
+  if (!inflater.ok()) return "there is not enough memory to check the file";
+  std::vector<unsigned char> slice;
   try {
-    pixels.reset(static_cast<unsigned char*>(allocatePictureMemory(static_cast<size_t>(record.dataLength))));
+    slice.resize(kCheckSlice);
   } catch (const std::bad_alloc&) {
     return "there is not enough memory to check the file";
   }
-  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-  if (inflater == nullptr) return "there is not enough memory to check the file";
-  size_t consumed = 0;
-  size_t produced = 0;
-  // The Adler-32 at the stream's end is checked here too.
-  const libdeflate_result result =
-      libdeflate_zlib_decompress_ex(inflater, stream.data(), stream.size(), pixels.get(),
-                                    static_cast<size_t>(record.dataLength), &consumed, &produced);
-  libdeflate_free_decompressor(inflater);
-  if (result == LIBDEFLATE_INSUFFICIENT_SPACE) return "the pixel data is longer than the picture";
-  if (result != LIBDEFLATE_SUCCESS) return "the pixel data is damaged";
-  if (consumed != stream.size()) return "there are bytes after the pixel data";
+  z_stream& z = inflater.stream;
+  uint64_t produced = 0;
+  uint32_t crc = 0;
+  bool ended = false;
+  for (const std::span<const unsigned char> piece : dataPieces) {
+    if (piece.empty()) continue;
+    if (ended) return "there are bytes after the pixel data";
+    z.next_in = const_cast<unsigned char*>(piece.data());
+    z.avail_in = static_cast<uInt>(piece.size());
+    // Until this piece is used up and nothing more is waiting to come out.
+    do {
+      z.next_out = slice.data();
+      z.avail_out = static_cast<uInt>(slice.size());
+      const int status = inflate(&z, Z_NO_FLUSH);
+      const size_t got = slice.size() - z.avail_out;
+      if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && got == 0)) {
+        return "the pixel data is damaged";
+      }
+      if (got > record.dataLength - produced) return "the pixel data is longer than the picture";
+      produced += got;
+      crc = libdeflate_crc32(crc, slice.data(), got);
+      if (status == Z_STREAM_END) {
+        ended = true;
+        break;
+      }
+      if (status == Z_BUF_ERROR) break;
+    } while (z.avail_in > 0 || z.avail_out == 0);
+    // The stream's end (with its Adler-32) is checked by the inflater.
+    if (ended && z.avail_in > 0) return "there are bytes after the pixel data";
+  }
+  if (!ended) return "the pixel data is damaged";
   if (produced != record.dataLength) return "the pixel data is shorter than the picture";
-  if (libdeflate_crc32(0, pixels.get(), produced) != record.dataCrc) return "the pixel data differs from the picture";
+  if (crc != record.dataCrc) return "the pixel data differs from the picture";
   return {};
 }
 
