@@ -129,6 +129,9 @@ std::optional<RasterImage> readPngDirectly(int descriptor, const MemoryBudget& b
       putRgbRow(row.data(), image.row(y), header.width);
     }
   }
+  // The rest of the pixel data's chunks, their CRCs and the stream's
+  // checksum, up to the end chunk.
+  if (spng_decode_chunks(png) != 0) return std::nullopt;
   return image;
 }
 
