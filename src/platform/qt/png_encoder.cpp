@@ -24,6 +24,10 @@ constexpr int32_t kRowsPerFeed = 16;
 // Fewer rows than this per band, and splitting costs more than it gains.
 constexpr int32_t kMinRowsPerBand = 128;
 constexpr int kMaxBands = 4;
+// The compressor starts afresh after about this many filtered bytes (a full
+// flush): it costs next to nothing in size, and lets the check inflate the
+// segments apart.
+constexpr uint64_t kSegmentBytes = uint64_t{1} << 20;
 // The data stream goes into IDAT chunks of at most this many bytes.
 constexpr size_t kMaxChunkData = size_t{1} << 20;
 
@@ -62,6 +66,7 @@ struct Band {
   int32_t endRow = 0;
   bool last = false;
   std::vector<unsigned char> deflated;
+  std::vector<PngSegment> segments;
   uint32_t adler = 1;
   uint32_t crc = 0;
   uint64_t length = 0;
@@ -113,6 +118,8 @@ void compressBand(const RasterImage& image, Band& band) noexcept {
     // Very wide rows go to the compressor fewer at a time.
     const auto rowsPerFeed = static_cast<int32_t>(std::clamp<size_t>((size_t{1} << 26) / rowLength, 1, kRowsPerFeed));
     std::vector<unsigned char> filtered(rowLength * static_cast<size_t>(rowsPerFeed));
+    size_t segmentStart = 0;
+    uint64_t segmentLength = 0;
     for (int32_t y = band.firstRow; y < band.endRow; y += rowsPerFeed) {
       const int32_t rows = std::min(rowsPerFeed, band.endRow - y);
       for (int32_t i = 0; i < rows; ++i) {
@@ -123,11 +130,18 @@ void compressBand(const RasterImage& image, Band& band) noexcept {
       band.adler = libdeflate_adler32(band.adler, filtered.data(), size);
       band.crc = libdeflate_crc32(band.crc, filtered.data(), size);
       band.length += size;
+      segmentLength += size;
       const bool end = y + rows == band.endRow;
-      const int flush = !end ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
+      const bool segmentEnd = end || segmentLength >= kSegmentBytes;
+      const int flush = end ? (band.last ? Z_FINISH : Z_SYNC_FLUSH) : segmentEnd ? Z_FULL_FLUSH : Z_NO_FLUSH;
       if (!deflater.feed(filtered.data(), size, flush, band.deflated)) {
         band.error = "the compressor failed";
         return;
+      }
+      if (segmentEnd) {
+        band.segments.push_back({band.deflated.size() - segmentStart, segmentLength});
+        segmentStart = band.deflated.size();
+        segmentLength = 0;
       }
     }
   } catch (const std::bad_alloc&) {
@@ -204,6 +218,207 @@ int bandCountFor(int32_t height, int requested) {
   int bands = requested;
   if (bands <= 0) bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned{kMaxBands}));
   return std::clamp(height / kMinRowsPerBand, 1, bands);
+}
+
+// Inflates the data stream from end to end, a slice at a time: the check
+// holds a slice, never a second copy of the picture.
+std::string checkWholeStream(std::span<const std::span<const unsigned char>> dataPieces, const PngDataRecord& record) {
+  StreamInflater inflater;
+  if (!inflater.ok()) return "there is not enough memory to check the file";
+  std::vector<unsigned char> slice;
+  try {
+    slice.resize(kCheckSlice);
+  } catch (const std::bad_alloc&) {
+    return "there is not enough memory to check the file";
+  }
+  z_stream& z = inflater.stream;
+  uint64_t produced = 0;
+  uint32_t crc = 0;
+  bool ended = false;
+  for (const std::span<const unsigned char> piece : dataPieces) {
+    if (piece.empty()) continue;
+    if (ended) return "there are bytes after the pixel data";
+    z.next_in = const_cast<unsigned char*>(piece.data());
+    z.avail_in = static_cast<uInt>(piece.size());
+    // Until this piece is used up and nothing more is waiting to come out.
+    do {
+      z.next_out = slice.data();
+      z.avail_out = static_cast<uInt>(slice.size());
+      const int status = inflate(&z, Z_NO_FLUSH);
+      const size_t got = slice.size() - z.avail_out;
+      if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && got == 0)) {
+        return "the pixel data is damaged";
+      }
+      if (got > record.dataLength - produced) return "the pixel data is longer than the picture";
+      produced += got;
+      crc = libdeflate_crc32(crc, slice.data(), got);
+      if (status == Z_STREAM_END) {
+        ended = true;
+        break;
+      }
+      if (status == Z_BUF_ERROR) break;
+    } while (z.avail_in > 0 || z.avail_out == 0);
+    // The stream's end (with its Adler-32) is checked by the inflater.
+    if (ended && z.avail_in > 0) return "there are bytes after the pixel data";
+  }
+  if (!ended) return "the pixel data is damaged";
+  if (produced != record.dataLength) return "the pixel data is shorter than the picture";
+  if (crc != record.dataCrc) return "the pixel data differs from the picture";
+  return {};
+}
+
+uint64_t streamSizeOf(std::span<const std::span<const unsigned char>> pieces) {
+  uint64_t size = 0;
+  for (const auto& piece : pieces) size += piece.size();
+  return size;
+}
+
+// Whether the record's segments, with the stream's header and checksum,
+// cover the stream and the picture's data exactly.
+bool segmentsFit(const PngDataRecord& record, std::span<const std::span<const unsigned char>> pieces) {
+  if (record.segments.empty()) return false;
+  uint64_t deflated = 0;
+  uint64_t length = 0;
+  for (const PngSegment& segment : record.segments) {
+    if (segment.dataLength == 0 || segment.dataLength > (uint64_t{1} << 30)) return false;
+    deflated += segment.deflatedSize;
+    length += segment.dataLength;
+  }
+  return deflated + 6 == streamSizeOf(pieces) && length == record.dataLength;
+}
+
+// The data pieces joined, read from any offset.
+class JoinedPieces {
+ public:
+  explicit JoinedPieces(std::span<const std::span<const unsigned char>> pieces) : pieces_(pieces) {
+    uint64_t at = 0;
+    for (const auto& piece : pieces_) {
+      starts_.push_back(at);
+      at += piece.size();
+    }
+  }
+
+  void copy(uint64_t from, size_t count, unsigned char* into) const {
+    size_t piece = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), from) - starts_.begin()) - 1;
+    auto inPiece = static_cast<size_t>(from - starts_[piece]);
+    while (count > 0) {
+      const size_t part = std::min(count, pieces_[piece].size() - inPiece);
+      std::memcpy(into, pieces_[piece].data() + inPiece, part);
+      into += part;
+      count -= part;
+      ++piece;
+      inPiece = 0;
+    }
+  }
+
+ private:
+  std::span<const std::span<const unsigned char>> pieces_;
+  std::vector<uint64_t> starts_;
+};
+
+struct SegmentOutcome {
+  std::string error;
+  uint32_t crc = 0;
+  uint32_t adler = 1;
+};
+
+// Inflates every `step`-th segment from `first` on, each on its own: a
+// segment but the last ends on a byte boundary without ending the stream, so
+// a final empty block (fixed codes, just its end code: the bits 1, 1 0,
+// 0000000) is put after it.
+void inflateSegments(const JoinedPieces& stream, const PngDataRecord& record, std::span<const uint64_t> offsets,
+                     size_t first, size_t step, std::span<SegmentOutcome> outcomes) noexcept {
+  const size_t count = record.segments.size();
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  if (inflater == nullptr) {
+    for (size_t i = first; i < count; i += step) outcomes[i].error = "there is not enough memory to check the file";
+    return;
+  }
+  try {
+    std::vector<unsigned char> input;
+    std::vector<unsigned char> output;
+    for (size_t i = first; i < count; i += step) {
+      const PngSegment& segment = record.segments[i];
+      const bool last = i + 1 == count;
+      input.resize(static_cast<size_t>(segment.deflatedSize) + (last ? 0 : 2));
+      stream.copy(offsets[i], static_cast<size_t>(segment.deflatedSize), input.data());
+      if (!last) {
+        input[input.size() - 2] = 0x03;
+        input[input.size() - 1] = 0x00;
+      }
+      if (output.size() < segment.dataLength) output.resize(static_cast<size_t>(segment.dataLength));
+      size_t consumed = 0;
+      size_t produced = 0;
+      const libdeflate_result result =
+          libdeflate_deflate_decompress_ex(inflater, input.data(), input.size(), output.data(),
+                                           static_cast<size_t>(segment.dataLength), &consumed, &produced);
+      SegmentOutcome& outcome = outcomes[i];
+      if (result == LIBDEFLATE_INSUFFICIENT_SPACE) {
+        outcome.error = "the pixel data is longer than the picture";
+      } else if (result != LIBDEFLATE_SUCCESS || consumed != input.size()) {
+        outcome.error = "the pixel data is damaged";
+      } else if (produced != segment.dataLength) {
+        outcome.error = "the pixel data is shorter than the picture";
+      } else {
+        outcome.crc = libdeflate_crc32(0, output.data(), produced);
+        outcome.adler = libdeflate_adler32(1, output.data(), produced);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    for (size_t i = first; i < count; i += step) {
+      if (outcomes[i].error.empty()) outcomes[i].error = "there is not enough memory to check the file";
+    }
+  }
+  libdeflate_free_decompressor(inflater);
+}
+
+std::string checkSegments(std::span<const std::span<const unsigned char>> dataPieces, const PngDataRecord& record) {
+  const JoinedPieces stream(dataPieces);
+  const uint64_t streamSize = streamSizeOf(dataPieces);
+  std::array<unsigned char, 2> header{};
+  stream.copy(0, 2, header.data());
+  // Deflate with a window of at most 32 KB, no preset dictionary, and the
+  // header's own check.
+  if ((header[0] & 0x0F) != 8 || (header[0] >> 4) > 7 || (header[1] & 0x20) != 0 ||
+      (header[0] * 256 + header[1]) % 31 != 0) {
+    return "the pixel data is damaged";
+  }
+  std::array<unsigned char, 4> trailer{};
+  stream.copy(streamSize - 4, 4, trailer.data());
+
+  const size_t count = record.segments.size();
+  std::vector<uint64_t> offsets(count);
+  uint64_t at = 2;
+  for (size_t i = 0; i < count; ++i) {
+    offsets[i] = at;
+    at += record.segments[i].deflatedSize;
+  }
+  std::vector<SegmentOutcome> outcomes(count);
+  const size_t workers =
+      std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kMaxBands)));
+  {
+    std::vector<std::jthread> helpers;
+    for (size_t k = 1; k < workers; ++k) {
+      try {
+        helpers.emplace_back([&, k] { inflateSegments(stream, record, offsets, k, workers, outcomes); });
+      } catch (const std::exception&) {  // no thread: this one does that share too
+        inflateSegments(stream, record, offsets, k, workers, outcomes);
+      }
+    }
+    inflateSegments(stream, record, offsets, 0, workers, outcomes);
+  }
+
+  uint32_t crc = 0;
+  uint32_t adler = 1;
+  for (size_t i = 0; i < count; ++i) {
+    if (!outcomes[i].error.empty()) return outcomes[i].error;
+    const auto length = static_cast<z_off64_t>(record.segments[i].dataLength);
+    crc = static_cast<uint32_t>(crc32_combine64(crc, outcomes[i].crc, length));
+    adler = static_cast<uint32_t>(adler32_combine64(adler, outcomes[i].adler, length));
+  }
+  if (readBigEndian(trailer.data()) != adler) return "the pixel data is damaged";
+  if (crc != record.dataCrc) return "the pixel data differs from the picture";
+  return {};
 }
 
 }  // namespace
@@ -305,6 +520,8 @@ std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, Png
   record.height = image.height();
   record.dataLength = length;
   record.dataCrc = crc;
+  for (const Band& band : parts)
+    record.segments.insert(record.segments.end(), band.segments.begin(), band.segments.end());
   return {};
 }
 
@@ -352,49 +569,8 @@ std::string checkOwnPng(std::span<const char> bytes, const PngDataRecord& record
     return "the record does not fit the picture";
   }
 
-  // Inflated a slice at a time: the check holds a slice, never a second
-  // copy of the picture.
-  StreamInflater inflater;
-  if (!inflater.ok()) return "there is not enough memory to check the file";
-  std::vector<unsigned char> slice;
-  try {
-    slice.resize(kCheckSlice);
-  } catch (const std::bad_alloc&) {
-    return "there is not enough memory to check the file";
-  }
-  z_stream& z = inflater.stream;
-  uint64_t produced = 0;
-  uint32_t crc = 0;
-  bool ended = false;
-  for (const std::span<const unsigned char> piece : dataPieces) {
-    if (piece.empty()) continue;
-    if (ended) return "there are bytes after the pixel data";
-    z.next_in = const_cast<unsigned char*>(piece.data());
-    z.avail_in = static_cast<uInt>(piece.size());
-    // Until this piece is used up and nothing more is waiting to come out.
-    do {
-      z.next_out = slice.data();
-      z.avail_out = static_cast<uInt>(slice.size());
-      const int status = inflate(&z, Z_NO_FLUSH);
-      const size_t got = slice.size() - z.avail_out;
-      if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && got == 0)) {
-        return "the pixel data is damaged";
-      }
-      if (got > record.dataLength - produced) return "the pixel data is longer than the picture";
-      produced += got;
-      crc = libdeflate_crc32(crc, slice.data(), got);
-      if (status == Z_STREAM_END) {
-        ended = true;
-        break;
-      }
-      if (status == Z_BUF_ERROR) break;
-    } while (z.avail_in > 0 || z.avail_out == 0);
-    // The stream's end (with its Adler-32) is checked by the inflater.
-    if (ended && z.avail_in > 0) return "there are bytes after the pixel data";
-  }
-  if (!ended) return "the pixel data is damaged";
-  if (produced != record.dataLength) return "the pixel data is shorter than the picture";
-  if (crc != record.dataCrc) return "the pixel data differs from the picture";
+  if (segmentsFit(record, dataPieces)) return checkSegments(dataPieces, record);
+  return checkWholeStream(dataPieces, record);
   return {};
 }
 
