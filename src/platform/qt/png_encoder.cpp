@@ -18,6 +18,13 @@ namespace {
 constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr unsigned char kUpFilter = 2;
 constexpr int kLevel = 6;
+// Rows that differ from the rows above in many places (a photograph, a
+// blurred picture) gain less than a fifth in size from level 6's lazy
+// matching and take two to three times as long with it; a segment whose
+// first rows hold fewer zero bytes after filtering than this share is
+// deflated at the faster level. Line drawings stay at level 6.
+constexpr int kBusyLevel = 3;
+constexpr double kFlatShare = 0.8;
 // Rows filtered at a time before they go to the compressor: small enough to
 // stay in the cache, large enough that the compressor is called rarely.
 constexpr int32_t kRowsPerFeed = 16;
@@ -83,6 +90,14 @@ class Deflater {
   Deflater& operator=(const Deflater&) = delete;
   bool ok() const { return ok_; }
 
+  // Takes effect for what is fed next; called only where nothing is pending
+  // (at the start, or after a flush).
+  bool setLevel(int level) {
+    if (level == level_) return true;
+    level_ = level;
+    return deflateParams(&stream_, level, Z_DEFAULT_STRATEGY) == Z_OK;
+  }
+
   // Compresses `input` into `out` (grown as needed). With Z_FINISH the
   // stream ends; with Z_SYNC_FLUSH it stops on a byte boundary.
   bool feed(const unsigned char* input, size_t size, int flush, std::vector<unsigned char>& out) {
@@ -104,6 +119,7 @@ class Deflater {
  private:
   z_stream stream_{};
   bool ok_ = false;
+  int level_ = kLevel;
 };
 
 void compressBand(const RasterImage& image, Band& band) noexcept {
@@ -127,6 +143,14 @@ void compressBand(const RasterImage& image, Band& band) noexcept {
                     filtered.data() + static_cast<size_t>(i) * rowLength);
       }
       const size_t size = rowLength * static_cast<size_t>(rows);
+      if (segmentLength == 0) {
+        const auto zeros = static_cast<size_t>(std::count(filtered.begin(), filtered.begin() + size, 0));
+        if (!deflater.setLevel(static_cast<double>(zeros) >= kFlatShare * static_cast<double>(size) ? kLevel
+                                                                                                    : kBusyLevel)) {
+          band.error = "the compressor failed";
+          return;
+        }
+      }
       band.adler = libdeflate_adler32(band.adler, filtered.data(), size);
       band.crc = libdeflate_crc32(band.crc, filtered.data(), size);
       band.length += size;
