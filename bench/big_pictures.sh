@@ -88,13 +88,14 @@ pixels_md5() {
   rm -f "$work/pixels.raw"
 }
 
+render_args=(--pattern Random --colors 8 --set modeparam1=10000 --seed 2026)
+
+# The test picture, made once and kept for the next run.
 make_picture() {
   local name=$1 size=$2 file=$work/$1.png
   if [ ! -s "$file" ]; then
     echo "making $file ($size, 10,000 Random lines, seed 2026)"
-    local result
-    result=$(measure "$render" --pattern Random --colors 8 --set modeparam1=10000 --seed 2026 --size "$size" -o "$file")
-    echo "  zefrin-render: $result (seconds, peak KB)"
+    "$render" "${render_args[@]}" --size "$size" -o "$file" 2>/dev/null
   fi
 }
 
@@ -117,6 +118,22 @@ for which in "${size_list[@]}"; do
   echo "== $name: ${width} x ${height}, $n round(s); memory goal $((goal_kb / 1024)) MB, time goal 0.8 x vips"
   printf '%-16s %9s %9s %7s  %9s %9s %7s  %10s %10s\n' operation "zefrin s" "vips s" ratio "zefrin MB" "vips MB" ratio \
     "zefrin KB" "vips KB"
+  # zefrin-render drawing the picture anew: its memory against the goal of
+  # 1.2 x the picture's 32-bit pixels at A0 (the ratio column says how far;
+  # at smaller sizes the program's own 20 MB or so weigh more).
+  if [ -z "$only" ] || [[ ",$only," == *",render,"* ]]; then
+    read -r t m <<<"$(measure "$render" "${render_args[@]}" --size "${width}x${height}" -o "$work/$name-render.png")"
+    if [ "$t" = fail ]; then
+      failures=$((failures + 1))
+    else
+      awk -v t="$t" -v m="$m" -v pixels=$((width * height * 4)) -v size="$(stat -c %s "$work/$name-render.png")" -v name="$name" 'BEGIN {
+        r = m * 1024 / pixels
+        printf "%-16s %9.2f %9s %7s  %9.0f %9s %7s  %10.0f %10s%s\n", "render", t, "-", "-", m / 1024, "-",
+          sprintf("%.2fxpx", r), size / 1024, "-", (name == "a0" && r > 1.2 ? " over memory goal (1.2 x pixels)" : "")
+      }'
+    fi
+    rm -f "$work/$name-render.png"
+  fi
   for entry in "${operations[@]}"; do
     IFS='|' read -r op zefrin_args vips_args <<<"$entry"
     if [ -n "$only" ] && [[ ",$only," != *",$op,"* ]]; then continue; fi
