@@ -69,12 +69,14 @@ operations=(
   "Floyd-Steinberg|--bw|pngsave IN OUT --palette --bitdepth 1 --dither 1"
 )
 
-# Wall seconds and peak resident kilobytes of one command, as "SECONDS KB";
-# "fail" when it did not succeed.
+# Wall seconds, peak resident kilobytes and processor seconds (user and
+# system, all threads) of one command, as "WALL KB CPU"; "fail" when it did
+# not succeed. On a machine shared with other work the processor time is
+# the steadier of the two times.
 measure() {
   local stats=$work/time.txt
-  if /usr/bin/time -f '%e %M' -o "$stats" "$@" >/dev/null 2>"$work/stderr.txt"; then
-    cat "$stats"
+  if /usr/bin/time -f '%e %M %U %S' -o "$stats" "$@" >/dev/null 2>"$work/stderr.txt"; then
+    awk '{ printf "%s %s %.2f\n", $1, $2, $3 + $4 }' "$stats"
   else
     echo "fail"
     sed 's/^/    /' "$work/stderr.txt" >&2
@@ -116,19 +118,20 @@ for which in "${size_list[@]}"; do
   goal_kb=$(((width * height * 4 * 2 + 64 * 1024 * 1024) / 1024))
   echo
   echo "== $name: ${width} x ${height}, $n round(s); memory goal $((goal_kb / 1024)) MB, time goal 0.8 x vips"
-  printf '%-16s %9s %9s %7s  %9s %9s %7s  %10s %10s\n' operation "zefrin s" "vips s" ratio "zefrin MB" "vips MB" ratio \
-    "zefrin KB" "vips KB"
+  printf '%-16s %9s %9s %7s  %9s %9s %7s  %9s %9s %7s  %10s %10s\n' operation "zefrin s" "vips s" ratio \
+    "zef cpu" "vips cpu" ratio "zefrin MB" "vips MB" ratio "zefrin KB" "vips KB"
   # zefrin-render drawing the picture anew: its memory against the goal of
   # 1.2 x the picture's 32-bit pixels at A0 (the ratio column says how far;
   # at smaller sizes the program's own 20 MB or so weigh more).
   if [ -z "$only" ] || [[ ",$only," == *",render,"* ]]; then
-    read -r t m <<<"$(measure "$render" "${render_args[@]}" --size "${width}x${height}" -o "$work/$name-render.png")"
+    read -r t m c <<<"$(measure "$render" "${render_args[@]}" --size "${width}x${height}" -o "$work/$name-render.png")"
     if [ "$t" = fail ]; then
       failures=$((failures + 1))
     else
-      awk -v t="$t" -v m="$m" -v pixels=$((width * height * 4)) -v size="$(stat -c %s "$work/$name-render.png")" -v name="$name" 'BEGIN {
+      awk -v t="$t" -v m="$m" -v pixels=$((width * height * 4)) -v size="$(stat -c %s "$work/$name-render.png")" -v name="$name" -v c="$c" 'BEGIN {
         r = m * 1024 / pixels
-        printf "%-16s %9.2f %9s %7s  %9.0f %9s %7s  %10.0f %10s%s\n", "render", t, "-", "-", m / 1024, "-",
+        printf "%-16s %9.2f %9s %7s  %9.2f %9s %7s  %9.0f %9s %7s  %10.0f %10s%s\n", "render", t, "-", "-", c, "-", "-",
+          m / 1024, "-",
           sprintf("%.2fxpx", r), size / 1024, "-", (name == "a0" && r > 1.2 ? " over memory goal (1.2 x pixels)" : "")
       }'
     fi
@@ -141,17 +144,17 @@ for which in "${size_list[@]}"; do
     vips_args=${vips_args//MASK/$mask}
     zefrin_out=$work/$name-zefrin.png
     vips_out=$work/$name-vips.png
-    zt=() zm=() vt=() vm=()
+    zt=() zm=() zc=() vt=() vm=() vc=()
     for ((round = 0; round < n; ++round)); do
       # shellcheck disable=SC2086  # the options are words
-      read -r t m <<<"$(measure "$image" "$input" -o "$zefrin_out" $zefrin_args)"
+      read -r t m c <<<"$(measure "$image" "$input" -o "$zefrin_out" $zefrin_args)"
       if [ "$t" = fail ]; then failures=$((failures + 1)); continue; fi
-      zt+=("$t") zm+=("$m")
+      zt+=("$t") zm+=("$m") zc+=("$c")
       if [ "$with_vips" = 1 ]; then
         args=${vips_args//IN/$input}
         # shellcheck disable=SC2086
-        read -r t m <<<"$(measure vips ${args//OUT/$vips_out})"
-        if [ "$t" != fail ]; then vt+=("$t") vm+=("$m"); fi
+        read -r t m c <<<"$(measure vips ${args//OUT/$vips_out})"
+        if [ "$t" != fail ]; then vt+=("$t") vm+=("$m") vc+=("$c"); fi
       fi
     done
     [ ${#zt[@]} -gt 0 ] || continue
@@ -159,17 +162,20 @@ for which in "${size_list[@]}"; do
     z_mem=$(printf '%s\n' "${zm[@]}" | median)
     v_time=$(printf '%s\n' "${vt[@]}" | median)
     v_mem=$(printf '%s\n' "${vm[@]}" | median)
+    z_cpu=$(printf '%s\n' "${zc[@]}" | median)
+    v_cpu=$(printf '%s\n' "${vc[@]}" | median)
     z_size=$(stat -c %s "$zefrin_out")
     v_size=-
     [ -s "$vips_out" ] && [ "$v_time" != - ] && v_size=$(stat -c %s "$vips_out")
     awk -v op="$op" -v zt="$z_time" -v vt="$v_time" -v zm="$z_mem" -v vm="$v_mem" -v goal="$goal_kb" \
-      -v zs="$z_size" -v vs="$v_size" 'BEGIN {
+      -v zs="$z_size" -v vs="$v_size" -v zc="$z_cpu" -v vc="$v_cpu" 'BEGIN {
         tr = vt == "-" || vt == 0 ? "-" : sprintf("%.2f", zt / vt)
+        cr = vc == "-" || vc == 0 ? "-" : sprintf("%.2f", zc / vc)
         mr = vm == "-" ? "-" : sprintf("%.1f", zm / vm)
         vmb = vm == "-" ? "-" : sprintf("%.0f", vm / 1024)
         flag = zm > goal ? " over memory goal" : ""
-        printf "%-16s %9.2f %9s %7s  %9.0f %9s %7s  %10.0f %10s%s\n", op, zt, vt, tr, zm / 1024, vmb, mr,
-          zs / 1024, vs == "-" ? "-" : sprintf("%.0f", vs / 1024), flag
+        printf "%-16s %9.2f %9s %7s  %9.2f %9s %7s  %9.0f %9s %7s  %10.0f %10s%s\n", op, zt, vt, tr, zc, vc, cr,
+          zm / 1024, vmb, mr, zs / 1024, vs == "-" ? "-" : sprintf("%.0f", vs / 1024), flag
       }'
     if [ -n "$record" ] || [ -n "$check" ]; then
       sum=$(pixels_md5 "$zefrin_out")
