@@ -1,5 +1,7 @@
 #include "platform/qt/png_reader.h"
 
+#include "platform/qt/png_segment_reader.h"
+
 #include <spng.h>
 #include <unistd.h>
 
@@ -93,6 +95,9 @@ void putRgbaRow(const unsigned char* in, Pixel* out, uint32_t width) {
 }  // namespace
 
 std::optional<RasterImage> readPngDirectly(int descriptor, const MemoryBudget& budget) {
+  // Our own files, and any made of segments like theirs, on two cores.
+  if (std::optional<RasterImage> image = readSegmentedPng(descriptor, budget)) return image;
+
   const std::unique_ptr<spng_ctx, FreeContext> context(spng_ctx_new(0));
   if (!context) throw std::bad_alloc();
   spng_ctx* png = context.get();
