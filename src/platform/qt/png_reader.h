@@ -1,8 +1,10 @@
 // Reading the common kinds of PNG (8-bit RGB or RGBA, not interlaced, no
 // transparent colour) row by row straight into a picture's pixels, with no
-// decoded copy of the whole picture in between. Every other kind, and every
-// file this reader cannot read to its end, is left to the general decoder,
-// which words the messages for damaged files and opens what it can of them.
+// decoded copy of the whole picture in between; a file whose data comes in
+// independent segments (our own) on two cores (png_segment_reader.h). Every
+// other kind, and every file this reader cannot read to its end, is left to
+// the general decoder, which words the messages for damaged files and opens
+// what it can of them.
 #pragma once
 
 #include <optional>
