@@ -299,7 +299,7 @@ std::optional<RasterImage> readSegmentedPng(int descriptor, const MemoryBudget& 
   std::array<unsigned char, 4> trailer{};
   stream.copy(stream.size() - 4, 4, trailer.data());
 
-  RasterImage image(layout->width, layout->height);
+  RasterImage image;
   Pipeline pipeline(stream, std::move(bounds));
   std::vector<unsigned char> above(static_cast<size_t>(layout->width) * 3, 0);
   int32_t y = 0;
@@ -312,6 +312,16 @@ std::optional<RasterImage> readSegmentedPng(int descriptor, const MemoryBudget& 
     } catch (const std::exception&) {
       pipeline.fail();  // the workers that started stop at once
       return std::nullopt;
+    }
+    // The picture's memory is asked for once the first two segments have
+    // inflated: a stream whose flushes do not start afresh (another
+    // writer's) fails at the second, before a poster's worth is made.
+    if (pipeline.waitFor(1) == nullptr) return std::nullopt;
+    try {
+      image = RasterImage(layout->width, layout->height);
+    } catch (const std::bad_alloc&) {
+      pipeline.fail();
+      throw;
     }
     for (size_t i = 0; i < pipeline.count(); ++i) {
       const Slot* slot = pipeline.waitFor(i);

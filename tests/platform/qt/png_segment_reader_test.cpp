@@ -47,9 +47,11 @@ void putChunk(std::vector<char>& out, const char* type, const std::vector<unsign
 }
 
 // An RGB PNG of the picture with the given filter on every row (0 none, 1
-// the left neighbour, 2 the row above), deflated by zlib with a full flush
-// after every `rowsPerSegment` rows.
-std::vector<char> flushedPng(const RasterImage& image, unsigned char filter, int32_t rowsPerSegment) {
+// the left neighbour, 2 the row above), deflated by zlib with a flush after
+// every `rowsPerSegment` rows: a full one (the compressor starts afresh) or
+// a sync one (later data may still refer back).
+std::vector<char> flushedPng(const RasterImage& image, unsigned char filter, int32_t rowsPerSegment,
+                             int flush = Z_FULL_FLUSH) {
   const auto width = static_cast<size_t>(image.width());
   std::vector<unsigned char> previous(3 * width, 0);
   z_stream z{};
@@ -74,7 +76,7 @@ std::vector<char> flushedPng(const RasterImage& image, unsigned char filter, int
     z.next_in = row.data();
     z.avail_in = static_cast<uInt>(row.size());
     const bool last = y + 1 == image.height();
-    EXPECT_NE(deflate(&z, last ? Z_FINISH : (y + 1) % rowsPerSegment == 0 ? Z_FULL_FLUSH : Z_NO_FLUSH), Z_STREAM_ERROR);
+    EXPECT_NE(deflate(&z, last ? Z_FINISH : (y + 1) % rowsPerSegment == 0 ? flush : Z_NO_FLUSH), Z_STREAM_ERROR);
   }
   stream.resize(z.total_out);
   deflateEnd(&z);
@@ -156,6 +158,13 @@ TEST_F(SegmentedPng, GivesUpOnWhatItCannotReadWhole) {
   EXPECT_FALSE(read(put("whole.png", flushedPng(picture, 2, 1000))).has_value());
   EXPECT_FALSE(read(put("good.png", good), MemoryBudget{400 * 300 - 1}).has_value());
   EXPECT_FALSE(read(put("cut.png", {good.begin(), good.end() - 20})).has_value());
+  // Sync flushes every third row: a repeated row refers back across them.
+  // The usual reader reads that file right.
+  const std::string synced = put("synced.png", flushedPng(picture, 0, 3, Z_SYNC_FLUSH));
+  EXPECT_FALSE(read(synced).has_value());
+  const ImageLoadResult loaded = loadImageFile(synced);
+  ASSERT_TRUE(loaded.ok) << loaded.error;
+  EXPECT_TRUE(loaded.image == picture);
   // A byte of the data changed, its chunk's CRC made to match: the stream's
   // checksum or the inflating finds it.
   for (const size_t from : {size_t{200}, good.size() / 2 + 100, good.size() - 40}) {
