@@ -6,7 +6,7 @@ JOBS ?= 2
 
 .DEFAULT_GOAL := build
 
-.PHONY: run test test-sanitized deps configure build bench bench-peers fuzz package install format clean
+.PHONY: run test test-sanitized deps configure build bench bench-peers bench-big fuzz package install format clean
 
 deps:
 	@scripts/install-deps
@@ -64,6 +64,13 @@ bench-peers: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_peers_bench
 	@$(BUILD_DIR)/bench/peers/render_peers_bench $(PEER_ARGS)
+
+# zefrin-image beside libvips' `vips` on an A0 poster and a 4000 x 3000
+# picture (bench/big_pictures.sh); installs libvips-tools first.
+# BIG_ARGS passes options, e.g. BIG_ARGS="--sizes small --rounds 5".
+bench-big: build
+	@scripts/install-peer-deps
+	@bench/big_pictures.sh --build $(BUILD_DIR) --check bench/big_pictures_pixels.txt $(BIG_ARGS)
 
 # Lays out every C++ file by .clang-format (needs clang-format).
 format:

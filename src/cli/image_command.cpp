@@ -223,12 +223,11 @@ int runImageOptions(const ImageOptions& options, std::FILE* out, std::FILE* err,
   SystemClock clock;
   const ProcessingContext context{progress, clock, nullptr, 0, options.budget};
   MersenneRandom random = options.seeded ? MersenneRandom(options.seed) : MersenneRandom();
-  ImageRun run{std::make_unique<ImageDocument>(loaded.image.width(), loaded.image.height(), options.background,
-                                               UndoKeeping::None),
-               {},
-               random,
-               context};
-  run.document->picture().load(loaded.image);
+  // The document starts as a single pixel and takes the read picture's
+  // memory over: a poster is held once, not twice.
+  ImageRun run{std::make_unique<ImageDocument>(1, 1, options.background, UndoKeeping::None), {}, random, context};
+  run.document->picture().exchange(loaded.image);
+  loaded.image = RasterImage();
   if (options.hasSelection) {
     selectRectangle(*run.document, options.selectionLeft, options.selectionTop, options.selectionWidth,
                     options.selectionHeight);
@@ -257,7 +256,8 @@ int runImageOptions(const ImageOptions& options, std::FILE* out, std::FILE* err,
     std::fprintf(err, "zefrin-image: unwritable file %s: no encoder for this format\n", options.output.c_str());
     return kExitFailed;
   }
-  const ImageSaveResult saved = saveImageFile(std::as_const(*run.document).picture().persistentRaster(), options.output, *encoder);
+  const ImageSaveResult saved =
+      saveImageFile(std::as_const(*run.document).picture().persistentRaster(), options.output, *encoder);
   if (!saved.ok) {
     std::fprintf(err, "zefrin-image: unwritable file %s: %s\n", options.output.c_str(), saved.error.c_str());
     return kExitFailed;

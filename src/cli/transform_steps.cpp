@@ -1,6 +1,7 @@
 #include "cli/transform_steps.h"
 
 #include <optional>
+#include <utility>
 
 #include "cli/option_error.h"
 #include "cli/text_values.h"
@@ -36,20 +37,41 @@ std::string selectionProblem(const ImageRun& run, TransformSize result) {
   return transformSizeProblem(result, budget);
 }
 
+// What `make` makes of the selected rectangle: of the picture itself when
+// the whole picture is selected (a poster is not copied first), else of a
+// copy of the rectangle. Nothing when the selection is empty.
+template <typename Make>
+std::optional<RasterImage> madeFromSelection(const ImageDocument& document, const Make& make) {
+  const RasterImage& picture = std::as_const(document.picture()).persistentRaster();
+  if (document.selectionLeft() == 0 && document.selectionTop() == 0 && document.selectionWidth() == picture.width() &&
+      document.selectionHeight() == picture.height()) {
+    return make(picture);
+  }
+  const std::optional<RasterImage> source = selectedRectangle(document);
+  if (!source) return std::nullopt;
+  return make(*source);
+}
+
+// The result becomes the picture of a new window, wholly selected; its
+// memory is taken over, not copied.
+void becomePicture(ImageRun& run, RasterImage& result) {
+  auto next = std::make_unique<ImageDocument>(1, 1, run.document->picture().background(), UndoKeeping::None);
+  next->picture().exchange(result);
+  selectRectangle(*next, 0, 0, next->width(), next->height());
+  run.document = std::move(next);
+}
+
 // The selection goes through the transform; the result becomes the picture.
 ImageStep replacingStep(int32_t amount, SizeOf sizeOf, Transform transform) {
   return [amount, sizeOf, transform](ImageRun& run) -> std::string {
-    ImageDocument& document = *run.document;
+    const ImageDocument& document = *run.document;
     const TransformSize size = sizeOf({document.selectionWidth(), document.selectionHeight()}, amount);
     if (std::string problem = selectionProblem(run, size); !problem.empty()) return problem;
-    const std::optional<RasterImage> source = selectedRectangle(document);
-    if (!source) return "the selection is empty";
-    const Colour background = document.picture().background();
-    const RasterImage result = transform(*source, amount, pixelFromColour(background));
-    auto next = std::make_unique<ImageDocument>(result.width(), result.height(), background, UndoKeeping::None);
-    next->picture().load(result);
-    selectRectangle(*next, 0, 0, result.width(), result.height());
-    run.document = std::move(next);
+    const Pixel background = pixelFromColour(document.picture().background());
+    std::optional<RasterImage> result =
+        madeFromSelection(document, [&](const RasterImage& source) { return transform(source, amount, background); });
+    if (!result) return "the selection is empty";
+    becomePicture(run, *result);
     return {};
   };
 }
@@ -96,13 +118,10 @@ ImageStep scaleStep(std::string_view text) {
   }
   return [width, height, orientation](ImageRun& run) -> std::string {
     if (std::string problem = selectionProblem(run, {width, height}); !problem.empty()) return problem;
-    const std::optional<RasterImage> source = selectedRectangle(*run.document);
-    if (!source) return "the selection is empty";
-    const RasterImage result = scaledAndFlipped(*source, width, height, orientation);
-    auto next = std::make_unique<ImageDocument>(width, height, run.document->picture().background(), UndoKeeping::None);
-    next->picture().load(result);
-    selectRectangle(*next, 0, 0, width, height);
-    run.document = std::move(next);
+    std::optional<RasterImage> result = madeFromSelection(
+        *run.document, [&](const RasterImage& source) { return scaledAndFlipped(source, width, height, orientation); });
+    if (!result) return "the selection is empty";
+    becomePicture(run, *result);
     return {};
   };
 }

@@ -1,10 +1,13 @@
 #include "imaging/pixel_buffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
+
+#include <sys/mman.h>
 
 #include "imaging/pixel_buffer_resample.h"
 #include "platform/numbers.h"
@@ -30,6 +33,52 @@ ClippedSpan clipSpan(int32_t length, int32_t destStart, int32_t destSize, int32_
   return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
 }
 
+// Pictures this large are asked to live in huge pages: filling a buffer of
+// small pages costs more page faults than the copy into it.
+constexpr size_t kHugePage = size_t{2} << 20;
+
+void adviseHugePages(uint8_t* bytes, size_t count) {
+  if (count < 2 * kHugePage) return;
+  const auto first = reinterpret_cast<uintptr_t>(bytes);
+  const uintptr_t start = (first + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (first + count) & ~(kHugePage - 1);
+  // Only advice: where it is refused the memory stays in small pages.
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+// Four 32-bit pixels as twelve bytes blue, green, red; and back. Worked four
+// at a time in whole words, so a row is not copied byte by byte.
+static_assert(std::endian::native == std::endian::little, "the words are laid out little-endian");
+void packRow(const Pixel* from, uint8_t* to, int32_t count) {
+  int32_t x = 0;
+  for (; x + 4 <= count; x += 4, from += 4, to += 12) {
+    const uint32_t words[3] = {(from[0] & 0xFFFFFFu) | from[1] << 24, (from[1] >> 8 & 0xFFFFu) | from[2] << 16,
+                               (from[2] >> 16 & 0xFFu) | from[3] << 8};
+    std::memcpy(to, words, 12);
+  }
+  for (; x < count; ++x, ++from, to += 3) {
+    to[0] = static_cast<uint8_t>(*from);
+    to[1] = static_cast<uint8_t>(*from >> 8);
+    to[2] = static_cast<uint8_t>(*from >> 16);
+  }
+}
+
+void unpackRow(const uint8_t* from, Pixel* to, int32_t count) {
+  int32_t x = 0;
+  for (; x + 4 <= count; x += 4, from += 12, to += 4) {
+    uint32_t words[3];
+    std::memcpy(words, from, 12);
+    to[0] = 0xFF000000u | (words[0] & 0xFFFFFFu);
+    to[1] = 0xFF000000u | words[0] >> 24 | (words[1] & 0xFFFFu) << 8;
+    to[2] = 0xFF000000u | words[1] >> 16 | (words[2] & 0xFFu) << 16;
+    to[3] = 0xFF000000u | words[2] >> 8;
+  }
+  for (; x < count; ++x, from += 3, ++to) {
+    *to = 0xFF000000u | (static_cast<Pixel>(from[2]) << 16) | (static_cast<Pixel>(from[1]) << 8) |
+          static_cast<Pixel>(from[0]);
+  }
+}
+
 }  // namespace
 
 bool PixelBuffer::create(int32_t width, int32_t height) {
@@ -46,6 +95,7 @@ bool PixelBuffer::create(int32_t width, int32_t height) {
   // calloc: zeroed pixels and padding, and no exception when memory runs out.
   bits_.reset(static_cast<uint8_t*>(std::calloc(byteCount, 1)));
   if (!bits_) return false;
+  adviseHugePages(bits_.get(), byteCount);
   header_.width = width;
   header_.height = height;
   header_.imageSize = static_cast<uint32_t>(byteCount);
@@ -68,13 +118,7 @@ void PixelBuffer::loadFrom(const RasterImage& src, int32_t srcLeft, int32_t srcT
   for (int32_t i = ys.first; i < ys.last; ++i) {
     const Pixel* from = src.row(srcTop + i) + srcLeft;
     uint8_t* to = bits_.get() + static_cast<size_t>(height() - 1 - i) * stride;
-    for (int32_t x = xs.first; x < xs.last; ++x) {
-      const Pixel p = from[x];
-      uint8_t* bytes = to + 3 * static_cast<size_t>(x);
-      bytes[0] = static_cast<uint8_t>(p);
-      bytes[1] = static_cast<uint8_t>(p >> 8);
-      bytes[2] = static_cast<uint8_t>(p >> 16);
-    }
+    packRow(from + xs.first, to + 3 * static_cast<size_t>(xs.first), xs.last - xs.first);
   }
 }
 
@@ -90,11 +134,7 @@ void PixelBuffer::paintOnto(RasterImage& dst, int32_t destLeft, int32_t destTop,
   for (int32_t i = ys.first; i < ys.last; ++i) {
     const uint8_t* from = bits_.get() + static_cast<size_t>(height() - 1 - (srcTop + i)) * stride;
     Pixel* to = dst.row(destTop + i);
-    for (int32_t x = xs.first; x < xs.last; ++x) {
-      const uint8_t* bytes = from + 3 * static_cast<size_t>(srcLeft + x);
-      to[destLeft + x] = 0xFF000000u | (static_cast<Pixel>(bytes[2]) << 16) | (static_cast<Pixel>(bytes[1]) << 8) |
-                         static_cast<Pixel>(bytes[0]);
-    }
+    unpackRow(from + 3 * static_cast<size_t>(srcLeft + xs.first), to + destLeft + xs.first, xs.last - xs.first);
   }
 }
 

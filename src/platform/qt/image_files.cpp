@@ -2,6 +2,7 @@
 
 #include "platform/qt/file_output.h"
 #include "platform/qt/png_encoder.h"
+#include "platform/qt/png_reader.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -22,8 +23,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <new>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace zefrin {
@@ -427,6 +429,22 @@ ImageLoadResult loadImageFile(const std::string& path, const MemoryBudget& budge
     return result;
   }
 
+  // The common PNGs go straight into the picture; the rest, and any file
+  // that reader stumbles over, take the general way below.
+  if (std::string_view(known->format) == "png" && complete) {
+    try {
+      if (std::optional<RasterImage> direct = readPngDirectly(file.handle(), budget)) {
+        result.image = std::move(*direct);
+        result.ok = true;
+        return result;
+      }
+    } catch (const std::bad_alloc&) {
+      result.error = "There is not enough memory for a picture of " + std::to_string(declared.width()) + " x " +
+                     std::to_string(declared.height()) + " pixels.";
+      return result;
+    }
+  }
+
   QImage decoded;
   if (!reader.read(&decoded) || decoded.isNull()) {
     result.error = readFailure(reader, complete);
@@ -483,10 +501,12 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
     return result;
   }
 
+  // The file's bytes: our own PNG's, or what Qt's encoder made.
+  std::vector<char> png;
   QByteArray bytes;
+  std::span<const char> file;
   if (format == "png") {
     // Our own encoder, checked against what it compressed.
-    std::vector<char> png;
     PngDataRecord record;
     std::vector<PngText> texts;
     if (!options.recipe.empty()) texts.push_back({kRecipeChunkKeyword, options.recipe});
@@ -501,7 +521,7 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
           "The " + name + " encoder made a file that cannot be read back (" + damage + "); nothing was written.";
       return result;
     }
-    bytes = QByteArray(png.data(), static_cast<qsizetype>(png.size()));
+    file = png;
   } else {
     // Qt's encoders: the file is decoded whole to check it.
     QImage picture = wrap(image);
@@ -529,6 +549,7 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
       result.error = "The " + name + " encoder made a file that cannot be read back; nothing was written.";
       return result;
     }
+    file = std::span<const char>(bytes.constData(), static_cast<size_t>(bytes.size()));
   }
 
   const SaveTarget target = resolveSaveTarget(path);
@@ -550,8 +571,9 @@ ImageSaveResult saveImageFile(const RasterImage& image, const std::string& path,
   // A short write can go unreported (a full disk), so the bytes that reached
   // the file are counted before the old file is replaced.
   errno = 0;
-  const qint64 written = out.write(bytes);
-  if (written != bytes.size() || !out.flush() || out.size() != bytes.size() || out.error() != QFileDevice::NoError) {
+  const auto size = static_cast<qint64>(file.size());
+  const qint64 written = out.write(file.data(), size);
+  if (written != size || !out.flush() || out.size() != size || out.error() != QFileDevice::NoError) {
     const std::string why = systemReason(out, errno, "the disk may be full");
     out.cancelWriting();
     result.error = "Not all of the file could be written (" + why + ")" + keptFile;

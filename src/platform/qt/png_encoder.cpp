@@ -1,7 +1,5 @@
 #include "platform/qt/png_encoder.h"
 
-#include "raster/huge_page_allocator.h"
-
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -20,12 +18,23 @@ namespace {
 constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr unsigned char kUpFilter = 2;
 constexpr int kLevel = 6;
+// Rows that differ from the rows above in many places (a photograph, a
+// blurred picture) gain less than a fifth in size from level 6's lazy
+// matching and take two to three times as long with it; a segment whose
+// first rows hold fewer zero bytes after filtering than this share is
+// deflated at the faster level. Line drawings stay at level 6.
+constexpr int kBusyLevel = 3;
+constexpr double kFlatShare = 0.8;
 // Rows filtered at a time before they go to the compressor: small enough to
 // stay in the cache, large enough that the compressor is called rarely.
 constexpr int32_t kRowsPerFeed = 16;
 // Fewer rows than this per band, and splitting costs more than it gains.
 constexpr int32_t kMinRowsPerBand = 128;
 constexpr int kMaxBands = 4;
+// The compressor starts afresh after about this many filtered bytes (a full
+// flush): it costs next to nothing in size, and lets the check inflate the
+// segments apart.
+constexpr uint64_t kSegmentBytes = uint64_t{1} << 20;
 // The data stream goes into IDAT chunks of at most this many bytes.
 constexpr size_t kMaxChunkData = size_t{1} << 20;
 
@@ -64,6 +73,7 @@ struct Band {
   int32_t endRow = 0;
   bool last = false;
   std::vector<unsigned char> deflated;
+  std::vector<PngSegment> segments;
   uint32_t adler = 1;
   uint32_t crc = 0;
   uint64_t length = 0;
@@ -79,6 +89,14 @@ class Deflater {
   Deflater(const Deflater&) = delete;
   Deflater& operator=(const Deflater&) = delete;
   bool ok() const { return ok_; }
+
+  // Takes effect for what is fed next; called only where nothing is pending
+  // (at the start, or after a flush).
+  bool setLevel(int level) {
+    if (level == level_) return true;
+    level_ = level;
+    return deflateParams(&stream_, level, Z_DEFAULT_STRATEGY) == Z_OK;
+  }
 
   // Compresses `input` into `out` (grown as needed). With Z_FINISH the
   // stream ends; with Z_SYNC_FLUSH it stops on a byte boundary.
@@ -101,6 +119,7 @@ class Deflater {
  private:
   z_stream stream_{};
   bool ok_ = false;
+  int level_ = kLevel;
 };
 
 void compressBand(const RasterImage& image, Band& band) noexcept {
@@ -115,6 +134,8 @@ void compressBand(const RasterImage& image, Band& band) noexcept {
     // Very wide rows go to the compressor fewer at a time.
     const auto rowsPerFeed = static_cast<int32_t>(std::clamp<size_t>((size_t{1} << 26) / rowLength, 1, kRowsPerFeed));
     std::vector<unsigned char> filtered(rowLength * static_cast<size_t>(rowsPerFeed));
+    size_t segmentStart = 0;
+    uint64_t segmentLength = 0;
     for (int32_t y = band.firstRow; y < band.endRow; y += rowsPerFeed) {
       const int32_t rows = std::min(rowsPerFeed, band.endRow - y);
       for (int32_t i = 0; i < rows; ++i) {
@@ -122,20 +143,54 @@ void compressBand(const RasterImage& image, Band& band) noexcept {
                     filtered.data() + static_cast<size_t>(i) * rowLength);
       }
       const size_t size = rowLength * static_cast<size_t>(rows);
+      if (segmentLength == 0) {
+        const auto zeros = static_cast<size_t>(std::count(filtered.begin(), filtered.begin() + size, 0));
+        if (!deflater.setLevel(static_cast<double>(zeros) >= kFlatShare * static_cast<double>(size) ? kLevel
+                                                                                                    : kBusyLevel)) {
+          band.error = "the compressor failed";
+          return;
+        }
+      }
       band.adler = libdeflate_adler32(band.adler, filtered.data(), size);
       band.crc = libdeflate_crc32(band.crc, filtered.data(), size);
       band.length += size;
+      segmentLength += size;
       const bool end = y + rows == band.endRow;
-      const int flush = !end ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
+      const bool segmentEnd = end || segmentLength >= kSegmentBytes;
+      const int flush = end ? (band.last ? Z_FINISH : Z_SYNC_FLUSH) : segmentEnd ? Z_FULL_FLUSH : Z_NO_FLUSH;
       if (!deflater.feed(filtered.data(), size, flush, band.deflated)) {
         band.error = "the compressor failed";
         return;
+      }
+      if (segmentEnd) {
+        band.segments.push_back({band.deflated.size() - segmentStart, segmentLength});
+        segmentStart = band.deflated.size();
+        segmentLength = 0;
       }
     }
   } catch (const std::bad_alloc&) {
     band.error = "there is not enough memory";
   }
 }
+
+// The check inflates this much at a time: small enough to stay in the
+// cache while its CRC is taken.
+constexpr size_t kCheckSlice = size_t{1} << 18;
+
+// A zlib inflater (header and Adler-32 checked) that ends itself.
+struct StreamInflater {
+  StreamInflater() { ok_ = inflateInit(&stream) == Z_OK; }
+  ~StreamInflater() {
+    if (ok_) inflateEnd(&stream);
+  }
+  StreamInflater(const StreamInflater&) = delete;
+  StreamInflater& operator=(const StreamInflater&) = delete;
+  bool ok() const { return ok_; }
+  z_stream stream{};
+
+ private:
+  bool ok_ = false;
+};
 
 void putBigEndian(std::vector<char>& out, uint32_t value) {
   out.push_back(static_cast<char>(value >> 24));
@@ -157,10 +212,237 @@ void putChunk(std::vector<char>& out, const char* type, const unsigned char* dat
   putBigEndian(out, libdeflate_crc32(0, crcFrom, size + 4));
 }
 
+// The pieces, joined, as IDAT chunks of at most kMaxChunkData bytes.
+void putDataChunks(std::vector<char>& out, std::span<const std::span<const unsigned char>> pieces, size_t total) {
+  size_t piece = 0;
+  size_t inPiece = 0;
+  for (size_t at = 0; at < total;) {
+    const size_t size = std::min(kMaxChunkData, total - at);
+    putBigEndian(out, static_cast<uint32_t>(size));
+    const size_t start = out.size();
+    out.insert(out.end(), {'I', 'D', 'A', 'T'});
+    for (size_t left = size; left > 0;) {
+      while (inPiece == pieces[piece].size()) {
+        ++piece;
+        inPiece = 0;
+      }
+      const size_t part = std::min(left, pieces[piece].size() - inPiece);
+      const auto* from = reinterpret_cast<const char*>(pieces[piece].data() + inPiece);
+      out.insert(out.end(), from, from + part);
+      inPiece += part;
+      left -= part;
+    }
+    const auto* crcFrom = reinterpret_cast<const unsigned char*>(out.data() + start);
+    putBigEndian(out, libdeflate_crc32(0, crcFrom, size + 4));
+    at += size;
+  }
+}
+
 int bandCountFor(int32_t height, int requested) {
   int bands = requested;
   if (bands <= 0) bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned{kMaxBands}));
   return std::clamp(height / kMinRowsPerBand, 1, bands);
+}
+
+// Inflates the data stream from end to end, a slice at a time: the check
+// holds a slice, never a second copy of the picture.
+std::string checkWholeStream(std::span<const std::span<const unsigned char>> dataPieces, const PngDataRecord& record) {
+  StreamInflater inflater;
+  if (!inflater.ok()) return "there is not enough memory to check the file";
+  std::vector<unsigned char> slice;
+  try {
+    slice.resize(kCheckSlice);
+  } catch (const std::bad_alloc&) {
+    return "there is not enough memory to check the file";
+  }
+  z_stream& z = inflater.stream;
+  uint64_t produced = 0;
+  uint32_t crc = 0;
+  bool ended = false;
+  for (const std::span<const unsigned char> piece : dataPieces) {
+    if (piece.empty()) continue;
+    if (ended) return "there are bytes after the pixel data";
+    z.next_in = const_cast<unsigned char*>(piece.data());
+    z.avail_in = static_cast<uInt>(piece.size());
+    // Until this piece is used up and nothing more is waiting to come out.
+    do {
+      z.next_out = slice.data();
+      z.avail_out = static_cast<uInt>(slice.size());
+      const int status = inflate(&z, Z_NO_FLUSH);
+      const size_t got = slice.size() - z.avail_out;
+      if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && got == 0)) {
+        return "the pixel data is damaged";
+      }
+      if (got > record.dataLength - produced) return "the pixel data is longer than the picture";
+      produced += got;
+      crc = libdeflate_crc32(crc, slice.data(), got);
+      if (status == Z_STREAM_END) {
+        ended = true;
+        break;
+      }
+      if (status == Z_BUF_ERROR) break;
+    } while (z.avail_in > 0 || z.avail_out == 0);
+    // The stream's end (with its Adler-32) is checked by the inflater.
+    if (ended && z.avail_in > 0) return "there are bytes after the pixel data";
+  }
+  if (!ended) return "the pixel data is damaged";
+  if (produced != record.dataLength) return "the pixel data is shorter than the picture";
+  if (crc != record.dataCrc) return "the pixel data differs from the picture";
+  return {};
+}
+
+uint64_t streamSizeOf(std::span<const std::span<const unsigned char>> pieces) {
+  uint64_t size = 0;
+  for (const auto& piece : pieces) size += piece.size();
+  return size;
+}
+
+// Whether the record's segments, with the stream's header and checksum,
+// cover the stream and the picture's data exactly.
+bool segmentsFit(const PngDataRecord& record, std::span<const std::span<const unsigned char>> pieces) {
+  if (record.segments.empty()) return false;
+  uint64_t deflated = 0;
+  uint64_t length = 0;
+  for (const PngSegment& segment : record.segments) {
+    if (segment.dataLength == 0 || segment.dataLength > (uint64_t{1} << 30)) return false;
+    deflated += segment.deflatedSize;
+    length += segment.dataLength;
+  }
+  return deflated + 6 == streamSizeOf(pieces) && length == record.dataLength;
+}
+
+// The data pieces joined, read from any offset.
+class JoinedPieces {
+ public:
+  explicit JoinedPieces(std::span<const std::span<const unsigned char>> pieces) : pieces_(pieces) {
+    uint64_t at = 0;
+    for (const auto& piece : pieces_) {
+      starts_.push_back(at);
+      at += piece.size();
+    }
+  }
+
+  void copy(uint64_t from, size_t count, unsigned char* into) const {
+    size_t piece = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), from) - starts_.begin()) - 1;
+    auto inPiece = static_cast<size_t>(from - starts_[piece]);
+    while (count > 0) {
+      const size_t part = std::min(count, pieces_[piece].size() - inPiece);
+      std::memcpy(into, pieces_[piece].data() + inPiece, part);
+      into += part;
+      count -= part;
+      ++piece;
+      inPiece = 0;
+    }
+  }
+
+ private:
+  std::span<const std::span<const unsigned char>> pieces_;
+  std::vector<uint64_t> starts_;
+};
+
+struct SegmentOutcome {
+  std::string error;
+  uint32_t crc = 0;
+  uint32_t adler = 1;
+};
+
+// Inflates every `step`-th segment from `first` on, each on its own: a
+// segment but the last ends on a byte boundary without ending the stream, so
+// a final empty block (fixed codes, just its end code: the bits 1, 1 0,
+// 0000000) is put after it.
+void inflateSegments(const JoinedPieces& stream, const PngDataRecord& record, std::span<const uint64_t> offsets,
+                     size_t first, size_t step, std::span<SegmentOutcome> outcomes) noexcept {
+  const size_t count = record.segments.size();
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  if (inflater == nullptr) {
+    for (size_t i = first; i < count; i += step) outcomes[i].error = "there is not enough memory to check the file";
+    return;
+  }
+  try {
+    std::vector<unsigned char> input;
+    std::vector<unsigned char> output;
+    for (size_t i = first; i < count; i += step) {
+      const PngSegment& segment = record.segments[i];
+      const bool last = i + 1 == count;
+      input.resize(static_cast<size_t>(segment.deflatedSize) + (last ? 0 : 2));
+      stream.copy(offsets[i], static_cast<size_t>(segment.deflatedSize), input.data());
+      if (!last) {
+        input[input.size() - 2] = 0x03;
+        input[input.size() - 1] = 0x00;
+      }
+      if (output.size() < segment.dataLength) output.resize(static_cast<size_t>(segment.dataLength));
+      size_t consumed = 0;
+      size_t produced = 0;
+      const libdeflate_result result =
+          libdeflate_deflate_decompress_ex(inflater, input.data(), input.size(), output.data(),
+                                           static_cast<size_t>(segment.dataLength), &consumed, &produced);
+      SegmentOutcome& outcome = outcomes[i];
+      if (result == LIBDEFLATE_INSUFFICIENT_SPACE) {
+        outcome.error = "the pixel data is longer than the picture";
+      } else if (result != LIBDEFLATE_SUCCESS || consumed != input.size()) {
+        outcome.error = "the pixel data is damaged";
+      } else if (produced != segment.dataLength) {
+        outcome.error = "the pixel data is shorter than the picture";
+      } else {
+        outcome.crc = libdeflate_crc32(0, output.data(), produced);
+        outcome.adler = libdeflate_adler32(1, output.data(), produced);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    for (size_t i = first; i < count; i += step) {
+      if (outcomes[i].error.empty()) outcomes[i].error = "there is not enough memory to check the file";
+    }
+  }
+  libdeflate_free_decompressor(inflater);
+}
+
+std::string checkSegments(std::span<const std::span<const unsigned char>> dataPieces, const PngDataRecord& record) {
+  const JoinedPieces stream(dataPieces);
+  const uint64_t streamSize = streamSizeOf(dataPieces);
+  std::array<unsigned char, 2> header{};
+  stream.copy(0, 2, header.data());
+  // Deflate with a window of at most 32 KB, no preset dictionary, and the
+  // header's own check.
+  if ((header[0] & 0x0F) != 8 || (header[0] >> 4) > 7 || (header[1] & 0x20) != 0 ||
+      (header[0] * 256 + header[1]) % 31 != 0) {
+    return "the pixel data is damaged";
+  }
+  std::array<unsigned char, 4> trailer{};
+  stream.copy(streamSize - 4, 4, trailer.data());
+
+  const size_t count = record.segments.size();
+  std::vector<uint64_t> offsets(count);
+  uint64_t at = 2;
+  for (size_t i = 0; i < count; ++i) {
+    offsets[i] = at;
+    at += record.segments[i].deflatedSize;
+  }
+  std::vector<SegmentOutcome> outcomes(count);
+  const size_t workers =
+      std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kMaxBands)));
+  {
+    std::vector<std::jthread> helpers;
+    for (size_t k = 1; k < workers; ++k) {
+      try {
+        helpers.emplace_back([&, k] { inflateSegments(stream, record, offsets, k, workers, outcomes); });
+      } catch (const std::exception&) {  // no thread: this one does that share too
+        inflateSegments(stream, record, offsets, k, workers, outcomes);
+      }
+    }
+    inflateSegments(stream, record, offsets, 0, workers, outcomes);
+  }
+
+  uint32_t crc = 0;
+  uint32_t adler = 1;
+  for (size_t i = 0; i < count; ++i) {
+    if (!outcomes[i].error.empty()) return outcomes[i].error;
+    const auto length = static_cast<z_off64_t>(record.segments[i].dataLength);
+    crc = static_cast<uint32_t>(crc32_combine64(crc, outcomes[i].crc, length));
+    adler = static_cast<uint32_t>(adler32_combine64(adler, outcomes[i].adler, length));
+  }
+  if (readBigEndian(trailer.data()) != adler) return "the pixel data is damaged";
+  if (crc != record.dataCrc) return "the pixel data differs from the picture";
+  return {};
 }
 
 }  // namespace
@@ -225,15 +507,18 @@ std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, Png
   }
 
   // The zlib stream: its header (deflate, 32 KB window, default level), the
-  // bands, and the Adler-32 of everything they hold.
-  std::vector<unsigned char> stream;
-  stream.reserve(2 + deflatedSize + 4);
-  stream.push_back(0x78);
-  stream.push_back(0x9C);
-  for (const Band& band : parts) stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
-  for (int shift = 24; shift >= 0; shift -= 8) stream.push_back(static_cast<unsigned char>(adler >> shift));
+  // bands, and the Adler-32 of everything they hold; cut into IDAT chunks
+  // as it is copied into the file, not joined first.
+  const std::array<unsigned char, 2> streamHeader = {0x78, 0x9C};
+  std::array<unsigned char, 4> streamEnd{};
+  for (int i = 0; i < 4; ++i) streamEnd[i] = static_cast<unsigned char>(adler >> (24 - 8 * i));
+  std::vector<std::span<const unsigned char>> pieces;
+  pieces.emplace_back(streamHeader);
+  for (const Band& band : parts) pieces.emplace_back(band.deflated);
+  pieces.emplace_back(streamEnd);
+  const size_t streamSize = 2 + deflatedSize + 4;
 
-  bytes.reserve(kSignature.size() + 25 + stream.size() + 12 * (stream.size() / kMaxChunkData + 1) + 12);
+  bytes.reserve(kSignature.size() + 25 + 21 + streamSize + 12 * (streamSize / kMaxChunkData + 1) + 12 + 4096);
   bytes.insert(bytes.end(), kSignature.begin(), kSignature.end());
   std::array<unsigned char, 13> header{};
   const auto width = static_cast<uint32_t>(image.width());
@@ -252,15 +537,15 @@ std::string encodeOwnPng(const RasterImage& image, std::vector<char>& bytes, Png
   for (const PngText& text : texts) {
     if (std::string failure = putText(bytes, text); !failure.empty()) return failure;
   }
-  for (size_t at = 0; at < stream.size(); at += kMaxChunkData) {
-    putChunk(bytes, "IDAT", stream.data() + at, std::min(kMaxChunkData, stream.size() - at));
-  }
+  putDataChunks(bytes, pieces, streamSize);
   putChunk(bytes, "IEND", nullptr, 0);
 
   record.width = image.width();
   record.height = image.height();
   record.dataLength = length;
   record.dataCrc = crc;
+  for (const Band& band : parts)
+    record.segments.insert(record.segments.end(), band.segments.begin(), band.segments.end());
   return {};
 }
 
@@ -270,7 +555,7 @@ std::string checkOwnPng(std::span<const char> bytes, const PngDataRecord& record
   if (size < kSignature.size() || std::memcmp(data, kSignature.data(), kSignature.size()) != 0) {
     return "the PNG signature is missing";
   }
-  std::vector<unsigned char> stream;
+  std::vector<std::span<const unsigned char>> dataPieces;
   bool headerSeen = false;
   bool dataSeen = false;
   bool dataEnded = false;
@@ -295,7 +580,7 @@ std::string checkOwnPng(std::span<const char> bytes, const PngDataRecord& record
     } else if (std::memcmp(type, "IDAT", 4) == 0) {
       if (!headerSeen || dataEnded) return "the data chunks are not together";
       dataSeen = true;
-      stream.insert(stream.end(), body, body + length);
+      dataPieces.emplace_back(body, length);
     } else {
       if (!headerSeen) return "the header chunk is misplaced";
       if (dataSeen) dataEnded = true;
@@ -308,31 +593,8 @@ std::string checkOwnPng(std::span<const char> bytes, const PngDataRecord& record
     return "the record does not fit the picture";
   }
 
-  // Picture-sized, so in huge pages: filling small ones would cost more
-  // page faults than the inflating itself.
-  struct Release {
-    void operator()(unsigned char* memory) const noexcept { freePictureMemory(memory); }
-  };
-  std::unique_ptr<unsigned char[], Release> pixels;
-  try {
-    pixels.reset(static_cast<unsigned char*>(allocatePictureMemory(static_cast<size_t>(record.dataLength))));
-  } catch (const std::bad_alloc&) {
-    return "there is not enough memory to check the file";
-  }
-  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-  if (inflater == nullptr) return "there is not enough memory to check the file";
-  size_t consumed = 0;
-  size_t produced = 0;
-  // The Adler-32 at the stream's end is checked here too.
-  const libdeflate_result result =
-      libdeflate_zlib_decompress_ex(inflater, stream.data(), stream.size(), pixels.get(),
-                                    static_cast<size_t>(record.dataLength), &consumed, &produced);
-  libdeflate_free_decompressor(inflater);
-  if (result == LIBDEFLATE_INSUFFICIENT_SPACE) return "the pixel data is longer than the picture";
-  if (result != LIBDEFLATE_SUCCESS) return "the pixel data is damaged";
-  if (consumed != stream.size()) return "there are bytes after the pixel data";
-  if (produced != record.dataLength) return "the pixel data is shorter than the picture";
-  if (libdeflate_crc32(0, pixels.get(), produced) != record.dataCrc) return "the pixel data differs from the picture";
+  if (segmentsFit(record, dataPieces)) return checkSegments(dataPieces, record);
+  return checkWholeStream(dataPieces, record);
   return {};
 }
 

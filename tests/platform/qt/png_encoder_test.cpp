@@ -156,5 +156,43 @@ TEST_F(DamagedPng, DataFromAnotherPictureIsFound) {
   EXPECT_NE(checkOwnPng(good, taller), "");
 }
 
+// Past a megabyte of rows the compressor starts afresh. The check inflates
+// those segments apart, across the boundaries of the data chunks, and
+// finds damage in any of them; without segments in the record it checks the
+// stream from end to end.
+TEST_F(DamagedPng, SegmentsAreCheckedApart) {
+  const RasterImage large = mixedPicture(1000, 1200, 5);
+  std::vector<char> bytes;
+  PngDataRecord segmented;
+  ASSERT_EQ(encodeOwnPng(large, bytes, segmented, 2), "");
+  ASSERT_GE(segmented.segments.size(), 4u);
+  EXPECT_TRUE(decodesTo(bytes, large));
+  PngDataRecord whole = segmented;
+  whole.segments.clear();
+  EXPECT_EQ(checkOwnPng(bytes, segmented), "");
+  EXPECT_EQ(checkOwnPng(bytes, whole), "");
+
+  std::vector<size_t> dataChunks;
+  for (size_t at = 8; at + 8 <= bytes.size();) {
+    if (std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) dataChunks.push_back(at);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    at += (uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]) + 12u;
+  }
+  ASSERT_GE(dataChunks.size(), 2u) << "the stream should cross a chunk boundary";
+  // A byte near the start of the second chunk and one near the stream's end,
+  // each with its chunk's CRC made to match.
+  for (const auto& [chunk, from] :
+       {std::pair{dataChunks[1], size_t{8 + 100}}, std::pair{dataChunks.back(), size_t{0}}}) {
+    std::vector<char> damaged = bytes;
+    const auto* p = reinterpret_cast<const unsigned char*>(damaged.data() + chunk);
+    const uint32_t length = uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+    const size_t at = chunk + (from != 0 ? from : 8 + length - 40);
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x21);
+    resealChunk(damaged, chunk);
+    EXPECT_NE(checkOwnPng(damaged, segmented), "") << "at " << at;
+    EXPECT_NE(checkOwnPng(damaged, whole), "") << "at " << at;
+  }
+}
+
 }  // namespace
 }  // namespace zefrin
