@@ -282,9 +282,8 @@ void TextWindow::print() {
   host_.withinMemory("the text", window, [&] {
     ImageDocument& document = window->document();
     const PixelBuffer texture = picker_->buffer();
-    const PrintResult result = printText(document.picture(), document.selection(), text_->text().toStdString(),
-                                         style, *placement, &texture, host_.textPainter(), host_.progress(),
-                                         host_.clock());
+    const PrintResult result = printText(document.picture(), document.selection(), text_->text().toStdString(), style,
+                                         *placement, &texture, host_.textPainter(), host_.progress(), host_.clock());
     host_.pictureChanged(*window);
     if (result == PrintResult::NoTexture) host_.messenger().information(kNoImageMessage);
   });

@@ -18,9 +18,7 @@ std::optional<std::string> imageSizeProblem(int32_t width, int32_t height, const
   if (width < 1 || height < 1) {
     return "The image width and height must be at least 1 pixel (" + sizeText(width, height) + " was entered).";
   }
-  if (std::string refusal = budget.refusal(width, height, "An image of " + sizeText(width, height) + " pixels");
-      !refusal.empty())
-    return refusal;
+  if (std::string refusal = budget.refusal(width, height, "The picture"); !refusal.empty()) return refusal;
   return std::nullopt;
 }
 
