@@ -39,7 +39,8 @@ class HeldClipboard final : public Clipboard {
 class MemoryGuardTest : public AppTest {
  protected:
   // A picture large enough that its memory counts as a large allocation,
-  // with one undo step behind it and one change not yet closed into a step.
+  // with one undo step behind it and a change not yet closed into a step,
+  // large enough that the step for it is a large allocation too.
   ImageWindow* paintedImage() {
     window->settings().imagewidth = 1000;
     window->settings().imageheight = 700;
@@ -47,17 +48,22 @@ class MemoryGuardTest : public AppTest {
     Picture& picture = image->document().picture();
     for (int32_t y = 0; y < 700; y += 7) picture.fillRect(RectI{0, y, 1000, y + 3}, rgb(y % 256, 90, 200));
     image->document().beginUndoStep();
-    picture.fillRect(RectI{100, 100, 300, 200}, rgb(250, 10, 10));
+    picture.fillRect(RectI{0, 100, 1000, 500}, rgb(250, 10, 10));
     image->document().setSelection(50, 40, 950, 660);
     return image;
   }
 
   // Runs `command` failing at its 1st, 2nd, ... large allocation until it
-  // runs through; after every failure it said must be a message, and
-  // `unchanged` checks what must hold. Returns how many failures it said.
-  int failEachLargeAllocationOf(const std::function<void()>& command, const std::function<void()>& unchanged) {
+  // runs through with none failing, each time after `prepare`. A failure
+  // it said must come with a message, and then `unchanged` checks what must
+  // hold; one it could do without (the selection frame's screen copy, a
+  // vector's shrink_to_fit) leaves no message. Returns how many it said.
+  int failEachLargeAllocationOf(const std::function<void()>& prepare, const std::function<void()>& command,
+                                const std::function<void()>& unchanged) {
+    int said = 0;
     for (int32_t nth = 1; nth <= 60; ++nth) {
       SCOPED_TRACE("failing large allocation " + std::to_string(nth));
+      prepare();
       messenger.messages.clear();
       bool fired = false;
       {
@@ -65,16 +71,16 @@ class MemoryGuardTest : public AppTest {
         command();
         fired = failure.fired();
       }
-      // Ran through: no allocation failed, or only one the command can do
-      // without (the selection frame's screen copy); the caller checks the result.
-      if (!fired || messenger.messages.empty()) return nth - 1;
+      if (!fired) return said;
+      if (messenger.messages.empty()) continue;
+      ++said;
       EXPECT_EQ(messenger.messages.size(), 1u);
       EXPECT_NE(messenger.messages.back().text.find("enough memory"), std::string::npos)
           << messenger.messages.back().text;
       unchanged();
     }
     ADD_FAILURE() << "the command never ran through";
-    return 0;
+    return said;
   }
 
   HeldClipboard clipboard;
@@ -124,13 +130,25 @@ TEST_F(MemoryGuardTest, ImageCommandsAndPastesThatRunOutOfMemoryLeaveThePictureA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ImageWindow* image = paintedImage();
-    const RasterImage before = image->document().picture().persistentRaster();
-    const SelectionArea selection = image->document().selection();
-    const size_t steps = image->document().undoStepCount();
+    // Every attempt starts from a new picture, so the command asks for the
+    // same memory in the same order each time.
+    ImageWindow* image = nullptr;
+    RasterImage before;
+    SelectionArea selection;
+    size_t steps = 0;
+    const auto newPicture = [&] {
+      if (image) {
+        image->document().markSaved();
+        image->close();
+      }
+      image = paintedImage();
+      before = image->document().picture().persistentRaster();
+      selection = image->document().selection();
+      steps = image->document().undoStepCount();
+    };
     const int failures =
-        failEachLargeAllocationOf(c.command, [&] { expectAsBefore(*image, before, selection, steps); });
-    EXPECT_GE(failures, 2);
+        failEachLargeAllocationOf(newPicture, c.command, [&] { expectAsBefore(*image, before, selection, steps); });
+    EXPECT_GE(failures, 3);
     // Once memory suffices the command changes the picture as usual.
     EXPECT_NE(image->document().picture().persistentRaster(), before);
     EXPECT_EQ(image->document().undoStepCount(), steps + 1);
@@ -161,7 +179,15 @@ TEST_F(MemoryGuardTest, TransformsAndOpeningThatRunOutOfMemoryOpenNoWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int32_t windows = window->openImageCount();
-    const int failures = failEachLargeAllocationOf(c.command, [&] {
+    // A window a run that got through opened goes again.
+    const auto closeNewWindows = [&] {
+      while (window->openImageCount() > windows) {
+        auto* newest = dynamic_cast<ImageWindow*>(window->mdiArea()->subWindowList().back());
+        newest->document().markSaved();
+        newest->close();
+      }
+    };
+    const int failures = failEachLargeAllocationOf(closeNewWindows, c.command, [&] {
       EXPECT_EQ(window->openImageCount(), windows);
       EXPECT_EQ(window->mdiArea()->subWindowList().size(), windows);
       EXPECT_FALSE(rotate->busy());
