@@ -33,6 +33,12 @@ std::optional<RasterImage> MainWindow::clipboardPicture() {
     messenger_.information(problem);
     return std::nullopt;
   }
+  // The clipboard has its own limits; the pastes keep to the desktop's.
+  if (std::string refusal = pictureBudget().refusal(picture.width(), picture.height(), "The picture on the clipboard");
+      !refusal.empty()) {
+    messenger_.information(refusal);
+    return std::nullopt;
+  }
   return picture;
 }
 

@@ -209,6 +209,16 @@ TEST_F(MemoryGuardTest, SelectionsFarPastThePictureAreRefusedBeforeTheirPixelsAr
   EXPECT_FALSE(rotate->source().has_value());
   trigger("&Edit", "&Copy");
   ASSERT_EQ(messenger.messages.size(), 2u);
+  // A clipboard picture above the budget is not pasted either.
+  window->setClipboard(clipboard);
+  clipboard.held = RasterImage(1001, 1000);
+  trigger("&Edit", "As new Image");
+  EXPECT_EQ(window->openImageCount(), 1);
+  ASSERT_EQ(messenger.messages.size(), 3u);
+  EXPECT_NE(messenger.messages.back().text.find("The picture on the clipboard would be too large (1001 x 1000"),
+            std::string::npos)
+      << messenger.messages.back().text;
+  messenger.messages.pop_back();
   for (const auto& message : messenger.messages) {
     EXPECT_EQ(message.text,
               "The selection would be too large (30000 x 30000 pixels, 900000000 pixels): the memory budget allows "
