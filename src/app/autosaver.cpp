@@ -55,15 +55,29 @@ void Autosaver::saveRound() {
     }
     // The one piece of work on this thread: the pixels, into a buffer kept
     // from the last round (no new memory for a picture of the same size).
-    if (!copy.pixels) copy.pixels = std::make_shared<RasterImage>();
-    *copy.pixels = window->realImage();
+    try {
+      if (!copy.pixels) copy.pixels = std::make_shared<RasterImage>();
+      *copy.pixels = window->realImage();
+    } catch (const std::bad_alloc&) {
+      // The copy is tried again next round; the old one (if any) stays.
+      copy.pixels.reset();
+      reportOnce("Autosave could not copy a picture: there is not enough memory for it.");
+      continue;
+    }
     copy.changeCount = document.changeCount();
     copy.written = true;
     copy.resultSeen = false;
     RecoveryInfo info{document.title(), window->filePath(), QDateTime::currentSecsSinceEpoch()};
-    copy.writing = QtConcurrent::run([session = folder_.sessionFolder(), id = copy.id, pixels = copy.pixels,
-                                      recipe = document.recipe, info = std::move(info)] {
-      return RecoveryFolder::writePicture(session, id, *pixels, recipe, info);
+    copy.writing = QtConcurrent::run([write = writeCopy_, session = folder_.sessionFolder(), id = copy.id,
+                                      pixels = copy.pixels, recipe = document.recipe, info = std::move(info)] {
+      // Whatever goes wrong on the worker comes back as the round's result.
+      try {
+        return write(session, id, *pixels, recipe, info);
+      } catch (const std::bad_alloc&) {
+        return std::string("there is not enough memory to write it");
+      } catch (const std::exception& error) {
+        return std::string(error.what());
+      }
     });
   }
 }

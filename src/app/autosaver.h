@@ -55,11 +55,17 @@ class Autosaver final : public QObject {
 
   RecoveryFolder& folder() { return folder_; }
 
+  // How a copy is written on the worker (RecoveryFolder::writePicture); a
+  // test hands in one that fails. Returns the problem, empty when written.
+  using CopyWriter = std::function<std::string(const std::string& session, int32_t id, const RasterImage& pixels,
+                                               const std::string& recipe, const RecoveryInfo& info)>;
+  void setCopyWriter(CopyWriter write) { writeCopy_ = std::move(write); }
+
  private:
   struct Copy {
     int32_t id = 0;
-    bool written = false;            // a copy is (or is being) on disk
-    uint64_t changeCount = 0;        // the picture's change count it was taken at
+    bool written = false;                 // a copy is (or is being) on disk
+    uint64_t changeCount = 0;             // the picture's change count it was taken at
     std::shared_ptr<RasterImage> pixels;  // reused from round to round
     QFuture<std::string> writing;
     bool resultSeen = true;
@@ -68,6 +74,7 @@ class Autosaver final : public QObject {
   void reportOnce(const std::string& text);
 
   Links links_;
+  CopyWriter writeCopy_ = &RecoveryFolder::writePicture;
   Clock& clock_;
   RecoveryFolder folder_;
   QTimer timer_;

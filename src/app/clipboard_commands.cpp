@@ -33,6 +33,12 @@ std::optional<RasterImage> MainWindow::clipboardPicture() {
     messenger_.information(problem);
     return std::nullopt;
   }
+  // The clipboard has its own limits; the pastes keep to the desktop's.
+  if (std::string refusal = pictureBudget().refusal(picture.width(), picture.height(), "The picture on the clipboard");
+      !refusal.empty()) {
+    messenger_.information(refusal);
+    return std::nullopt;
+  }
   return picture;
 }
 
@@ -47,35 +53,44 @@ void MainWindow::copySelection() {
   ImageWindow* window = activeImage();
   if (!window) return;
   window->hideSelectionFrame();
-  const std::optional<RasterImage> picture = pictureToCopy(window->document(), *state_, selectionKind);
-  window->syncView();
-  if (!picture) return;  // an empty selection copies nothing
-  if (!clipboard_->putBitmap(*picture)) messenger_.information("The picture could not be put on the clipboard.");
+  const ImageDocument& doc = window->document();
+  // The selection may reach far past the picture: its pixels are made whole.
+  if (const std::string problem = selectionProblem(doc); !problem.empty()) {
+    messenger_.information(problem);
+    return;
+  }
+  withinMemory("the copy", nullptr, [&] {
+    const std::optional<RasterImage> picture = pictureToCopy(window->document(), *state_, selectionKind);
+    window->syncView();
+    if (!picture) return;  // an empty selection copies nothing
+    if (!clipboard_->putBitmap(*picture)) messenger_.information("The picture could not be put on the clipboard.");
+  });
 }
 
 void MainWindow::pasteAsNewImage() {
-  const std::optional<RasterImage> picture = clipboardPicture();
-  if (!picture) return;
-  openResultImage(*picture, 100, 100);  // unsaved from the start
+  withinMemory("the pasted picture", nullptr, [&] {
+    const std::optional<RasterImage> picture = clipboardPicture();
+    if (picture) openResultImage(*picture, 100, 100);  // unsaved from the start
+  });
 }
 
 void MainWindow::pasteIntoRotateWindow() {
   if (!activeNormalImage()) return;
-  const std::optional<RasterImage> picture = clipboardPicture();
-  if (!picture) return;
-  showRotateWindow()->setSource(*picture);
+  withinMemory("the pasted picture", nullptr, [&] {
+    const std::optional<RasterImage> picture = clipboardPicture();
+    if (picture) showRotateWindow()->setSource(*picture);
+  });
 }
 
 void MainWindow::pasteIntoActiveImage(bool needsNormalWindow,
                                       const std::function<bool(ImageDocument&, const RasterImage&)>& paste) {
   ImageWindow* window = needsNormalWindow ? activeNormalImage() : activeImage();
   if (!window) return;
-  const std::optional<RasterImage> picture = clipboardPicture();
-  if (!picture) return;
   window->hideSelectionFrame();
-  window->document().beginUndoStep();
-  if (!paste(window->document(), *picture)) return;
-  window->syncView();
+  withinMemory("the paste", window, [&] {
+    const std::optional<RasterImage> picture = clipboardPicture();
+    if (picture && paste(window->document(), *picture)) window->syncView();
+  });
 }
 
 void MainWindow::pasteAtOwnSize() {
@@ -121,7 +136,8 @@ void MainWindow::pasteAlphaBlended() {
 void MainWindow::pasteAndAdd() {
   ImageWindow* window = activeNormalImage();
   if (!window) return;
-  std::optional<RasterImage> picture = clipboardPicture();
+  std::optional<RasterImage> picture;
+  withinMemory("the pasted picture", nullptr, [&] { picture = clipboardPicture(); });
   if (!picture) return;
   window->hideSelectionFrame();
   pasteAddPicture_ = std::move(*picture);
@@ -132,9 +148,12 @@ void MainWindow::pasteAndAdd() {
       ImageWindow* target = pasteAddTarget_;
       if (!target || runLoop_->running()) return;  // the image was closed meanwhile
       ImageDocument& doc = target->document();
-      doc.beginUndoStep();
-      const OperationResult result = zefrin::pasteAndAdd(doc, pasteAddPicture_, pasteAddDialog_->settings(),
-                                                         ProcessingContext{progress_, clock_, &pump_, 0});
+      OperationResult result;
+      if (!withinMemory("Paste and Add", target, [&] {
+            result = zefrin::pasteAndAdd(doc, pasteAddPicture_, pasteAddDialog_->settings(),
+                                         ProcessingContext{progress_, clock_, &pump_, 0, pictureBudget()});
+          }))
+        return;
       if (!result.ok()) {
         messenger_.information(result.error);
         return;

@@ -241,14 +241,18 @@ void DuplicateWindow::go() {
     return;
   }
   hide();
-  if (fillSelection_->isChecked() && generate_->isChecked()) {
-    generateCells(*matrix);
-  } else if (fillSelection_->isChecked()) {
-    tileTexture(DuplicateTarget::FillSelection, *matrix);
-  } else {
-    tileTexture(fixedSizes_->isChecked() ? DuplicateTarget::NewImageFixedSize : DuplicateTarget::NewImageFreeSize,
-                *matrix);
-  }
+  // What it fills is the active picture, which is as it was should memory run out.
+  ImageWindow* filled = fillSelection_->isChecked() ? host_.activeImageQuietly() : nullptr;
+  host_.withinMemory("the duplicates", filled, [&] {
+    if (fillSelection_->isChecked() && generate_->isChecked()) {
+      generateCells(*matrix);
+    } else if (fillSelection_->isChecked()) {
+      tileTexture(DuplicateTarget::FillSelection, *matrix);
+    } else {
+      tileTexture(fixedSizes_->isChecked() ? DuplicateTarget::NewImageFixedSize : DuplicateTarget::NewImageFreeSize,
+                  *matrix);
+    }
+  });
 }
 
 void DuplicateWindow::tileTexture(DuplicateTarget target, MatrixSize matrix) {

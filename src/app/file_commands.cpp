@@ -30,24 +30,24 @@ ImageWindow* MainWindow::openImage(const std::string& prefill) {
 }
 
 ImageWindow* MainWindow::openImageFile(const std::string& path) {
-  ImageLoadResult loaded = loadImageFile(path, pictureBudget());
-  if (!loaded.ok) {
-    messenger_.information("Could not load file: " + loaded.error);
-    return nullptr;
-  }
-  // The picture keeps the image's full size; the window scrolls when it is
-  // larger than the room the main window has.
-  ImageWindow* window = createImageWindow(loaded.image.width(), loaded.image.height());
-  ImageDocument& doc = window->document();
-  window->setFile(path);
-  doc.picture().load(loaded.image);
-  doc.startHistoryHere();
-  doc.selectAll(state_->settings);
-  window->fitWindowToPicture(doc.width(), doc.height(), 160, 130);
-  mdi_->setActiveSubWindow(window);
-  onSubWindowActivated();
-  addRecentFile(path);
-  if (!loaded.warning.empty()) messenger_.information(loaded.warning);
+  ImageWindow* window = nullptr;
+  withinMemory("the picture " + path, nullptr, [&] {
+    ImageLoadResult loaded = loadImageFile(path, pictureBudget());
+    if (!loaded.ok) {
+      messenger_.information("Could not load file: " + loaded.error);
+      return;
+    }
+    // The picture keeps the image's full size; the window scrolls when it is
+    // larger than the room the main window has.
+    window = windowHolding(loaded.image, false);
+    window->setFile(path);
+    window->document().selectAll(state_->settings);
+    window->fitWindowToPicture(window->document().width(), window->document().height(), 160, 130);
+    mdi_->setActiveSubWindow(window);
+    onSubWindowActivated();
+    addRecentFile(path);
+    if (!loaded.warning.empty()) messenger_.information(loaded.warning);
+  });
   return window;
 }
 

@@ -33,31 +33,48 @@ void ImageCommands::finish(ImageWindow& image, const OperationResult& result) {
   if (!result.ok()) seams_.messenger.information(result.error);
 }
 
+void ImageCommands::run(ImageWindow& image, std::string_view what, const std::function<OperationResult()>& operation,
+                        const std::function<void()>& afterwards) {
+  window_.withinMemory(what, &image, [&] {
+    const OperationResult result = operation();
+    if (result.ok() && afterwards) afterwards();
+    finish(image, result);
+  });
+}
+
 void ImageCommands::filter(FilterType type) {
   if (ImageWindow* image = target()) {
-    processImage(image->document(), type, context());
-    finish(*image, {});
+    run(*image, "the filter", [&] {
+      processImage(image->document(), type, context());
+      return OperationResult{};
+    });
   }
 }
 
 void ImageCommands::effect(ImageEffect which) {
   if (ImageWindow* image = target()) {
-    applyEffect(image->document(), which, context());
-    finish(*image, {});
+    run(*image, "the effect", [&] {
+      applyEffect(image->document(), which, context());
+      return OperationResult{};
+    });
   }
 }
 
 void ImageCommands::negativeImage() {
   if (ImageWindow* image = target()) {
-    zefrin::negativeImage(image->document(), window_.selectionKind, context());
-    finish(*image, {});
+    run(*image, "the negative image", [&] {
+      zefrin::negativeImage(image->document(), window_.selectionKind, context());
+      return OperationResult{};
+    });
   }
 }
 
 void ImageCommands::blackAndWhite() {
   if (ImageWindow* image = target()) {
-    zefrin::blackAndWhite(image->document(), context());
-    finish(*image, {});
+    run(*image, "black and white", [&] {
+      zefrin::blackAndWhite(image->document(), context());
+      return OperationResult{};
+    });
   }
 }
 
@@ -67,8 +84,10 @@ void ImageCommands::addNoise() {
     noise_ = new AddNoiseDialog(seams_.messenger, &window_);
     QObject::connect(noise_, &QDialog::accepted, noise_, [this] {
       if (ImageWindow* image = target()) {
-        finish(*image, zefrin::addNoise(image->document(), noise_->randomNoise(), noise_->percentage(), seams_.random,
-                                        context()));
+        run(*image, "the noise", [&] {
+          return zefrin::addNoise(image->document(), noise_->randomNoise(), noise_->percentage(), seams_.random,
+                                  context());
+        });
       }
     });
   }
@@ -82,8 +101,10 @@ void ImageCommands::colourise() {
     hue_ = new HueDialog(&window_);
     QObject::connect(hue_, &QDialog::accepted, hue_, [this] {
       if (ImageWindow* image = target()) {
-        zefrin::colourise(image->document(), hue_->hue(), context());
-        finish(*image, {});
+        run(*image, "colourising", [&] {
+          zefrin::colourise(image->document(), hue_->hue(), context());
+          return OperationResult{};
+        });
       }
     });
   }
@@ -97,7 +118,8 @@ void ImageCommands::colourChannels() {
     strip_ = new StripColoursDialog(&window_);
     QObject::connect(strip_, &QDialog::accepted, strip_, [this] {
       if (ImageWindow* image = target()) {
-        finish(*image, stripColours(image->document(), strip_->red(), strip_->green(), strip_->blue(), context()));
+        run(*image, "the colour channels",
+            [&] { return stripColours(image->document(), strip_->red(), strip_->green(), strip_->blue(), context()); });
       }
     });
   }
@@ -110,7 +132,8 @@ void ImageCommands::customFilter() {
     custom_ = new CustomFilterDialog(seams_.messenger, seams_.settingsStore, &window_);
     QObject::connect(custom_, &QDialog::accepted, custom_, [this] {
       if (ImageWindow* image = target())
-        finish(*image, applyCustomKernel(image->document(), custom_->kernel(), context()));
+        run(*image, "the custom filter",
+            [&] { return applyCustomKernel(image->document(), custom_->kernel(), context()); });
     });
   }
   custom_->prepare();
@@ -126,13 +149,14 @@ void ImageCommands::resample() {
       ImageWindow* active = target();
       if (!active) return;
       ImageDocument& doc = active->document();
-      const OperationResult result =
-          resampleImage(doc, newSize_->imageWidth(), newSize_->imageHeight(), window_.settings(), context());
-      if (result.ok()) {
-        active->fitWindowToPicture(doc.width(), doc.height(), 100, 100);
-        window_.onSubWindowActivated();
-      }
-      finish(*active, result);
+      const int32_t width = newSize_->imageWidth(), height = newSize_->imageHeight();
+      const std::string what = "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+      run(
+          *active, what, [&] { return resampleImage(doc, width, height, window_.settings(), context()); },
+          [&] {
+            active->fitWindowToPicture(doc.width(), doc.height(), 100, 100);
+            window_.onSubWindowActivated();
+          });
     });
   }
   newSize_->setSize(image->document().width(), image->document().height());
@@ -155,12 +179,15 @@ void ImageCommands::combine() {
       ImageWindow& second = *windows[static_cast<size_t>(secondIndex)];
       first.hideSelectionFrame();
       second.hideSelectionFrame();
-      CombineOutcome outcome = combineImages(first.document(), second.document(), combination_->settings(), context());
-      if (!outcome.document) {
-        seams_.messenger.information(outcome.error);
-        return;
-      }
-      window_.openCombinedImage(outcome.document->picture().persistentRaster());
+      window_.withinMemory("the combination", nullptr, [&] {
+        CombineOutcome outcome =
+            combineImages(first.document(), second.document(), combination_->settings(), context());
+        if (!outcome.document) {
+          seams_.messenger.information(outcome.error);
+          return;
+        }
+        window_.openCombinedImage(outcome.document->picture().persistentRaster());
+      });
     });
   }
   std::vector<CombinationDialog::Source> sources;
@@ -184,7 +211,7 @@ void ImageCommands::applyPalette() {
   }
   // The file dialog may have changed the active window; look again.
   if (ImageWindow* image = target())
-    finish(*image, zefrin::applyPalette(image->document(), reading.palette, context()));
+    run(*image, "the palette", [&] { return zefrin::applyPalette(image->document(), reading.palette, context()); });
 }
 
 }  // namespace zefrin

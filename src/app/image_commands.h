@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "app/qt_event_pump.h"
 #include "document/image_operations.h"
@@ -79,6 +80,10 @@ class ImageCommands {
   ImageWindow* target();
   // After an operation: a refused one says why; the view shows the result.
   void finish(ImageWindow& window, const OperationResult& result);
+  // The operation on the image, then `afterwards` when it succeeded, then
+  // finish(), all through the main window's memory guard.
+  void run(ImageWindow& image, std::string_view what, const std::function<OperationResult()>& operation,
+           const std::function<void()>& afterwards = {});
   void runGalleryEffect(GalleryEffect effect);
   RasterImage gallerySample(GalleryEffect effect, const RasterImage& original);
 

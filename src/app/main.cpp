@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/demo_run.h"
+#include "app/guarded_application.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
 #include "app/qt_dialog_provider.h"
@@ -20,7 +21,7 @@
 #include "platform/qt/qt_settings_store.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  zefrin::GuardedApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Kelvarn"));
   QApplication::setApplicationName(QStringLiteral("zefrin"));
   QApplication::setWindowIcon(zefrin::programIcon());
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
 
   std::string demoOutput;
   bool quitWhenShown = false;
-  int32_t autosaveSeconds = -1;  // the Preferences' value
+  int32_t autosaveSeconds = -1;       // the Preferences' value
   std::vector<std::string> pictures;  // from a file manager's "Open with"
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--demo-run") == 0 && i + 1 < argc) {
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   zefrin::QtSettingsStore settingsStore;  // QSettings of "Kelvarn" / "zefrin"
   zefrin::MainWindow window({messenger, dialogs, settingsStore, nullptr, {}, autosaveSeconds});
   messenger.setOwner(&window);
+  app.setTell([&messenger](const std::string& text) { messenger.information(text); });
   window.show();
   // What a program that died left unsaved comes back first (not in the
   // scripted runs, which nobody watches); the demo run makes its own picture.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "app/dialog_provider.h"
 #include "app/help_window.h"
 #include "app/image_commands.h"
+#include "app/memory_guard.h"
 #include "app/preferences_dialog.h"
 #include "app/program_icon.h"
 #include "app/recent_files_menu.h"
@@ -187,12 +189,41 @@ void MainWindow::syncViews() {
 }
 
 ImageWindow* MainWindow::createImageWindow(int32_t width, int32_t height) {
-  auto* window = new ImageWindow(*this, state_->settings, width, height, state_->settings.backcolor);
+  std::unique_ptr<ImageWindow> window(
+      new ImageWindow(*this, state_->settings, width, height, state_->settings.backcolor));
   window->document().setUndoBudget(undoBudgetBytes_);
-  mdi_->addSubWindow(window);
+  mdi_->addSubWindow(window.get());
   ++openImageCount_;
   window->show();
+  return window.release();  // the work area owns it now
+}
+
+ImageWindow* MainWindow::windowHolding(const RasterImage& image, bool committed) {
+  ImageWindow* window = createImageWindow(image.width(), image.height());
+  try {
+    ImageDocument& doc = window->document();
+    doc.picture().load(image);
+    if (committed) doc.picture().commit();
+    doc.startHistoryHere();
+  } catch (const std::bad_alloc&) {
+    mdi_->removeSubWindow(window);
+    --openImageCount_;
+    delete window;
+    throw;
+  }
   return window;
+}
+
+bool MainWindow::withinMemory(std::string_view what, ImageWindow* image, const std::function<void()>& command) {
+  const Tell tell = [this](const std::string& text) { messenger_.information(text); };
+  if (!image) return runWithinMemory(what, tell, command);
+  const QPointer<ImageWindow> kept(image);
+  if (runWithinMemory(what, tell, image->document(), state_->settings, command)) return true;
+  if (kept) {
+    kept->syncView();
+    if (mdi_->currentSubWindow() == kept) onSubWindowActivated();
+  }
+  return false;
 }
 
 void MainWindow::onSubWindowActivated() {
@@ -204,7 +235,12 @@ void MainWindow::onSubWindowActivated() {
   if (!brush_.made && !runLoop_->running()) makeBrushFor(*window);
   // The outline follows the current selection kind, without showing a frame.
   if (!runLoop_->running() && doc.toolPhase == 0) {
-    window->showSelectionFrame();
+    // Drawing the frame takes a copy of the picture for the screen; without
+    // memory for one the outline simply waits for the next activation.
+    try {
+      window->showSelectionFrame();
+    } catch (const std::bad_alloc&) {
+    }
     window->hideSelectionFrame();
   }
   status_->setZoom(viewScaleText(window->viewScale()));

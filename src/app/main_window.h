@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/autosaver.h"
@@ -98,6 +99,11 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ImageCommands& imageCommands() { return *imageCommands_; }
   // A new image window "Image N" holding this picture, with unsaved changes.
   ImageWindow* openCombinedImage(const RasterImage& picture);
+
+  // Runs a command that may need a picture's worth of memory through the
+  // memory guard (app/memory_guard.h): false when memory ran out, after
+  // "Not enough memory for <what>."; `image`, when given, is then as it was.
+  bool withinMemory(std::string_view what, ImageWindow* image, const std::function<void()>& command);
 
   // The active image window; without one it says "Please select an Image to
   // process." and returns nullptr.
@@ -253,8 +259,13 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   void showPreferences();
   void applyPreferences(int32_t autosaveSeconds, int32_t undoMegabytes, int32_t largestPictureMegapixels = 0);
   // The largest picture the commands may make or open (Preferences, else
-  // as the machine's memory allows).
+  // as the machine's memory allows); its refusals say how to raise it.
   MemoryBudget pictureBudget() const;
+  // Why the selection's pixels cannot be taken whole (Copy, the Rotate
+  // window): it reaches past the picture further than the budget allows.
+  // Empty when they can, or when the selection is empty.
+  std::string selectionProblem(const ImageDocument& document) const;
+  static constexpr const char* kRaisePictureBudget = "Options > Preferences > \"Largest picture\" raises it.";
   size_t undoBudgetBytes() const { return undoBudgetBytes_; }
 
   // Long work -- a run, an image operation, making a brush, a fill --
@@ -318,6 +329,11 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   std::vector<QAction*> pastesIntoImage_;
   void refreshWindowList();
   ImageWindow* createImageWindow(int32_t width, int32_t height);
+  // A new image window holding `image`, its history starting there (and
+  // `image` its base picture for Clear when `committed`): made whole or not
+  // at all, as memory running out in the making takes the window away again
+  // before the bad_alloc goes on.
+  ImageWindow* windowHolding(const RasterImage& image, bool committed);
   void closeWhenWorkEnds();
   void closeWindowsLeftFromWork();
   // The active image when it is in its normal state (neither minimized nor

@@ -58,7 +58,7 @@ void MainWindow::buildMenus() {
   item(file, "Load settings from picture…", [this] { loadSettingsFromPicture(); });
   item(file, "Save settings…", [this] { saveSettings(); });
   item(file, "Load settings…", [this] { loadSettings(); });
-  item(file, "Export for plotter…", [this] { openPlotterExport(this, activeImage(), messenger_); });
+  item(file, "Export for plotter…", [this] { openPlotterExport(this, activeImage(), messenger_, pictureBudget()); });
   file->addSeparator();
   item(file, "Print Setup", [this] { printSetup(); });
   item(file, "Print", [this] { printActiveImage(); });

@@ -211,9 +211,10 @@ void PlotterExportDialog::chooseFileAndSave() {
   accept();
 }
 
-PlotterExportDialog* openPlotterExport(QWidget* parent, ImageWindow* window, Messenger& messenger) {
+PlotterExportDialog* openPlotterExport(QWidget* parent, ImageWindow* window, Messenger& messenger,
+                                       const MemoryBudget& budget) {
   if (!window) return nullptr;
-  RecipeLines lines = linesOfRecipe(window->document().recipe);
+  RecipeLines lines = linesOfRecipe(window->document().recipe, budget);
   if (!lines.error.empty()) {
     messenger.information(lines.error);
     return nullptr;

@@ -56,6 +56,7 @@ class PlotterExportDialog final : public QDialog {
 // Opens the dialog for the lines of the window's last run (run again from
 // its recipe), or tells the messenger why there are none. Nothing without a
 // window. Returns the dialog it opened.
-PlotterExportDialog* openPlotterExport(QWidget* parent, ImageWindow* window, Messenger& messenger);
+PlotterExportDialog* openPlotterExport(QWidget* parent, ImageWindow* window, Messenger& messenger,
+                                       const MemoryBudget& budget);
 
 }  // namespace zefrin

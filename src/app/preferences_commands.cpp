@@ -15,7 +15,8 @@ void MainWindow::showPreferences() {
   if (dialog.exec() != QDialog::Accepted) return;
   const Preferences chosen = dialog.preferences();
   applyPreferences(chosen.autosaveSeconds, chosen.undoMegabytes, chosen.largestPictureMegapixels);
-  if (!storePreferences(settingsStore_, chosen)) setStatus("The preferences could not be kept for the next start", "#", "#");
+  if (!storePreferences(settingsStore_, chosen))
+    setStatus("The preferences could not be kept for the next start", "#", "#");
 }
 
 void MainWindow::applyPreferences(int32_t autosaveSeconds, int32_t undoMegabytes, int32_t largestPictureMegapixels) {
@@ -27,8 +28,17 @@ void MainWindow::applyPreferences(int32_t autosaveSeconds, int32_t undoMegabytes
 }
 
 MemoryBudget MainWindow::pictureBudget() const {
-  if (largestPictureMegapixels_ <= 0) return defaultMemoryBudget();
-  return MemoryBudget{std::min(int64_t{largestPictureMegapixels_} * 1'000'000, MemoryBudget::kLargestMaxPixels)};
+  MemoryBudget budget = defaultMemoryBudget();
+  if (largestPictureMegapixels_ > 0)
+    budget.maxPixels = std::min(int64_t{largestPictureMegapixels_} * 1'000'000, MemoryBudget::kLargestMaxPixels);
+  budget.howToRaise = kRaisePictureBudget;
+  return budget;
+}
+
+std::string MainWindow::selectionProblem(const ImageDocument& document) const {
+  const int32_t width = document.selectionWidth(), height = document.selectionHeight();
+  if (width == 0 || height == 0) return {};
+  return pictureBudget().refusal(width, height, "The selection");
 }
 
 }  // namespace zefrin

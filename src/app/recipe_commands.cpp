@@ -68,7 +68,7 @@ bool MainWindow::applyRecipe(const std::string& text, const std::string& source)
   RenderOptions options;
   try {
     const std::vector<std::string_view> args(reading.arguments.begin(), reading.arguments.end());
-    options = parseRenderOptions(args, OptionUse::Settings);
+    options = parseRenderOptions(args, OptionUse::Settings, pictureBudget());
   } catch (const OptionError& error) {
     messenger_.error("The settings in " + source + " are damaged (" + error.what() + "); nothing was changed.");
     return false;

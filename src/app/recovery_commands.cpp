@@ -25,7 +25,9 @@ int32_t MainWindow::offerRecovery() {
   for (const AbandonedSession& session : sessions) {
     bool whole = true;
     for (const RecoveredPicture& picture : session.pictures) {
-      if (restorePicture(picture)) {
+      ImageWindow* window = nullptr;
+      withinMemory("the picture " + picture.info.name, nullptr, [&] { window = restorePicture(picture); });
+      if (window) {
         ++restored;
       } else {
         whole = false;
@@ -51,7 +53,7 @@ int32_t MainWindow::offerRecovery() {
 ImageWindow* MainWindow::restorePicture(const RecoveredPicture& picture) {
   ImageLoadResult loaded = loadImageFile(picture.imagePath);
   if (!loaded.ok || !loaded.warning.empty()) return nullptr;
-  ImageWindow* window = createImageWindow(loaded.image.width(), loaded.image.height());
+  ImageWindow* window = windowHolding(loaded.image, true);
   ImageDocument& doc = window->document();
   if (!picture.info.originalPath.empty()) {
     window->setFile(picture.info.originalPath);  // Save writes back where it came from
@@ -66,9 +68,6 @@ ImageWindow* MainWindow::restorePicture(const RecoveredPicture& picture) {
       imageCounter_ = std::max(imageCounter_, number);
     }
   }
-  doc.picture().load(loaded.image);
-  doc.picture().commit();
-  doc.startHistoryHere();
   doc.markUnsaved();
   if (const RecipeFile recipe = readRecipeFile(picture.imagePath); recipe.problem == RecipeFile::Problem::None) {
     doc.recipe = recipe.text;

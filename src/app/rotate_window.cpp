@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/memory_guard.h"
 #include "generator/dialogs/number_box.h"
 #include "imaging/picture_transforms.h"
 
@@ -170,19 +171,23 @@ void RotateWindow::transform(int32_t x, int32_t y, int32_t width, int32_t height
     links_.inform("Please select an Image to process.");
     return;
   }
-  const std::string problem = transformSizeProblem({width, height});
+  const std::string problem = transformSizeProblem({width, height}, links_.budget());
   if (!problem.empty()) {
     links_.inform(problem);
     return;
   }
-  // The source may change while a rotation lets events run; work on this one.
-  const RasterImage source = *source_;
   busy_ = true;
   setEnabled(false);
-  const RasterImage result = make(source);
+  std::optional<RasterImage> result;
+  runWithinMemory("a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels", links_.inform,
+                  [&] {
+                    // The source may change while a rotation lets events run; work on this one.
+                    const RasterImage source = *source_;
+                    result = make(source);
+                  });
   setEnabled(true);
   busy_ = false;
-  links_.openResult(result, x, y);
+  if (result) runWithinMemory("the new picture", links_.inform, [&] { links_.openResult(*result, x, y); });
 }
 
 void RotateWindow::inclineHorizontally() {
@@ -227,13 +232,17 @@ void RotateWindow::scaleAndFlip() {
 }
 
 void RotateWindow::pasteSelection() {
-  if (std::optional<RasterImage> selected = links_.selectedPixels()) setSource(*selected);
+  runWithinMemory("the selection", links_.inform, [this] {
+    if (std::optional<RasterImage> selected = links_.selectedPixels()) setSource(*selected);
+  });
 }
 
 void RotateWindow::loadFromFile() {
   const std::optional<std::string> path = links_.chooseFile(kRotateSourceFilter);
   if (!path) return;
-  if (std::optional<RasterImage> loaded = links_.loadFile(*path)) setSource(*loaded);
+  runWithinMemory("the picture " + *path, links_.inform, [&] {
+    if (std::optional<RasterImage> loaded = links_.loadFile(*path)) setSource(*loaded);
+  });
 }
 
 void RotateWindow::setColour() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/memory_budget.h"
 #include "raster/raster_image.h"
 
 class QButtonGroup;
@@ -22,9 +23,12 @@ class NumberBox;
 
 // What the window needs of the main window.
 struct RotateWindowLinks {
-  // The active image's selected pixels; nullopt without an image window or
-  // with a selection narrower or lower than one pixel.
+  // The active image's selected pixels; nullopt without an image window,
+  // with a selection narrower or lower than one pixel, or (after saying so)
+  // with one larger than the budget allows.
   std::function<std::optional<RasterImage>()> selectedPixels;
+  // The largest result allowed.
+  std::function<MemoryBudget()> budget;
   // The images' background colour, for pixels no source pixel reaches.
   std::function<Colour()> background;
   // A new image window holding the result, with its top left at (x, y).
@@ -69,7 +73,8 @@ class RotateWindow final : public QDialog {
   void loadFromFile();
   void setColour();
   // Runs one transform unless there is no source, the result would be too
-  // large, or another transform is still running.
+  // large, or another transform is still running. Memory running out in it
+  // is said, and no window opens.
   void transform(int32_t x, int32_t y, int32_t width, int32_t height,
                  const std::function<RasterImage(const RasterImage&)>& make);
   void refreshPreview();

@@ -31,7 +31,8 @@ void MainWindow::startRun() {
   // Events run during a run, so Go can arrive again: it is not nested.
   if (runLoop_->running()) return;
   mdi_->setActiveSubWindow(window);
-  const RunLoop::StartResult result = runLoop_->start(&window->document());
+  RunLoop::StartResult result = RunLoop::StartResult::AlreadyRunning;
+  withinMemory("the run", window, [&] { result = runLoop_->start(&window->document()); });
   if (result == RunLoop::StartResult::Started) recordRecipe(window->document(), "");
   syncViews();
   if (result == RunLoop::StartResult::HandedToManualMode) {
@@ -45,7 +46,9 @@ void MainWindow::startRun() {
       // A Break pressed while the window was open must not end this run.
       state_->settings.breakrun = 0;
       mdi_->setActiveSubWindow(target);
-      if (runLoop_->run(target->document(), connectionText)) recordRecipe(target->document(), connectionText);
+      bool drawn = false;
+      withinMemory("the run", target, [&] { drawn = runLoop_->run(target->document(), connectionText); });
+      if (drawn) recordRecipe(target->document(), connectionText);
       syncViews();
       closeWindowsLeftFromWork();
     });

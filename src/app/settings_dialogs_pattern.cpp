@@ -52,6 +52,7 @@ class PatternSizesHost final : public QObject, public PatternDialogHost, public 
     const ImageDocument& document = image->document();
     return {document.width(), document.height(), document.selection()};
   }
+  MemoryBudget pictureBudget() override { return window_.pictureBudget(); }
   void applyToImage(double left, double top, double width, double height, int32_t imageWidth,
                     int32_t imageHeight) override {
     ImageWindow* image = frontImage(window_.mdiArea());

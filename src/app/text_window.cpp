@@ -277,14 +277,16 @@ void TextWindow::print() {
   style.borderWidth = *borderWidth;
   style.matrix = *matrix;
 
-  ImageDocument& document = window->document();
-  document.beginUndoStep();
   window->hideSelectionFrame();
-  const PixelBuffer texture = picker_->buffer();
-  const PrintResult result = printText(document.picture(), document.selection(), text_->text().toStdString(), style,
-                                       *placement, &texture, host_.textPainter(), host_.progress(), host_.clock());
-  host_.pictureChanged(*window);
-  if (result == PrintResult::NoTexture) host_.messenger().information(kNoImageMessage);
+  // The guard begins the undo step.
+  host_.withinMemory("the text", window, [&] {
+    ImageDocument& document = window->document();
+    const PixelBuffer texture = picker_->buffer();
+    const PrintResult result = printText(document.picture(), document.selection(), text_->text().toStdString(), style,
+                                         *placement, &texture, host_.textPainter(), host_.progress(), host_.clock());
+    host_.pictureChanged(*window);
+    if (result == PrintResult::NoTexture) host_.messenger().information(kNoImageMessage);
+  });
 }
 
 }  // namespace zefrin

@@ -122,16 +122,18 @@ void TexturisingWindow::go() {
   }
   hide();
   window->hideSelectionFrame();
-  ImageDocument& document = window->document();
-  const ImageDocument::ProcessingArea area = document.prepareProcessing();
-  const PixelBuffer texture = picker_->buffer();
-  applyTexture(document.workBuffer(), document.imageBuffer(), texture, *strength,
-               RectI{area.left, area.top, area.right, area.bottom}, host_.progress(), host_.clock());
-  Picture& picture = document.picture();
-  document.imageBuffer().paintOnto(picture.persistentRaster());
-  picture.persistentRasterChanged(picture.persistentRaster().bounds());
-  picture.commit();
-  host_.pictureChanged(*window);
+  host_.withinMemory("the texture", window, [&] {
+    ImageDocument& document = window->document();
+    const ImageDocument::ProcessingArea area = document.prepareProcessing();
+    const PixelBuffer texture = picker_->buffer();
+    applyTexture(document.workBuffer(), document.imageBuffer(), texture, *strength,
+                 RectI{area.left, area.top, area.right, area.bottom}, host_.progress(), host_.clock());
+    Picture& picture = document.picture();
+    document.imageBuffer().paintOnto(picture.persistentRaster());
+    picture.persistentRasterChanged(picture.persistentRaster().bounds());
+    picture.commit();
+    host_.pictureChanged(*window);
+  });
 }
 
 }  // namespace zefrin

@@ -34,15 +34,12 @@ ImageWindow* ToolWindows::activeImage() { return main_.activeImage(); }
 ImageWindow* ToolWindows::activeImageQuietly() { return dynamic_cast<ImageWindow*>(main_.mdi_->currentSubWindow()); }
 
 ImageWindow* ToolWindows::openPicture(const RasterImage& picture, int32_t x, int32_t y) {
-  ImageWindow* window = main_.createImageWindow(picture.width(), picture.height());
+  // A new picture: its history starts here, and no file holds it yet.
+  ImageWindow* window = main_.windowHolding(picture, true);
   ImageDocument& doc = window->document();
   doc.setFileName("Image " + std::to_string(main_.nextImageNumber()));
   window->setWindowTitle(QString::fromStdString("Image: " + doc.title()));
-  doc.picture().load(picture);
-  doc.picture().commit();
   doc.selectAll(main_.state_->settings);
-  // A new picture: its history starts here, and no file holds it yet.
-  doc.startHistoryHere();
   doc.markUnsaved();
   window->fitWindowToPicture(doc.width(), doc.height(), x, y);
   main_.mdi_->setActiveSubWindow(window);
@@ -53,6 +50,10 @@ ImageWindow* ToolWindows::openPicture(const RasterImage& picture, int32_t x, int
 void ToolWindows::pictureChanged(ImageWindow& window) {
   window.syncView();
   main_.syncViews();
+}
+
+bool ToolWindows::withinMemory(std::string_view what, ImageWindow* image, const std::function<void()>& command) {
+  return main_.withinMemory(what, image, command);
 }
 
 Messenger& ToolWindows::messenger() { return main_.messenger_; }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "generator/run_loop.h"
 #include "raster/text_painter.h"
@@ -37,6 +39,8 @@ class ToolWindows {
   ImageWindow* openPicture(const RasterImage& picture, int32_t x, int32_t y);
   // The window's picture changed: repaint it.
   void pictureChanged(ImageWindow& window);
+  // The main window's memory guard (MainWindow::withinMemory).
+  bool withinMemory(std::string_view what, ImageWindow* image, const std::function<void()>& command);
 
   Messenger& messenger();
   DialogProvider& dialogs();

@@ -13,14 +13,11 @@
 namespace zefrin {
 
 ImageWindow* MainWindow::openResultImage(const RasterImage& image, int32_t x, int32_t y) {
-  ImageWindow* window = createImageWindow(image.width(), image.height());
+  // A new result: its history starts here, and no file holds it yet.
+  ImageWindow* window = windowHolding(image, true);
   ImageDocument& doc = window->document();
   doc.setFileName("Image " + std::to_string(nextImageNumber()));
   window->setWindowTitle(QString::fromStdString("Image: " + doc.title()));
-  doc.picture().load(image);
-  doc.picture().commit();
-  // A new result: its history starts here, and no file holds it yet.
-  doc.startHistoryHere();
   doc.markUnsaved();
   doc.selectAll(state_->settings);
   window->fitWindowToPicture(doc.width(), doc.height(), x, y);
@@ -35,8 +32,14 @@ RotateWindow* MainWindow::showRotateWindow() {
     links.selectedPixels = [this]() -> std::optional<RasterImage> {
       auto* window = dynamic_cast<ImageWindow*>(mdi_->currentSubWindow());
       if (!window) return std::nullopt;
+      // The selection may reach far past the picture: its pixels are made whole.
+      if (const std::string problem = selectionProblem(window->document()); !problem.empty()) {
+        messenger_.information(problem);
+        return std::nullopt;
+      }
       return selectedRectangle(window->document());
     };
+    links.budget = [this] { return pictureBudget(); };
     links.background = [this] { return state_->settings.backcolor; };
     links.openResult = [this](const RasterImage& image, int32_t x, int32_t y) { openResultImage(image, x, y); };
     links.inform = [this](const std::string& text) { messenger_.information(text); };
@@ -45,7 +48,7 @@ RotateWindow* MainWindow::showRotateWindow() {
       return dialogs_.openFileName(rotateWindow_, filtersFromText(filterText), {});
     };
     links.loadFile = [this](const std::string& path) -> std::optional<RasterImage> {
-      ImageLoadResult loaded = loadImageFile(path);
+      ImageLoadResult loaded = loadImageFile(path, pictureBudget());
       if (!loaded.ok) {
         messenger_.information("Could not load file: " + loaded.error);
         return std::nullopt;

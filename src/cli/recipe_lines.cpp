@@ -7,7 +7,7 @@
 
 namespace zefrin {
 
-RecipeLines linesOfRecipe(std::string_view recipeText) {
+RecipeLines linesOfRecipe(std::string_view recipeText, const std::optional<MemoryBudget>& budget) {
   RecipeLines result;
   if (recipeText.empty()) {
     result.error = "This picture has no generated lines: run a pattern in it first.";
@@ -23,7 +23,7 @@ RecipeLines linesOfRecipe(std::string_view recipeText) {
   const std::vector<std::string_view> views(arguments.begin(), arguments.end());
   RenderOptions options;
   try {
-    options = parseRenderOptions(views);
+    options = parseRenderOptions(views, OptionUse::Render, budget);
   } catch (const OptionError& error) {
     result.error = std::string("The picture's recipe cannot be run again: ") + error.what();
     return result;

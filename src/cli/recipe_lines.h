@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "generator/line_export.h"
+#include "platform/memory_budget.h"
 
 namespace zefrin {
 
@@ -19,6 +21,8 @@ struct RecipeLines {
   std::string error;  // why there are no lines; empty when the run drew
 };
 
-RecipeLines linesOfRecipe(std::string_view recipeText);
+// `budget`: the largest picture the run may make (by default the command
+// line's), with the way its program raises it.
+RecipeLines linesOfRecipe(std::string_view recipeText, const std::optional<MemoryBudget>& budget = std::nullopt);
 
 }  // namespace zefrin

@@ -237,7 +237,7 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
                       " (each side 1..32767)");
   }
   if (!options.budget.allows(width, height)) {
-    throw OptionError(options.budget.refusal(width, height, "the picture") + " --max-pixels raises it.");
+    throw OptionError(options.budget.refusal(width, height, "the picture"));
   }
   if (const PlotterChoice& p = options.plotter;
       p.page &&
@@ -344,7 +344,8 @@ std::vector<std::string> expandRecipes(std::span<const std::string_view> args, s
 
 }  // namespace
 
-RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, OptionUse use) {
+RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, OptionUse use,
+                                 const std::optional<MemoryBudget>& budget) {
   RenderOptions options;
   options.budget = defaultMemoryBudget();
   const std::vector<std::string> expanded = expandRecipes(rawArgs, options.recipeNotes);
@@ -407,6 +408,11 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, Opti
   // pattern list does; a --set of a parameter wins wherever it stands.
   if (patternChosen) {
     applyPatternDefaults(options.settings, options.settings.funcs, firstParameterSet, secondParameterSet);
+  }
+  if (budget) {
+    options.budget = *budget;
+  } else {
+    options.budget.howToRaise = "--max-pixels raises it.";
   }
   checkAndWarn(options, use, plotterOptionsGiven, marginGiven);
   return options;

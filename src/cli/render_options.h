@@ -70,7 +70,11 @@ struct RenderOptions {
 // Render: a run that writes a file. Settings: only what the options set
 // (a recipe loaded into the desktop program), so no output is needed.
 enum class OptionUse { Render, Settings };
-RenderOptions parseRenderOptions(std::span<const std::string_view> args, OptionUse use = OptionUse::Render);
+// `budget` is the largest picture allowed, with the way its program raises
+// it; by default the machine's, raised by --max-pixels. A program that
+// hands in its own keeps it whatever --max-pixels the arguments hold.
+RenderOptions parseRenderOptions(std::span<const std::string_view> args, OptionUse use = OptionUse::Render,
+                                 const std::optional<MemoryBudget>& budget = std::nullopt);
 
 // The output kind for a file name's extension; nothing when unknown.
 std::optional<OutputKind> outputKindForPath(std::string_view path);

@@ -94,6 +94,17 @@ bool ImageDocument::redo(GenSet& settings) {
   return true;
 }
 
+void ImageDocument::discardPendingChanges(GenSet& settings) {
+  imageBuffer_ = PixelBuffer();
+  workBuffer_ = PixelBuffer();
+  if (suspension_) return;
+  hideSelectionFrame();
+  const int32_t oldWidth = width();
+  const int32_t oldHeight = height();
+  history_.discardPendingChanges(picture_);
+  afterHistoryStep(oldWidth, oldHeight, settings);
+}
+
 void ImageDocument::afterHistoryStep(int32_t oldWidth, int32_t oldHeight, GenSet& settings) {
   settings.imagewidth = width();
   settings.imageheight = height();

@@ -67,6 +67,12 @@ class ImageDocument {
   // imagewidth/imageheight and the pattern area. False when there is none.
   bool undo(GenSet& settings);
   bool redo(GenSet& settings);
+  // An action that could not finish (memory ran out in it): the picture goes
+  // back to what it was at its beginUndoStep(), size and all, and the
+  // operation buffers are let go; the history keeps its steps. The settings
+  // learn the size as after an undo. Nothing is restored while the history
+  // is suspended.
+  void discardPendingChanges(GenSet& settings);
   bool canUndo() const { return history_.canUndo(picture_); }
   bool canRedo() const { return history_.canRedo(); }
   // How many times Undo would take something back now (changes not yet
@@ -130,9 +136,9 @@ class ImageDocument {
   UndoHistory::State savedState_ = 0;
   bool unsavedResult_ = false;
   struct Suspension {
-    bool dirty = false;          // isDirty() when it began
-    uint64_t changeCount = 0;    // the picture's change count then
-    bool savedMeanwhile = false; // a save wrote the real picture meanwhile
+    bool dirty = false;           // isDirty() when it began
+    uint64_t changeCount = 0;     // the picture's change count then
+    bool savedMeanwhile = false;  // a save wrote the real picture meanwhile
   };
   std::optional<Suspension> suspension_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "imaging/buffer_filters.h"
@@ -227,7 +228,7 @@ OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t he
     if (!resampled.create(width, height)) return {"There is not enough memory for a picture of that size."};
     resampleBilinear(image, resampled, context);
     image = std::move(resampled);
-    document.workBuffer().create(width, height);
+    if (!document.workBuffer().create(width, height)) throw std::bad_alloc();
     document.resizePicture(width, height, settings);
     image.paintOnto(document.picture().persistentRaster());
     document.picture().persistentRasterChanged(document.picture().persistentRaster().bounds());

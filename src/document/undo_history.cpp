@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "raster/rect_ops.h"
@@ -44,9 +45,7 @@ bool anyDifference(const RasterImage& a, const RasterImage& b, const RectI& area
   return false;
 }
 
-bool sameSize(const RasterImage& a, const RasterImage& b) {
-  return a.width() == b.width() && a.height() == b.height();
-}
+bool sameSize(const RasterImage& a, const RasterImage& b) { return a.width() == b.width() && a.height() == b.height(); }
 
 int32_t tileStart(int32_t coordinate) {
   return coordinate / UndoHistory::kTileSize * UndoHistory::kTileSize;  // coordinates are never negative here
@@ -94,37 +93,91 @@ void UndoHistory::setBudget(size_t bytes, Picture& picture) {
 bool UndoHistory::checkpoint(Picture& picture) {
   const RasterImage& now = std::as_const(picture).persistentRaster();
   const RectI area = compareWhole_ ? now.bounds() : picture.changedArea();
-  picture.forgetChangedArea();
-  compareWhole_ = false;
   pendingCheckedAt_.reset();
   if (!baseline_) {
+    picture.forgetChangedArea();
+    compareWhole_ = false;
     // No history: any write counts as a change of state.
     if (area.empty()) return false;
     state_ = ++lastState_;
     return true;
   }
-  if (area.empty() && sameSize(now, *baseline_)) return false;
-  std::optional<Step> step = stepFrom(now, area);
+  // Every allocation comes before the history changes: when memory runs out
+  // the changes simply stay pending, and the history is as it was.
+  std::optional<Step> step;
+  std::optional<RasterImage> nextBaseline;
+  if (!sameSize(now, *baseline_)) {
+    nextBaseline = now;
+    step.emplace();
+  } else if (!area.empty()) {
+    step = stepFrom(now, area);
+  }
+  if (step) done_.emplace_back();
+  picture.forgetChangedArea();
+  compareWhole_ = false;
   if (!step) return false;
+  if (nextBaseline) {
+    step->wholePicture = std::move(*baseline_);
+    baseline_ = std::move(nextBaseline);
+  } else {
+    for (const Patch& patch : step->patches) {
+      const size_t width = static_cast<size_t>(patch.area.width());
+      for (int32_t y = patch.area.top; y < patch.area.bottom; ++y)
+        std::copy_n(now.row(y) + patch.area.left, width, baseline_->row(y) + patch.area.left);
+    }
+  }
   step->before = state_;
   state_ = ++lastState_;
   step->after = state_;
   forgetUndone();
   storedBytes_ += step->bytes();
-  done_.push_back(std::move(*step));
+  done_.back() = std::move(*step);
   keepWithinBudget();
   return true;
 }
 
-std::optional<UndoHistory::Step> UndoHistory::stepFrom(const RasterImage& now, const RectI& changed) {
-  Step step;
-  if (!sameSize(now, *baseline_)) {
-    step.wholePicture = std::move(*baseline_);
-    baseline_ = now;
-    return step;
+void UndoHistory::discardPendingChanges(Picture& picture) {
+  pendingCheckedAt_.reset();
+  if (!baseline_) {
+    picture.forgetChangedArea();
+    compareWhole_ = false;
+    return;
   }
+  const RasterImage& now = std::as_const(picture).persistentRaster();
+  if (!sameSize(now, *baseline_)) {
+    // The picture takes the baseline's pixels; the baseline, whose memory
+    // held the abandoned ones, becomes a copy of them.
+    picture.exchange(*baseline_);
+    *baseline_ = RasterImage();
+    try {
+      baseline_ = std::as_const(picture).persistentRaster();
+    } catch (const std::bad_alloc&) {
+      // Not even the old picture can be copied: the history starts again
+      // from the picture as soon as there is memory for it.
+      done_.clear();
+      undone_.clear();
+      storedBytes_ = 0;
+      baseline_.reset();
+      state_ = ++lastState_;
+    }
+  } else {
+    const RectI area = intersectRects(compareWhole_ ? now.bounds() : picture.changedArea(), now.bounds());
+    if (!area.empty()) {
+      RasterImage& pixels = picture.persistentRaster();
+      const size_t width = static_cast<size_t>(area.width());
+      for (int32_t y = area.top; y < area.bottom; ++y)
+        std::copy_n(baseline_->row(y) + area.left, width, pixels.row(y) + area.left);
+      picture.persistentRasterChanged(area);
+    }
+  }
+  picture.forgetChangedArea();
+  compareWhole_ = false;
+}
+
+std::optional<UndoHistory::Step> UndoHistory::stepFrom(const RasterImage& now, const RectI& changed) const {
   const RectI area = intersectRects(changed, now.bounds());
   if (area.empty()) return std::nullopt;
+  Step step;
   for (int32_t tileTop = tileStart(area.top); tileTop < area.bottom; tileTop += kTileSize) {
     for (int32_t tileLeft = tileStart(area.left); tileLeft < area.right; tileLeft += kTileSize) {
       const RectI tile = intersectRects(RectI{tileLeft, tileTop, tileLeft + kTileSize, tileTop + kTileSize}, area);
@@ -133,9 +186,8 @@ std::optional<UndoHistory::Step> UndoHistory::stepFrom(const RasterImage& now, c
       step.patches.push_back(Patch{box, step.pixels.size()});
       const size_t width = static_cast<size_t>(box.width());
       for (int32_t y = box.top; y < box.bottom; ++y) {
-        Pixel* kept = baseline_->row(y) + box.left;
+        const Pixel* kept = baseline_->row(y) + box.left;
         step.pixels.insert(step.pixels.end(), kept, kept + width);
-        std::copy_n(now.row(y) + box.left, width, kept);
       }
     }
   }
@@ -146,8 +198,9 @@ std::optional<UndoHistory::Step> UndoHistory::stepFrom(const RasterImage& now, c
 
 void UndoHistory::exchange(Step& step, Picture& picture) {
   if (step.wholePicture) {
+    RasterImage nextBaseline = *step.wholePicture;  // the one allocation, before anything changes
     picture.exchange(*step.wholePicture);
-    baseline_ = std::as_const(picture).persistentRaster();
+    baseline_ = std::move(nextBaseline);
   } else {
     RasterImage& now = picture.persistentRaster();
     RectI touched{};
@@ -170,10 +223,11 @@ void UndoHistory::exchange(Step& step, Picture& picture) {
 bool UndoHistory::undo(Picture& picture) {
   checkpoint(picture);
   if (done_.empty() || !baseline_) return false;
-  Step step = std::move(done_.back());
+  undone_.reserve(undone_.size() + 1);  // no allocation is left once the picture changes
+  exchangeKeepingCount(done_.back(), picture);
+  state_ = done_.back().before;
+  undone_.push_back(std::move(done_.back()));
   done_.pop_back();
-  state_ = step.before;
-  undone_.push_back(swapIn(std::move(step), picture));
   keepWithinBudget();
   return true;
 }
@@ -181,19 +235,24 @@ bool UndoHistory::undo(Picture& picture) {
 bool UndoHistory::redo(Picture& picture) {
   checkpoint(picture);  // a new change forgets what was undone
   if (undone_.empty() || !baseline_) return false;
-  Step step = std::move(undone_.back());
+  done_.emplace_back();  // no allocation is left once the picture changes
+  try {
+    exchangeKeepingCount(undone_.back(), picture);
+  } catch (...) {
+    done_.pop_back();
+    throw;
+  }
+  state_ = undone_.back().after;
+  done_.back() = std::move(undone_.back());
   undone_.pop_back();
-  state_ = step.after;
-  done_.push_back(swapIn(std::move(step), picture));
   keepWithinBudget();
   return true;
 }
 
-UndoHistory::Step UndoHistory::swapIn(Step step, Picture& picture) {
-  storedBytes_ -= step.bytes();  // a size change swaps pictures of two sizes
+void UndoHistory::exchangeKeepingCount(Step& step, Picture& picture) {
+  const size_t before = step.bytes();  // a size change swaps pictures of two sizes
   exchange(step, picture);
-  storedBytes_ += step.bytes();
-  return step;
+  storedBytes_ = storedBytes_ - before + step.bytes();
 }
 
 bool UndoHistory::hasPendingChanges(const Picture& picture) const {

@@ -47,6 +47,9 @@ class UndoHistory {
   // the newest undone one. False when there is none.
   bool undo(Picture& picture);
   bool redo(Picture& picture);
+  // The picture goes back to what it was at the last checkpoint (an action
+  // that could not finish); the steps stay as they are.
+  void discardPendingChanges(Picture& picture);
 
   // The picture was replaced behind the history's back (and back again):
   // the next look for changes compares the whole picture.
@@ -83,14 +86,15 @@ class UndoHistory {
     size_t bytes() const;
   };
 
-  // Swaps the step's pixels with the picture's; the baseline follows.
+  // Swaps the step's pixels with the picture's; the baseline follows. When
+  // memory runs out nothing has changed.
   void exchange(Step& step, Picture& picture);
-  // exchange() keeping storedBytes_ true; the step, now holding the other
-  // side, goes to the other list.
-  Step swapIn(Step step, Picture& picture);
-  // The step that takes the picture back to the baseline, which then takes
-  // the picture's pixels; nothing when nothing differs.
-  std::optional<Step> stepFrom(const RasterImage& now, const RectI& changed);
+  // exchange() keeping storedBytes_ true; the step then holds the other side.
+  void exchangeKeepingCount(Step& step, Picture& picture);
+  // The step that takes the picture back to the baseline (the baseline's
+  // pixels where they differ from now's inside `changed`); nothing when
+  // nothing differs. The baseline is left as it is.
+  std::optional<Step> stepFrom(const RasterImage& now, const RectI& changed) const;
   void forgetUndone();
   void keepWithinBudget();
 

@@ -1,10 +1,15 @@
 // What the Sizes dialog decides without its widgets: the items of its two
-// time lists, which item a stored value selects, and the centre read-outs.
+// time lists, which item a stored value selects, the centre read-outs and
+// which sizes it refuses.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "platform/memory_budget.h"
 
 namespace zefrin {
 
@@ -26,5 +31,12 @@ std::optional<int> pauseItemFor(const std::array<float, N>& items, float value) 
 // "Selection centre": the offset box plus half the width box (rounded, then
 // halved toward zero), both read with the leading-number rule.
 double selectionCentre(std::string_view offsetText, std::string_view sizeText);
+
+// Why a picture cannot have this size, if it cannot: at least one pixel each
+// way, and no more than the budget allows.
+std::optional<std::string> imageSizeProblem(int32_t width, int32_t height, const MemoryBudget& budget);
+// Why a selection cannot have this size: at least one pixel each way (its
+// upper bound is the dialog box's).
+std::optional<std::string> selectionSizeProblem(int32_t width, int32_t height);
 
 }  // namespace zefrin

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -36,23 +39,41 @@ void forEachBlock(int32_t begin, int32_t end, int64_t bytesPerItem, const Proces
 
   std::atomic<int64_t> nextBlock{0};
   std::atomic<int64_t> finished{0};
+  // The first exception of any thread (memory running out, say) stops every
+  // thread at its next block and goes on from the calling thread once all
+  // have ended: it never ends the program from a helper.
+  std::mutex failureLock;
+  std::exception_ptr failure;
   auto takeBlocks = [&](bool reporting) {
-    for (;;) {
-      const int64_t block = nextBlock.fetch_add(1, std::memory_order_relaxed);
-      if (block >= blocks) return;
-      const int64_t first = begin + block * blockSize;
-      const int64_t last = std::min<int64_t>(first + blockSize, end);
-      work(static_cast<int32_t>(first), static_cast<int32_t>(last));
-      const int64_t done = finished.fetch_add(1, std::memory_order_acq_rel) + 1;
-      if (reporting) meter.report(done, blocks);
+    try {
+      for (;;) {
+        const int64_t block = nextBlock.fetch_add(1, std::memory_order_relaxed);
+        if (block >= blocks) return;
+        const int64_t first = begin + block * blockSize;
+        const int64_t last = std::min<int64_t>(first + blockSize, end);
+        work(static_cast<int32_t>(first), static_cast<int32_t>(last));
+        const int64_t done = finished.fetch_add(1, std::memory_order_acq_rel) + 1;
+        if (reporting) meter.report(done, blocks);
+      }
+    } catch (...) {
+      nextBlock.store(blocks, std::memory_order_relaxed);
+      const std::lock_guard<std::mutex> hold(failureLock);
+      if (!failure) failure = std::current_exception();
     }
   };
   {
     std::vector<std::jthread> helpers;
     helpers.reserve(static_cast<size_t>(threads - 1));
-    for (int32_t t = 1; t < threads; ++t) helpers.emplace_back([&] { takeBlocks(false); });
+    for (int32_t t = 1; t < threads; ++t) {
+      try {
+        helpers.emplace_back([&] { takeBlocks(false); });
+      } catch (const std::system_error&) {
+        break;  // no thread to be had: the others take its blocks
+      }
+    }
     takeBlocks(true);
   }  // the helpers are joined here
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace zefrin

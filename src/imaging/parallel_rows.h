@@ -3,6 +3,8 @@
 // thread takes blocks too and is the only one that reports progress, so the
 // progress listener and the event pump never see another thread. Results do
 // not depend on the number of threads: each item is computed by one block.
+// An exception thrown by the work on any thread stops the others and is
+// thrown again by forEachBlock on the calling thread.
 #pragma once
 
 #include <cstdint>

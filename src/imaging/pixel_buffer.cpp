@@ -103,7 +103,12 @@ bool PixelBuffer::create(int32_t width, int32_t height) {
 }
 
 void PixelBuffer::createFromPicture(const RasterImage& picture) {
-  if (create(picture.width(), picture.height())) loadFrom(picture, 0, 0);
+  if (create(picture.width(), picture.height())) {
+    loadFrom(picture, 0, 0);
+    return;
+  }
+  const auto possible = [](int32_t side) { return side > 0 && side <= kMaxPixelBufferSide; };
+  if (possible(picture.width()) && possible(picture.height())) throw std::bad_alloc();
 }
 
 void PixelBuffer::loadFrom(const RasterImage& src, int32_t srcLeft, int32_t srcTop, int32_t srcWidth,

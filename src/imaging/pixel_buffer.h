@@ -59,7 +59,9 @@ class PixelBuffer {
   bool create(int32_t width, int32_t height);
 
   // A buffer the size of the picture holding a copy of it. An empty picture
-  // leaves the buffer empty.
+  // (or one wider or higher than kMaxPixelBufferSide) leaves the buffer
+  // empty; memory running out throws std::bad_alloc, since an empty buffer
+  // would make the operation after it quietly do nothing.
   void createFromPicture(const RasterImage& picture);
 
   // Copies src, from (srcLeft, srcTop), into this buffer at (0, 0). A

@@ -11,8 +11,10 @@ std::string MemoryBudget::refusal(int64_t width, int64_t height, std::string_vie
   if (width > kMaxSide || height > kMaxSide)
     return std::string(what) + " would be too large (" + size + "): a picture is at most " + std::to_string(kMaxSide) +
            " pixels wide and high.";
-  return std::string(what) + " would be too large (" + size + ", " + std::to_string(width * height) +
-         " pixels): the memory budget allows " + std::to_string(maxPixels) + " pixels a picture.";
+  std::string text = std::string(what) + " would be too large (" + size + ", " + std::to_string(width * height) +
+                     " pixels): the memory budget allows " + std::to_string(maxPixels) + " pixels a picture.";
+  if (!howToRaise.empty()) text += " " + howToRaise;
+  return text;
 }
 
 MemoryBudget MemoryBudget::forAvailableMemory(int64_t availableBytes) {

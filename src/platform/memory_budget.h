@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zefrin {
 
@@ -24,15 +25,22 @@ struct MemoryBudget {
   // its screen copy, the two 24-bit buffers of an operation and its result.
   static constexpr int64_t kWorkingBytesPerPixel = 16;
 
+  MemoryBudget() = default;
+  explicit MemoryBudget(int64_t pixels, std::string raise = {}) : maxPixels(pixels), howToRaise(std::move(raise)) {}
+
   int64_t maxPixels = kDefaultMaxPixels;
+  // How the user raises the budget, said after a refusal by it
+  // ("--max-pixels raises it."); empty: nothing is said.
+  std::string howToRaise;
 
   bool allows(int64_t width, int64_t height) const {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= maxPixels;
   }
 
   // Empty when a picture of width x height fits; otherwise the sentence that
-  // says why not, naming the size and the limit. `what` starts it ("The
-  // picture", "The selection").
+  // says why not, naming the size and the limit (and howToRaise, when the
+  // budget is what refuses it). `what` starts it ("The picture", "The
+  // selection").
   std::string refusal(int64_t width, int64_t height, std::string_view what) const;
 
   // The default for a machine with this many bytes of memory available: the

@@ -359,33 +359,63 @@ TEST_F(SizesDialogTest, ResizesTheActiveImageAndShowsItsSelection) {
 }
 
 TEST_F(SizesDialogTest, SizesNoPictureCanHaveAreRefusedWithAMessage) {
+  // The Preferences' largest picture is the limit: a million pixels here.
+  window->applyPreferences(60, 512, 1);
   ImageWindow* image = window->newImage();
   const int32_t width = image->document().width();
   const int32_t height = image->document().height();
+  const SelectionArea selection = image->document().selection();
   struct Case {
     const char* width;
     const char* height;
+    const char* selectionWidth;
+    const char* selectionHeight;
     const char* says;
+    const char* focus;  // the box to correct
   };
-  for (const Case& c : {Case{"0", "300", "at least 1 pixel"}, Case{"400", "0", "at least 1 pixel"},
-                        Case{"abc", "300", "at least 1 pixel"}, Case{"30000", "30000", "too large"}}) {
-    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+  for (const Case& c :
+       {Case{"0", "300", "10", "10", "at least 1 pixel", "imageWidth"},
+        Case{"400", "0", "10", "10", "at least 1 pixel", "imageHeight"},
+        Case{"abc", "300", "10", "10", "at least 1 pixel", "imageWidth"},
+        Case{"30000", "30000", "10", "10", "too large", "imageWidth"},
+        Case{"1001", "1000", "10", "10", "allows 1000000 pixels", "imageWidth"},
+        Case{"400", "300", "0", "10", "selection width and height must be at least 1", "selectionWidth"},
+        Case{"400", "300", "10", "0,4", "selection width and height must be at least 1", "selectionHeight"}}) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height + ", selection " + c.selectionWidth + " x " +
+                 c.selectionHeight);
     SizesDialog* dialog = openSizes();
     typeInto("imageWidth", c.width);
     typeInto("imageHeight", c.height);
+    typeInto("selectionWidth", c.selectionWidth);
+    typeInto("selectionHeight", c.selectionHeight);
     const size_t before = messenger.messages.size();
     dialog->accept();
     ASSERT_EQ(messenger.messages.size(), before + 1);
     EXPECT_NE(messenger.messages.back().text.find(c.says), std::string::npos) << messenger.messages.back().text;
     EXPECT_TRUE(dialog->isVisible());  // the user corrects the number
+    QWidget* focused = dialog->focusWidget();
+    while (focused && !dynamic_cast<NumberBox*>(focused)) focused = focused->parentWidget();
+    EXPECT_EQ(focused ? focused->objectName().toStdString() : std::string(), c.focus);
     EXPECT_EQ(image->document().width(), width);
     EXPECT_EQ(image->document().height(), height);
+    EXPECT_EQ(image->document().selection().width, selection.width);
     EXPECT_EQ(window->settings().imagewidth, width);
     EXPECT_EQ(window->settings().imageheight, height);
+    EXPECT_EQ(window->settings().logicalX, selection.width);
     dialog->reject();
   }
-  // File > New afterwards still makes a visible picture.
-  EXPECT_EQ(window->newImage()->document().width(), width);
+  // A budget refusal says where the limit is raised.
+  EXPECT_NE(messenger.messages[4].text.find("Preferences > \"Largest picture\""), std::string::npos)
+      << messenger.messages[4].text;
+  // A picture at the limit is made.
+  SizesDialog* dialog = openSizes();
+  typeInto("imageWidth", "1000");
+  typeInto("imageHeight", "1000");
+  dialog->accept();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(image->document().width(), 1000);
+  // File > New afterwards makes a picture of the accepted size.
+  EXPECT_EQ(window->newImage()->document().width(), 1000);
 }
 
 TEST_F(SizesDialogTest, WithoutAnImageOkOnlyStoresTheSettings) {

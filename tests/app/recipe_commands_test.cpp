@@ -110,6 +110,20 @@ TEST_F(RecipeCommandsTest, SettingsFilesKeepPresetsAndDamagedOnesChangeNothing) 
   ASSERT_EQ(messenger.messages.size(), 1u);
   EXPECT_NE(messenger.messages[0].text.find("are damaged"), std::string::npos) << messenger.messages[0].text;
   EXPECT_NE(messenger.messages[0].text.find("nothing was changed"), std::string::npos);
+
+  // A picture larger than the desktop's limit (not the command line's) is
+  // refused, and the message says where the desktop raises it.
+  window->applyPreferences(60, 512, 1);
+  std::ofstream(tempPath("large.zefrin")) << "version = 1\nimagewidth = 1200\nimageheight = 1000\n";
+  dialogs.openAnswers.push_back(tempPath("large.zefrin"));
+  messenger.messages.clear();
+  trigger("&File", "Load settings…");
+  EXPECT_EQ(settings, saved);
+  ASSERT_EQ(messenger.messages.size(), 1u);
+  const std::string& refusal = messenger.messages[0].text;
+  EXPECT_NE(refusal.find("allows 1000000 pixels"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("Preferences > \"Largest picture\""), std::string::npos) << refusal;
+  EXPECT_EQ(refusal.find("--max-pixels"), std::string::npos) << refusal;
 }
 
 TEST_F(RecipeCommandsTest, LoadingSettingsFromAPictureTakesItsLastRun) {

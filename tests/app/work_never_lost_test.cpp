@@ -173,6 +173,19 @@ TEST_F(WorkNeverLostTest, AfterACrashTheNextStartRestoresThePicturesAsUnsaved) {
   EXPECT_EQ(window->offerRecovery(), 0);
 }
 
+// Whatever goes wrong while the worker writes a copy (memory running out in
+// the encoder, say) comes back to the window as a status line.
+TEST_F(WorkNeverLostTest, AWorkerThatRunsOutOfMemoryGivesAStatusLineNotAnEnd) {
+  window->autosaver().setCopyWriter([](const std::string&, int32_t, const RasterImage&, const std::string&,
+                                       const RecoveryInfo&) -> std::string { throw std::bad_alloc(); });
+  changedImage(rgb(1, 2, 3));
+  autosaveNow();
+  EXPECT_EQ(window->statusPanes().statusLabel()->text().trimmed().toStdString(),
+            "Autosave could not write a copy: there is not enough memory to write it");
+  EXPECT_TRUE(messenger.messages.empty()) << "never a stop";
+  EXPECT_TRUE(recoveryFiles().empty());
+}
+
 TEST_F(WorkNeverLostTest, ARecoveryFolderThatCannotBeWrittenGivesOneStatusLine) {
   QFile blocker(QString::fromStdString(tempPath("blocked")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -224,6 +237,8 @@ TEST_F(WorkNeverLostTest, PreferencesSetTheAutosaveIntervalAndTheUndoMemoryForTh
   EXPECT_EQ(window->openImageCount(), before);
   ASSERT_EQ(messenger.messages.size(), 1u);
   EXPECT_NE(messenger.messages.front().text.find("1000000"), std::string::npos) << messenger.messages.front().text;
+  EXPECT_NE(messenger.messages.front().text.find("Preferences > \"Largest picture\""), std::string::npos)
+      << messenger.messages.front().text;
 }
 
 TEST_F(WorkNeverLostTest, TheProgramStartsWithANewPictureUnlessItOpensOrRestoresOthers) {
@@ -256,8 +271,8 @@ TEST_F(WorkNeverLostTest, TheRecoveryDialogShowsEachPictureAndReturnRestores) {
             "");
   const std::vector<AbandonedSession> sessions{
       {session, {{session + "/picture-1.png", RecoveryInfo{"Image 4", "", 0}}}}};
-  for (const auto& [key, expected] : {std::pair{Qt::Key_Return, RecoveryChoice::Restore},
-                                      std::pair{Qt::Key_Escape, RecoveryChoice::Later}}) {
+  for (const auto& [key, expected] :
+       {std::pair{Qt::Key_Return, RecoveryChoice::Restore}, std::pair{Qt::Key_Escape, RecoveryChoice::Later}}) {
     RecoveryDialog dialog(sessions, window.get());
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("recoveredPictures"));
     ASSERT_NE(list, nullptr);

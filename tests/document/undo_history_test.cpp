@@ -87,15 +87,9 @@ TEST(UndoHistory, RandomActionsUndoneAndRedoneGiveTheSamePictures) {
           picture.fillRect(RectI{x, y, x + 1 + below(80), y + 1 + below(60)}, colour);
           break;
         }
-        case 2:
-          picture.setPixel(below(w), below(h), colour);
-          break;
-        case 3:
-          picture.persistentRaster().set(below(w), below(h), pixelFromColour(colour));
-          break;
-        case 4:
-          picture.resize(60 + below(140), 40 + below(120));
-          break;
+        case 2: picture.setPixel(below(w), below(h), colour); break;
+        case 3: picture.persistentRaster().set(below(w), below(h), pixelFromColour(colour)); break;
+        case 4: picture.resize(60 + below(140), 40 + below(120)); break;
         case 5:
           picture.setPixel(0, 0, picture.getPixel(0, 0));  // no change at all
           break;
@@ -131,6 +125,34 @@ TEST(UndoHistory, RandomActionsUndoneAndRedoneGiveTheSamePictures) {
     EXPECT_EQ(position, 0u);
     while (history.redo(picture)) ++position;
     EXPECT_EQ(pixels(picture), moments.back());
+  }
+}
+
+// An action that could not finish: its changes go, of either kind, and
+// the steps before it still undo and redo.
+TEST(UndoHistory, DiscardingPendingChangesBringsBackTheLastCheckpoint) {
+  for (const bool resized : {false, true}) {
+    SCOPED_TRACE(resized ? "the size changed" : "the same size");
+    Picture picture(300, 200, rgb(255, 255, 255));
+    UndoHistory history(picture, UndoHistory::kDefaultBudgetBytes);
+    const RasterImage blank = pixels(picture);
+    stroke(picture, {{10, 10}, {290, 190}}, 5, rgb(0, 0, 0));
+    ASSERT_TRUE(history.checkpoint(picture));
+    const RasterImage drawn = pixels(picture);
+    const UndoHistory::State state = history.state();
+
+    stroke(picture, {{10, 190}, {290, 10}}, 5, rgb(255, 0, 0));
+    if (resized) picture.resize(500, 80);
+    history.discardPendingChanges(picture);
+    EXPECT_EQ(pixels(picture), drawn);
+    EXPECT_FALSE(history.hasPendingChanges(picture));
+    EXPECT_EQ(history.state(), state);
+    EXPECT_EQ(history.undoCount(), 1u);
+    EXPECT_FALSE(history.checkpoint(picture)) << "nothing is left to record";
+    ASSERT_TRUE(history.undo(picture));
+    EXPECT_EQ(pixels(picture), blank);
+    ASSERT_TRUE(history.redo(picture));
+    EXPECT_EQ(pixels(picture), drawn);
   }
 }
 

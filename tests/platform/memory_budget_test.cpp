@@ -15,6 +15,12 @@ TEST(MemoryBudget, RefusalsNameTheSizeAndTheLimit) {
   EXPECT_EQ(budget.refusal(40, 26, "The picture"),
             "The picture would be too large (40 x 26 pixels, 1040 pixels): the memory budget allows 1000 pixels a "
             "picture.");
+  // The way to raise the budget follows a refusal by it, but not one by the
+  // side limit, which nothing raises.
+  const MemoryBudget raisable{1000, "Preferences raise it."};
+  EXPECT_THAT(raisable.refusal(40, 26, "The picture"),
+              ::testing::EndsWith("1000 pixels a picture. Preferences raise it."));
+  EXPECT_THAT(raisable.refusal(32769, 1, "The picture"), ::testing::Not(HasSubstr("Preferences")));
   // The side limit holds whatever the budget, and products never wrap.
   const MemoryBudget largest{MemoryBudget::kLargestMaxPixels};
   EXPECT_TRUE(largest.allows(32768, 32768));

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <new>
 #include <algorithm>
 
 #include "app/image_window.h"
@@ -526,8 +527,14 @@ void ColoursDialog::startPreview() {
   previewWanted_ = false;
   previewInFlight_ = true;
   ColoursPreview* previewer = previewer_.get();
-  previewWatcher_->setFuture(QtConcurrent::run(
-      [previewer, settings = pendingSettings(), colours = colours_] { return previewer->render(settings, colours); }));
+  previewWatcher_->setFuture(QtConcurrent::run([previewer, settings = pendingSettings(), colours = colours_] {
+    // Nothing may leave the worker: a preview without memory is an empty one.
+    try {
+      return previewer->render(settings, colours);
+    } catch (const std::bad_alloc&) {
+      return RasterImage();
+    }
+  }));
 }
 
 void ColoursDialog::previewDone() {

@@ -14,7 +14,6 @@
 
 #include "generator/dialogs/number_box.h"
 #include "generator/sizes_choices.h"
-#include "platform/qt/image_files.h"
 #include "platform/seams/messenger.h"
 
 namespace zefrin {
@@ -30,21 +29,6 @@ QComboBox* timeList(const std::array<float, N>& items, const char* name, QWidget
   // Numbers in the user's own format, read back through the item's position.
   for (float item : items) box->addItem(QLocale().toString(static_cast<double>(item), 'g', 6));
   return box;
-}
-
-// Why a picture cannot have this size, if it cannot: at least one pixel each
-// way, and no more than a picture the program can hold.
-std::optional<std::string> pictureSizeProblem(int32_t width, int32_t height) {
-  if (width < 1 || height < 1) {
-    return "The image width and height must be at least 1 pixel (" + std::to_string(width) + " x " +
-           std::to_string(height) + " was entered).";
-  }
-  if (width > kMaxImageSide || height > kMaxImageSide || int64_t{width} * height > kMaxImagePixels) {
-    return "An image of " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels is too large: pictures of up to " + std::to_string(kMaxImageSide) + " pixels a side and " +
-           std::to_string(kMaxImagePixels) + " pixels in all can be made.";
-  }
-  return std::nullopt;
 }
 
 QLabel* heading(const QString& text, QWidget* parent) {
@@ -161,22 +145,33 @@ void SizesDialog::updateCentres() {
                     QString::number(selectionCentre(text(offsetY_), text(selectionHeight_))));
 }
 
+void SizesDialog::refuse(const std::string& problem, NumberBox* wrong) {
+  messenger_.information(problem);
+  wrong->setFocus();
+  wrong->selectAll();
+}
+
 void SizesDialog::accept() {
   const int32_t width = imageWidth_->integer();
   const int32_t height = imageHeight_->integer();
-  if (const auto problem = pictureSizeProblem(width, height)) {
-    messenger_.information(*problem);
-    const bool heightWrong = (height < 1 || height > kMaxImageSide) && width >= 1 && width <= kMaxImageSide;
-    NumberBox* wrong = heightWrong ? imageHeight_ : imageWidth_;
-    wrong->setFocus();
-    wrong->selectAll();
+  if (const auto problem = imageSizeProblem(width, height, host_.pictureBudget())) {
+    // The box to correct: the height when only it is out of range on its own.
+    const bool heightWrong =
+        (height < 1 || height > MemoryBudget::kMaxSide) && width >= 1 && width <= MemoryBudget::kMaxSide;
+    refuse(*problem, heightWrong ? imageHeight_ : imageWidth_);
+    return;
+  }
+  const int32_t selectedWidth = selectionWidth_->integer();
+  const int32_t selectedHeight = selectionHeight_->integer();
+  if (const auto problem = selectionSizeProblem(selectedWidth, selectedHeight)) {
+    refuse(*problem, selectedWidth < 1 ? selectionWidth_ : selectionHeight_);
     return;
   }
   GenSet& settings = host_.settings();
   settings.imagewidth = width;
   settings.imageheight = height;
-  settings.logicalX = selectionWidth_->integer();
-  settings.logicalY = selectionHeight_->integer();
+  settings.logicalX = selectedWidth;
+  settings.logicalY = selectedHeight;
   settings.offsetlogicalX = offsetX_->integer();
   settings.offsetlogicalY = offsetY_->integer();
   if (speed_->currentIndex() >= 0) settings.segpause = kSegmentPauses[static_cast<size_t>(speed_->currentIndex())];

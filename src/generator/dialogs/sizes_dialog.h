@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "platform/memory_budget.h"
 #include "settings/generation_settings.h"
 
 class QComboBox;
@@ -30,6 +31,8 @@ class SizesDialogHost {
     SelectionArea selection;
   };
   virtual ImageArea activeImageArea() = 0;
+  // The largest picture OK may make.
+  virtual MemoryBudget pictureBudget() = 0;
   // OK with an image: undo snapshot, the selection from (left, top) to
   // (left + width, top + height), then the picture resized.
   virtual void applyToImage(double left, double top, double width, double height, int32_t imageWidth,
@@ -38,7 +41,8 @@ class SizesDialogHost {
 
 class SizesDialog final : public QDialog {
  public:
-  // Sizes no picture can have are refused through the messenger.
+  // Sizes the host's budget does not allow, and sides below one pixel, are
+  // refused through the messenger; the dialog stays open.
   SizesDialog(SizesDialogHost& host, Messenger& messenger, QWidget* parent = nullptr);
 
   void accept() override;
@@ -53,6 +57,8 @@ class SizesDialog final : public QDialog {
  private:
   void load();
   void updateCentres();
+  // Says what is wrong and puts the cursor into the box to correct.
+  void refuse(const std::string& problem, NumberBox* wrong);
 
   SizesDialogHost& host_;
   Messenger& messenger_;
