@@ -138,7 +138,7 @@ TEST_F(SegmentedPng, FiltersItDoesNotKnowAreLeftToTheUsualReader) {
   for (const unsigned char filter : {0, 2}) {
     for (const int32_t rows : {1, 10, 96}) {
       const std::optional<RasterImage> read = this->read(
-          put("f" + std::to_string(filter) + "-" + std::to_string(rows) + ".png", flushedPng(picture, filter, rows)));
+          put(std::to_string(filter) + "-every-" + std::to_string(rows) + ".png", flushedPng(picture, filter, rows)));
       ASSERT_TRUE(read.has_value()) << int{filter} << " every " << rows;
       EXPECT_TRUE(*read == picture) << int{filter} << " every " << rows;
     }
