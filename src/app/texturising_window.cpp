@@ -131,6 +131,7 @@ void TexturisingWindow::go() {
     Picture& picture = document.picture();
     document.imageBuffer().paintOnto(picture.persistentRaster());
     picture.persistentRasterChanged(picture.persistentRaster().bounds());
+    document.releaseProcessingBuffers();
     picture.commit();
     host_.pictureChanged(*window);
   });

@@ -117,6 +117,12 @@ class ImageDocument {
   // Before every image operation: an undo snapshot, the picture committed,
   // both pixel buffers filled from it; returns the selection's area.
   ProcessingArea prepareProcessing();
+  // After the operation: both buffers go (the next one fills them afresh),
+  // so a picture between operations holds only its own pixels.
+  void releaseProcessingBuffers() {
+    imageBuffer_.release();
+    workBuffer_.release();
+  }
   PixelBuffer& imageBuffer() { return imageBuffer_; }
   PixelBuffer& workBuffer() { return workBuffer_; }
 

@@ -44,6 +44,7 @@ void runOnBuffers(ImageDocument& document, bool withRegion,
   const SelectionMask mask(withRegion ? &region : nullptr, rect);
   operation(document.imageBuffer(), document.workBuffer(), mask);
   paintBack(document, rect);
+  document.releaseProcessingBuffers();
 }
 
 void runBufferFilterOn(ImageDocument& document, FilterType type, const FilterKernel* kernel,
@@ -201,6 +202,7 @@ CombineOutcome combineImages(ImageDocument& first, ImageDocument& second, const 
   }
   image.paintOnto(document->picture().persistentRaster());
   document->picture().persistentRasterChanged(document->picture().persistentRaster().bounds());
+  document->releaseProcessingBuffers();
   document->picture().commit();
   document->markUnsaved();
   meter.finish();
@@ -233,6 +235,7 @@ OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t he
     image.paintOnto(document.picture().persistentRaster());
     document.picture().persistentRasterChanged(document.picture().persistentRaster().bounds());
   }
+  document.releaseProcessingBuffers();
   settings.imagewidth = width;
   settings.imageheight = height;
   document.picture().commit();

@@ -53,6 +53,9 @@ TEST_F(ImageOperations, EveryCommandCanBeUndoneInOneStep) {
     command();
     EXPECT_NE(raster(), original);
     EXPECT_TRUE(document.isDirty());
+    // Between operations a picture holds only its own pixels, not the working buffers.
+    EXPECT_FALSE(document.imageBuffer().hasRaster());
+    EXPECT_FALSE(document.workBuffer().hasRaster());
     document.undo(settings);
     EXPECT_EQ(raster(), original);
     EXPECT_EQ(document.undoStepCount(), 0u);
