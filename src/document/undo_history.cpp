@@ -177,22 +177,28 @@ void UndoHistory::discardPendingChanges(Picture& picture) {
 std::optional<UndoHistory::Step> UndoHistory::stepFrom(const RasterImage& now, const RectI& changed) const {
   const RectI area = intersectRects(changed, now.bounds());
   if (area.empty()) return std::nullopt;
+  // First where the pixels differ, then one allocation of exactly their
+  // size: a growing vector would briefly hold them up to three times over,
+  // a poster's worth of memory after a whole-picture change.
   Step step;
+  size_t total = 0;
   for (int32_t tileTop = tileStart(area.top); tileTop < area.bottom; tileTop += kTileSize) {
     for (int32_t tileLeft = tileStart(area.left); tileLeft < area.right; tileLeft += kTileSize) {
       const RectI tile = intersectRects(RectI{tileLeft, tileTop, tileLeft + kTileSize, tileTop + kTileSize}, area);
       const RectI box = differingBox(*baseline_, now, tile);
       if (box.empty()) continue;
-      step.patches.push_back(Patch{box, step.pixels.size()});
-      const size_t width = static_cast<size_t>(box.width());
-      for (int32_t y = box.top; y < box.bottom; ++y) {
-        const Pixel* kept = baseline_->row(y) + box.left;
-        step.pixels.insert(step.pixels.end(), kept, kept + width);
-      }
+      step.patches.push_back(Patch{box, total});
+      total += static_cast<size_t>(box.width()) * static_cast<size_t>(box.height());
     }
   }
   if (step.patches.empty()) return std::nullopt;
-  step.pixels.shrink_to_fit();
+  step.pixels.resize(total);
+  for (const Patch& patch : step.patches) {
+    const size_t width = static_cast<size_t>(patch.area.width());
+    Pixel* kept = step.pixels.data() + patch.offset;
+    for (int32_t y = patch.area.top; y < patch.area.bottom; ++y, kept += width)
+      std::copy_n(baseline_->row(y) + patch.area.left, width, kept);
+  }
   return step;
 }
 
