@@ -11,6 +11,8 @@
 #include <exception>
 #include <thread>
 
+#include "platform/qt/joined_bytes.h"
+
 namespace zefrin {
 
 namespace {
@@ -311,35 +313,6 @@ bool segmentsFit(const PngDataRecord& record, std::span<const std::span<const un
   return deflated + 6 == streamSizeOf(pieces) && length == record.dataLength;
 }
 
-// The data pieces joined, read from any offset.
-class JoinedPieces {
- public:
-  explicit JoinedPieces(std::span<const std::span<const unsigned char>> pieces) : pieces_(pieces) {
-    uint64_t at = 0;
-    for (const auto& piece : pieces_) {
-      starts_.push_back(at);
-      at += piece.size();
-    }
-  }
-
-  void copy(uint64_t from, size_t count, unsigned char* into) const {
-    size_t piece = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), from) - starts_.begin()) - 1;
-    auto inPiece = static_cast<size_t>(from - starts_[piece]);
-    while (count > 0) {
-      const size_t part = std::min(count, pieces_[piece].size() - inPiece);
-      std::memcpy(into, pieces_[piece].data() + inPiece, part);
-      into += part;
-      count -= part;
-      ++piece;
-      inPiece = 0;
-    }
-  }
-
- private:
-  std::span<const std::span<const unsigned char>> pieces_;
-  std::vector<uint64_t> starts_;
-};
-
 struct SegmentOutcome {
   std::string error;
   uint32_t crc = 0;
@@ -350,7 +323,7 @@ struct SegmentOutcome {
 // segment but the last ends on a byte boundary without ending the stream, so
 // a final empty block (fixed codes, just its end code: the bits 1, 1 0,
 // 0000000) is put after it.
-void inflateSegments(const JoinedPieces& stream, const PngDataRecord& record, std::span<const uint64_t> offsets,
+void inflateSegments(const JoinedBytes& stream, const PngDataRecord& record, std::span<const uint64_t> offsets,
                      size_t first, size_t step, std::span<SegmentOutcome> outcomes) noexcept {
   const size_t count = record.segments.size();
   libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
@@ -397,7 +370,7 @@ void inflateSegments(const JoinedPieces& stream, const PngDataRecord& record, st
 }
 
 std::string checkSegments(std::span<const std::span<const unsigned char>> dataPieces, const PngDataRecord& record) {
-  const JoinedPieces stream(dataPieces);
+  const JoinedBytes stream(dataPieces);
   const uint64_t streamSize = streamSizeOf(dataPieces);
   std::array<unsigned char, 2> header{};
   stream.copy(0, 2, header.data());

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/qt/joined_bytes.h"
+
 namespace zefrin {
 
 namespace {
@@ -103,53 +105,23 @@ std::optional<Layout> layoutOf(std::span<const unsigned char> file, const Memory
   }
 }
 
-// The data chunks joined into the one stream they hold, read from anywhere.
-class Stream {
- public:
-  explicit Stream(std::span<const std::span<const unsigned char>> pieces) : pieces_(pieces) {
-    for (const auto& piece : pieces_) {
-      starts_.push_back(size_);
-      size_ += piece.size();
+// Where segments may begin in the joined stream: after every empty stored
+// block (the bytes 00 00 FF FF that a flush leaves), as long as the stream's
+// header lies before and its checksum after. Data can hold those bytes by
+// chance; a segment cut there does not inflate, and the reader gives up.
+std::vector<uint64_t> segmentStarts(const JoinedBytes& stream) {
+  std::vector<uint64_t> starts{2};
+  uint32_t window = 0;
+  uint64_t offset = 0;
+  for (const auto& piece : stream.pieces()) {
+    for (const unsigned char byte : piece) {
+      window = window << 8 | byte;
+      ++offset;
+      if (window == 0x0000FFFFu && offset >= 6 && offset + 4 < stream.size()) starts.push_back(offset);
     }
   }
-  uint64_t size() const { return size_; }
-
-  void copy(uint64_t from, size_t count, unsigned char* into) const {
-    auto piece = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), from) - starts_.begin()) - 1;
-    auto inPiece = static_cast<size_t>(from - starts_[piece]);
-    while (count > 0) {
-      const size_t part = std::min(count, pieces_[piece].size() - inPiece);
-      std::memcpy(into, pieces_[piece].data() + inPiece, part);
-      into += part;
-      count -= part;
-      ++piece;
-      inPiece = 0;
-    }
-  }
-
-  // Where segments may begin: after every empty stored block (the bytes
-  // 00 00 FF FF that a flush leaves), as long as the stream's header lies
-  // before and its checksum after. Data can hold those bytes by chance; a
-  // segment cut there does not inflate, and the reader gives up.
-  std::vector<uint64_t> segmentStarts() const {
-    std::vector<uint64_t> starts{2};
-    uint32_t window = 0;
-    uint64_t offset = 0;
-    for (const auto& piece : pieces_) {
-      for (const unsigned char byte : piece) {
-        window = window << 8 | byte;
-        ++offset;
-        if (window == 0x0000FFFFu && offset >= 6 && offset + 4 < size_) starts.push_back(offset);
-      }
-    }
-    return starts;
-  }
-
- private:
-  std::span<const std::span<const unsigned char>> pieces_;
-  std::vector<uint64_t> starts_;
-  uint64_t size_ = 0;
-};
+  return starts;
+}
 
 struct Slot {
   std::unique_ptr<unsigned char[]> output;
@@ -161,7 +133,7 @@ struct Slot {
 // i % kSlots once segment i - kSlots is in the picture.
 class Pipeline {
  public:
-  Pipeline(const Stream& stream, std::vector<uint64_t> bounds)
+  Pipeline(const JoinedBytes& stream, std::vector<uint64_t> bounds)
       : stream_(stream), bounds_(std::move(bounds)), ready_(bounds_.size() - 1, false) {}
   size_t count() const { return bounds_.size() - 1; }
 
@@ -241,7 +213,7 @@ class Pipeline {
     }
   }
 
-  const Stream& stream_;
+  const JoinedBytes& stream_;
   const std::vector<uint64_t> bounds_;
   std::array<Slot, kSlots> slots_;
   std::mutex mutex_;
@@ -285,7 +257,7 @@ std::optional<RasterImage> readSegmentedPng(int descriptor, const MemoryBudget& 
   if (!file) return std::nullopt;
   const std::optional<Layout> layout = layoutOf({file.get(), size}, budget);
   if (!layout) return std::nullopt;
-  const Stream stream(layout->data);
+  const JoinedBytes stream(layout->data);
   if (stream.size() < 8) return std::nullopt;
   std::array<unsigned char, 2> header{};
   stream.copy(0, 2, header.data());
@@ -293,7 +265,7 @@ std::optional<RasterImage> readSegmentedPng(int descriptor, const MemoryBudget& 
       (header[0] * 256 + header[1]) % 31 != 0) {
     return std::nullopt;
   }
-  std::vector<uint64_t> bounds = stream.segmentStarts();
+  std::vector<uint64_t> bounds = segmentStarts(stream);
   if (bounds.size() < 2) return std::nullopt;  // one segment: nothing to share
   bounds.push_back(stream.size() - 4);
   std::array<unsigned char, 4> trailer{};
