@@ -1,5 +1,6 @@
 #include "platform/qt/image_files.h"
 #include "platform/qt/image_text.h"
+#include "support/patterned_picture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,19 +31,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-// A picture whose every pixel differs from its neighbours, so lost columns
-// and swapped channels show.
-RasterImage patterned(int32_t width, int32_t height) {
-  RasterImage image(width, height);
-  for (int32_t y = 0; y < height; ++y) {
-    for (int32_t x = 0; x < width; ++x) {
-      image.set(x, y,
-                0xFF000000u | (static_cast<uint32_t>(x * 7 & 0xFF) << 16) |
-                    (static_cast<uint32_t>(y * 13 & 0xFF) << 8) | static_cast<uint32_t>((x + 3 * y) & 0xFF));
-    }
-  }
-  return image;
-}
+using testing::patternedPicture;
 
 // Few colours, for formats that keep a colour table (XPM).
 RasterImage stripes(int32_t width, int32_t height) {
@@ -108,7 +97,7 @@ TEST_F(ImageFiles, CodecListsHoldTheWellKnownFormatsInOrder) {
 TEST_F(ImageFiles, EveryEncoderRoundTrips) {
   for (const ImageCodec& codec : imageEncoders()) {
     const bool lossy = codec.format == "jpeg" || codec.format == "webp";
-    const RasterImage original = codec.format == "xpm" ? stripes(37, 23) : patterned(37, 23);
+    const RasterImage original = codec.format == "xpm" ? stripes(37, 23) : patternedPicture(37, 23);
     const std::string file = path("round." + codec.format);
     const ImageSaveResult saved = saveImageFile(original, file, codec);
     ASSERT_TRUE(saved.ok) << codec.format << ": " << saved.error;
@@ -125,7 +114,7 @@ TEST_F(ImageFiles, EveryEncoderRoundTrips) {
 TEST_F(ImageFiles, TiffIsWrittenUncompressedAt24Bits) {
   if (!QImageWriter::supportedImageFormats().contains("tiff")) GTEST_SKIP() << "no TIFF plugin";
   const std::string file = path("flat.tif");
-  ASSERT_TRUE(saveImageFile(patterned(40, 30), file, encoder("tiff")).ok);
+  ASSERT_TRUE(saveImageFile(patternedPicture(40, 30), file, encoder("tiff")).ok);
   // Uncompressed at 3 bytes a pixel: the pixel data, a header and a few tags.
   const qsizetype size = contents(file).size();
   EXPECT_GE(size, 40 * 30 * 3);
@@ -133,7 +122,7 @@ TEST_F(ImageFiles, TiffIsWrittenUncompressedAt24Bits) {
 }
 
 TEST_F(ImageFiles, JpegUsesTheQualityOption) {
-  const RasterImage image = patterned(64, 64);
+  const RasterImage image = patternedPicture(64, 64);
   SaveOptions low;
   low.jpegQuality = 5;
   SaveOptions high;
@@ -147,7 +136,7 @@ TEST_F(ImageFiles, JpegUsesTheQualityOption) {
 // picture.png) opens as the JPEG it is.
 TEST_F(ImageFiles, TheContentDecidesTheFormatNotTheName) {
   const std::string file = path("picture.png");
-  ASSERT_TRUE(saveImageFile(patterned(37, 23), file, encoder("jpeg")).ok);
+  ASSERT_TRUE(saveImageFile(patternedPicture(37, 23), file, encoder("jpeg")).ok);
   ASSERT_TRUE(contents(file).startsWith("\xFF\xD8"));
   const ImageLoadResult loaded = loadImageFile(file);
   ASSERT_TRUE(loaded.ok) << loaded.error;
@@ -155,7 +144,7 @@ TEST_F(ImageFiles, TheContentDecidesTheFormatNotTheName) {
 }
 
 TEST_F(ImageFiles, WidePicturesLoadWhole) {
-  const RasterImage original = patterned(1024, 600);
+  const RasterImage original = patternedPicture(1024, 600);
   const std::string file = path("wide.png");
   ASSERT_TRUE(saveImageFile(original, file, encoder("png")).ok);
   const ImageLoadResult loaded = loadImageFile(file);
@@ -253,7 +242,7 @@ TEST_F(ImageFiles, HostileAndBrokenFilesGiveReasons) {
   // An Apple icon header claiming an enormous entry, in a file named .png.
   QByteArray icns = QByteArray("icns") + bigEndian(35) + QByteArray("ic08") + bigEndian(0x7FFFFFF0u);
   icns.append(QByteArray(35 - icns.size(), '\x01'));
-  const QByteArray png = encodedPng(patterned(64, 64));
+  const QByteArray png = encodedPng(patternedPicture(64, 64));
   // A whole PNG whose compressed pixels are noise.
   QByteArray scrambled = png;
   for (qsizetype i = scrambled.indexOf("IDAT") + 8; i < scrambled.size() - 20; i += 3) scrambled[i] = '\x5a';
@@ -281,7 +270,7 @@ TEST_F(ImageFiles, HostileAndBrokenFilesGiveReasons) {
       {"huge.gif",
        QByteArray("GIF89a\x80\x3e\x80\x3e\x80\0\0\xff\0\0\0\0\xff,\0\0\0\0\x80\x3e\x80\x3e\0\2\2\x4c\1\0;", 35),
        "The file is damaged or incomplete: it says it holds 16000 x 16000 pixels, more than its 35 bytes can hold."},
-      {"huge.jpg", jpegDeclaring(encoded(patterned(64, 48), "JPEG"), 16384, 16384),
+      {"huge.jpg", jpegDeclaring(encoded(patternedPicture(64, 48), "JPEG"), 16384, 16384),
        "The file is damaged or incomplete: it says it holds 16384 x 16384 pixels"},
       {"huge.png", pngDeclaring(16000, 16000), "more than its"},
       // A TGA file under another format's name: content detection takes it
@@ -302,7 +291,7 @@ TEST_F(ImageFiles, HostileAndBrokenFilesGiveReasons) {
 // What is wrong with a name, not with a picture, is said as such; and a name
 // that is not valid UTF-8 opens like any other.
 TEST_F(ImageFiles, PicturesBeyondTheBudgetAreRefusedBeforeDecoding) {
-  put(path("picture.png"), encodedPng(patterned(40, 30)));
+  put(path("picture.png"), encodedPng(patternedPicture(40, 30)));
   const ImageLoadResult refused = loadImageFile(path("picture.png"), MemoryBudget{1199});
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.error,
@@ -312,7 +301,7 @@ TEST_F(ImageFiles, PicturesBeyondTheBudgetAreRefusedBeforeDecoding) {
 }
 
 TEST_F(ImageFiles, NamesThatLeadNowhereSaySo) {
-  const QByteArray png = encodedPng(patterned(4, 3));
+  const QByteArray png = encodedPng(patternedPicture(4, 3));
   const std::string oddName = path("caf\xe9.png");  // Latin-1, not UTF-8
   {
     std::FILE* file = std::fopen(oddName.c_str(), "wb");
@@ -342,7 +331,7 @@ TEST_F(ImageFiles, NamesThatLeadNowhereSaySo) {
 // A file that stops early still opens, with what could be read, but the user
 // is told; a whole file opens without a word.
 TEST_F(ImageFiles, DamagedFilesOpenWithAWarning) {
-  const RasterImage picture = patterned(64, 48);
+  const RasterImage picture = patternedPicture(64, 48);
   const QByteArray jpeg = encoded(picture, "JPEG");
   const QByteArray bmp = encoded(picture, "BMP");
   // 2 x 2 pixels, two colours, ending in the trailer ';'.
@@ -398,7 +387,8 @@ TEST_F(FailedSave, AnEncoderFailure) {
 }
 
 TEST_F(FailedSave, AnUnknownEncoder) {
-  const ImageSaveResult saved = saveImageFile(patterned(4, 4), target_, ImageCodec{"Nope", "*.NOPE", "", "nope"});
+  const ImageSaveResult saved =
+      saveImageFile(patternedPicture(4, 4), target_, ImageCodec{"Nope", "*.NOPE", "", "nope"});
   EXPECT_FALSE(saved.ok);
   EXPECT_EQ(saved.error, "Pictures cannot be saved in the Nope format.");
   expectOldFileIntact();
@@ -406,7 +396,7 @@ TEST_F(FailedSave, AnUnknownEncoder) {
 
 // A full disk, made with a file-size limit that binds root too.
 TEST_F(FailedSave, AShortWrite) {
-  const RasterImage noisy = patterned(256, 256);  // far more than the limit once encoded
+  const RasterImage noisy = patternedPicture(256, 256);  // far more than the limit once encoded
   rlimit before{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
   auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -438,7 +428,7 @@ TEST_F(FailedSave, AFolderThatCannotBeWritten) {
   ASSERT_EQ(chmod(dir_.path().toLocal8Bit().constData(), 0555), 0);
   const bool chmodBinds = !QFile(dir_.filePath("probe")).open(QIODevice::WriteOnly);
   if (chmodBinds) {
-    const ImageSaveResult saved = saveImageFile(patterned(4, 4), target_, encoder("png"));
+    const ImageSaveResult saved = saveImageFile(patternedPicture(4, 4), target_, encoder("png"));
     EXPECT_FALSE(saved.ok);
     EXPECT_THAT(saved.error, StartsWith("The file cannot be written"));
   }
@@ -446,7 +436,7 @@ TEST_F(FailedSave, AFolderThatCannotBeWritten) {
   if (!chmodBinds) {
     // Running as root: a folder that is really a file cannot take a new file either.
     QFile(dir_.filePath("probe")).remove();
-    const ImageSaveResult saved = saveImageFile(patterned(4, 4), target_ + "/inside.png", encoder("png"));
+    const ImageSaveResult saved = saveImageFile(patternedPicture(4, 4), target_ + "/inside.png", encoder("png"));
     EXPECT_FALSE(saved.ok);
     EXPECT_THAT(saved.error, StartsWith("The file cannot be written"));
   }
@@ -455,7 +445,7 @@ TEST_F(FailedSave, AFolderThatCannotBeWritten) {
 
 TEST_F(ImageFiles, NothingToSaveOrNoName) {
   EXPECT_EQ(saveImageFile(RasterImage(), path("x.png"), encoder("png")).error, "There is no picture to save.");
-  EXPECT_EQ(saveImageFile(patterned(2, 2), "", encoder("png")).error, "No file name was given.");
+  EXPECT_EQ(saveImageFile(patternedPicture(2, 2), "", encoder("png")).error, "No file name was given.");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(path("x.png"))));
 }
 
@@ -470,7 +460,7 @@ TEST_F(ImageFiles, TextKeptInAPngIsReadFromItsChunksWithoutDecodingThePixels) {
   const std::string ours = path("ours.png");
   SaveOptions options;
   options.recipe = recipe;
-  ASSERT_TRUE(saveImageFile(patterned(40, 30), ours, encoder("png"), options).ok);
+  ASSERT_TRUE(saveImageFile(patternedPicture(40, 30), ours, encoder("png"), options).ok);
   EXPECT_EQ(readImageText(ours, kRecipeChunkKeyword), recipe);
   EXPECT_EQ(readImageText(ours, "Other keyword"), std::nullopt);
 

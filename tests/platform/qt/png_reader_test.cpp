@@ -16,23 +16,12 @@
 #include <vector>
 
 #include "platform/qt/image_files.h"
+#include "support/patterned_picture.h"
 
 namespace zefrin {
 namespace {
 
-// Every pixel differs from its neighbours, so lost columns, swapped
-// channels and rows out of order show.
-RasterImage patterned(int32_t width, int32_t height) {
-  RasterImage image(width, height);
-  for (int32_t y = 0; y < height; ++y) {
-    for (int32_t x = 0; x < width; ++x) {
-      image.set(x, y,
-                0xFF000000u | (static_cast<uint32_t>(x * 7 & 0xFF) << 16) |
-                    (static_cast<uint32_t>(y * 13 & 0xFF) << 8) | static_cast<uint32_t>((x + 3 * y) & 0xFF));
-    }
-  }
-  return image;
-}
+using testing::patternedPicture;
 
 QImage wrapped(const RasterImage& image) {
   return QImage(reinterpret_cast<const uchar*>(image.data()), image.width(), image.height(), QImage::Format_RGB32)
@@ -75,7 +64,7 @@ class PngReader : public ::testing::Test {
 
 TEST_F(PngReader, RgbFilesAreReadExactly) {
   // Qt's writer and our own (whose rows come in bands joined into one stream).
-  const RasterImage picture = patterned(301, 517);
+  const RasterImage picture = patternedPicture(301, 517);
   const std::string fromQt = saved(wrapped(picture), "qt.png");
   const std::string ours = path("ours.png");
   ASSERT_TRUE(saveImageFile(picture, ours, ImageCodec{"PNG", "*.PNG", "image/png", "png"}).ok);
@@ -107,7 +96,7 @@ TEST_F(PngReader, TransparentPixelsAreLaidOverWhite) {
 // Grey, palette and 16-bit files are the general decoder's: they open as
 // they always did.
 TEST_F(PngReader, OtherKindsAreLeftToTheGeneralDecoder) {
-  const QImage colour = wrapped(patterned(37, 23));
+  const QImage colour = wrapped(patternedPicture(37, 23));
   const QImage kinds[] = {
       colour.convertToFormat(QImage::Format_Grayscale8),
       colour.convertToFormat(QImage::Format_Indexed8),
@@ -151,7 +140,7 @@ void reseal(QByteArray& png, qsizetype at) {
 // A file this reader cannot read to its end is not half read: it is left to
 // the general decoder, which still says what is wrong.
 TEST_F(PngReader, DamagedFilesAreLeftToTheGeneralDecoder) {
-  const QByteArray good = contents(saved(wrapped(patterned(64, 64)), "good.png"));
+  const QByteArray good = contents(saved(wrapped(patternedPicture(64, 64)), "good.png"));
   const qsizetype data = chunkAt(good, "IDAT");
   ASSERT_GT(data, 0);
   QByteArray flipped = good;  // CRC left stale
@@ -175,7 +164,7 @@ TEST_F(PngReader, DamagedFilesAreLeftToTheGeneralDecoder) {
 }
 
 TEST_F(PngReader, SizesBeyondTheBudgetAreRefused) {
-  const std::string file = saved(wrapped(patterned(40, 30)), "picture.png");
+  const std::string file = saved(wrapped(patternedPicture(40, 30)), "picture.png");
   EXPECT_FALSE(readDirectly(file, MemoryBudget{1199}).has_value());
   EXPECT_TRUE(readDirectly(file, MemoryBudget{1200}).has_value());
 
