@@ -46,7 +46,7 @@ package: build
 # in the build tree.
 PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
 install:
-	@test -x $(BUILD_DIR)/src/app/zefrin || { echo "install: nothing is built yet; run make first (as yourself)"; exit 1; }
+	@test -x $(BUILD_DIR)/src/ui/zefrin || { echo "install: nothing is built yet; run make first (as yourself)"; exit 1; }
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 	@# cmake notes what it installed inside the build tree; under sudo that
 	@# note would be root's in the user's tree, so it goes back to the tree's owner.

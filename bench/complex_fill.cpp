@@ -4,8 +4,8 @@
 // comparison. Reports the milliseconds of one fill.
 #include <benchmark/benchmark.h>
 
-#include "platform/qt/qt_path_painter.h"
-#include "platform/qt/texture_files.h"
+#include "qt/qt_path_painter.h"
+#include "qt/texture_files.h"
 #include "shapes/complex_drawing.h"
 #include "shapes/path_gradient.h"
 

@@ -24,7 +24,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-program=$build/src/app/zefrin
+program=$build/src/ui/zefrin
 [ -x "$program" ] || { echo "build first: $program is missing" >&2; exit 1; }
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   root=()

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "app/picture_view.h"
+#include "ui/picture_view.h"
 #include "painting/brush_maker.h"
 #include "painting/flood_fill.h"
 #include "support/test_services.h"

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "app/picture_view.h"
+#include "ui/picture_view.h"
 #include "raster/picture.h"
 
 namespace {

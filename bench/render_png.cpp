@@ -18,9 +18,9 @@
 #include "cli/render_options.h"
 #include "generator/line_export.h"
 #include "generator/start_generation.h"
-#include "platform/qt/image_encoder.h"
-#include "platform/qt/image_files.h"
-#include "platform/qt/png_encoder.h"
+#include "qt/image_encoder.h"
+#include "qt/image_files.h"
+#include "qt/png_encoder.h"
 #include "random_scene.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // (goal: 5 ms or less), plain and as outlines.
 #include <benchmark/benchmark.h>
 
-#include "platform/qt/qt_text_painter.h"
+#include "qt/qt_text_painter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/qt/image_files.h"
+#include "qt/image_files.h"
 
 namespace {
 

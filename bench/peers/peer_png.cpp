@@ -7,7 +7,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "platform/qt/image_files.h"
+#include "qt/image_files.h"
 
 namespace zefrin::peers {
 namespace {

@@ -24,7 +24,7 @@
 #include "peer_drawing.h"
 #include "peer_png.h"
 #include "peer_scene.h"
-#include "platform/qt/image_files.h"
+#include "qt/image_files.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "cli/option_error.h"
 #include "cli/render_options.h"
 #include "cli/text_values.h"
-#include "platform/qt/available_memory.h"
-#include "platform/qt/image_files.h"
+#include "qt/available_memory.h"
+#include "qt/image_files.h"
 
 #ifndef ZEFRIN_VERSION
 #define ZEFRIN_VERSION "unknown"

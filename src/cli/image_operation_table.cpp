@@ -11,8 +11,8 @@
 #include "cli/tool_operations.h"
 #include "document/image_operations.h"
 #include "document/selection_kind.h"
-#include "platform/qt/image_files.h"
-#include "platform/qt/palette_file.h"
+#include "qt/image_files.h"
+#include "qt/palette_file.h"
 
 namespace zefrin {
 

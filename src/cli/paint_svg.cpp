@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/qt/png_data_uri.h"
+#include "qt/png_data_uri.h"
 #include "shapes/hatch_styles.h"
 
 namespace zefrin {

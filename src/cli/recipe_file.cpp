@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "files/codec_choice.h"
-#include "platform/qt/image_text.h"
+#include "qt/image_text.h"
 
 namespace zefrin {
 

@@ -11,8 +11,8 @@
 #include "cli/paint_svg.h"
 #include "generator/complex_fill.h"
 #include "generator/run_loop.h"
-#include "platform/qt/qt_path_painter.h"
-#include "platform/qt/texture_files.h"
+#include "qt/qt_path_painter.h"
+#include "qt/texture_files.h"
 #include "platform/seams/engine_services.h"
 #include "generator/application_state.h"
 

@@ -13,8 +13,8 @@
 #include "cli/option_error.h"
 #include "cli/text_values.h"
 #include "generator/manual_connection_text.h"
-#include "platform/qt/available_memory.h"
-#include "platform/qt/file_output.h"
+#include "qt/available_memory.h"
+#include "qt/file_output.h"
 #include "plotting/plot_svg.h"
 #include "generator/pattern_choices.h"
 

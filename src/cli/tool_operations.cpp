@@ -11,8 +11,8 @@
 #include "imaging/text_printing.h"
 #include "imaging/texturise.h"
 #include "imaging/tiling.h"
-#include "platform/qt/image_files.h"
-#include "platform/qt/qt_text_painter.h"
+#include "qt/image_files.h"
+#include "qt/qt_text_painter.h"
 #include "selection/shaped_fill.h"
 
 namespace zefrin {

@@ -1,7 +1,7 @@
 // What the open and save dialogs offer: the codecs the platform has, the
 // dialog filter text built from them, and the choice of encoder and file
 // extension for a save. Pure logic; the codec list itself comes from the Qt
-// layer (platform/qt/image_files.h).
+// layer (qt/image_files.h).
 #pragma once
 
 #include <optional>

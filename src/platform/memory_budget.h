@@ -4,7 +4,7 @@
 // 30000 x 30000) ends in a message instead of an exhausted machine.
 //
 // The engine is handed a budget and never chooses one: the programs take the
-// default for the machine they run on (platform/qt/available_memory.h) or
+// default for the machine they run on (qt/available_memory.h) or
 // what the user asked for (--max-pixels).
 #pragma once
 

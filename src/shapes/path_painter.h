@@ -1,6 +1,6 @@
 // What the complex fills need of a 2D graphics library: filling and
 // stroking a path with a paint, straight into a picture's persistent raster.
-// The program's painter is Qt's (platform/qt/qt_path_painter); engine tests
+// The program's painter is Qt's (qt/qt_path_painter); engine tests
 // record the calls instead.
 #pragma once
 

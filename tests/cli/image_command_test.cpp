@@ -14,7 +14,7 @@
 
 #include "cli/image_command.h"
 #include "document/image_operations.h"
-#include "platform/qt/image_files.h"
+#include "qt/image_files.h"
 #include "support/fake_clock.h"
 #include "support/program_run.h"
 #include "support/recording_progress.h"

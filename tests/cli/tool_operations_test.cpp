@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "imaging/tiling.h"
-#include "platform/qt/image_files.h"
+#include "qt/image_files.h"
 #include "support/program_run.h"
 
 #ifndef ZEFRIN_IMAGE_PATH

@@ -9,7 +9,7 @@
 
 #include "cli/image_command.h"
 #include "imaging/picture_transforms.h"
-#include "platform/qt/image_files.h"
+#include "qt/image_files.h"
 
 namespace zefrin {
 namespace {

@@ -19,7 +19,7 @@ manifest="$build_dir/install_manifest.txt"
 as_user() { "$@"; }
 if [ "$(id -u)" = 0 ]; then
   user=nobody
-  if ! setpriv --reuid="$user" --regid=nogroup --clear-groups test -x "$build_dir/src/app/zefrin" -a -r "$source_dir/Makefile"; then
+  if ! setpriv --reuid="$user" --regid=nogroup --clear-groups test -x "$build_dir/src/ui/zefrin" -a -r "$source_dir/Makefile"; then
     echo "skipped: $user cannot read $source_dir and $build_dir (a checkout inside a private home folder)"
     exit 77
   fi
