@@ -11,16 +11,16 @@ using namespace zefrin;
 
 void BM_ColoursPreviewDefaults(benchmark::State& st) {
   ColoursPreview preview;
-  const GenSet settings;
+  const GenerationSettings settings;
   const ColourSet colours;
   for (auto _ : st) benchmark::DoNotOptimize(preview.render(settings, colours));
 }
 
 void BM_ColoursPreviewRandom10000(benchmark::State& st) {
   ColoursPreview preview;
-  GenSet settings;
-  settings.funcs = 0;
-  settings.modeparam1 = 10000;
+  GenerationSettings settings;
+  settings.pattern = 0;
+  settings.patternParameter1 = 10000;
   const ColourSet colours;
   for (auto _ : st) benchmark::DoNotOptimize(preview.render(settings, colours));
 }
@@ -34,7 +34,7 @@ void BM_ShapePreviewBoxes(benchmark::State& st) {
   MersenneRandom random{1};
   EngineServices services{pump, messenger, progress, clock, random};
   ShapePreview preview(services);
-  const GenSet settings;
+  const GenerationSettings settings;
   for (auto _ : st) benchmark::DoNotOptimize(preview.boxes(settings, 300, 240));
 }
 

@@ -18,12 +18,12 @@ struct Run {
   ApplicationState state{EngineServices{pump, messenger, progress, clock, random}};
 
   explicit Run(int32_t lines, int32_t contup) {
-    GenSet& g = state.settings;
-    g.funcs = 0;
-    g.modeparam1 = lines;
-    g.contup = contup;
-    g.logicalX = 2000;
-    g.logicalY = 2000;
+    GenerationSettings& g = state.settings;
+    g.pattern = 0;
+    g.patternParameter1 = lines;
+    g.columnCount = contup;
+    g.patternWidth = 2000;
+    g.patternHeight = 2000;
   }
   void prepare() { startGeneration(state.generator, state.settings, "", ""); }
   int64_t buildAll() {
@@ -63,10 +63,10 @@ void BM_RandomRunWhole(benchmark::State& st) {
 
 void BM_MultiOutlineRun(benchmark::State& st) {
   Run run(0, 2000);
-  GenSet& g = run.state.settings;
-  g.Operationmode = operation_mode::kMultiOutline;
-  g.numblines = static_cast<int32_t>(st.range(0));
-  g.contup = g.logicalX;  // the run loop sets contup to the area's width
+  GenerationSettings& g = run.state.settings;
+  g.mode = operation_mode::kMultiOutline;
+  g.outlineCount = static_cast<int32_t>(st.range(0));
+  g.columnCount = g.patternWidth;  // the run loop sets contup to the area's width
   for (auto _ : st) {
     run.prepare();
     benchmark::DoNotOptimize(run.buildAll());

@@ -121,7 +121,7 @@ BENCHMARK(BM_PenSegmentWidth20WithRepaint)->Unit(benchmark::kMicrosecond);
 void BM_StampDefaultBrush(benchmark::State& state) {
   testing::TestServices services;
   ApplicationState app(services.services());
-  ImageDocument document(app.settings.imagewidth, app.settings.imageheight, app.settings.backcolor);
+  ImageDocument document(app.settings.imageWidth, app.settings.imageHeight, app.settings.backgroundColour);
   document.selectAll(app.settings);
   Brush brush;
   makeBrush(brush, document, app, 1, "");

@@ -11,7 +11,7 @@ using namespace zefrin;
 
 void BM_PreviewDefaults(benchmark::State& st) {
   PatternPreview preview;
-  GenSet settings;
+  GenerationSettings settings;
   ColourSet colours;
   for (auto _ : st) benchmark::DoNotOptimize(preview.render(settings, colours).picture().getPixel(120, 90));
   st.counters["goal_ms"] = 10;
@@ -19,9 +19,9 @@ void BM_PreviewDefaults(benchmark::State& st) {
 
 void BM_PreviewRandom10000(benchmark::State& st) {
   PatternPreview preview;
-  GenSet settings;
-  settings.funcs = 0;
-  settings.modeparam1 = 10000;
+  GenerationSettings settings;
+  settings.pattern = 0;
+  settings.patternParameter1 = 10000;
   ColourSet colours;
   for (auto _ : st) benchmark::DoNotOptimize(preview.render(settings, colours).picture().getPixel(120, 90));
   st.counters["goal_ms"] = 40;

@@ -14,10 +14,10 @@ inline constexpr int32_t kSceneLines = 10000;
 
 inline RenderOptions randomSceneOptions() {
   RenderOptions options;
-  options.settings.funcs = 0;  // Random
-  options.settings.modeparam1 = kSceneLines;
-  options.settings.imagewidth = kSceneWidth;
-  options.settings.imageheight = kSceneHeight;
+  options.settings.pattern = 0;  // Random
+  options.settings.patternParameter1 = kSceneLines;
+  options.settings.imageWidth = kSceneWidth;
+  options.settings.imageHeight = kSceneHeight;
   options.seed = 2026;
   options.output = "scene.png";
   return options;

@@ -29,9 +29,9 @@ using namespace zefrin;
 
 // The settings as the run hands them to the generator: the pattern area
 // fitted to the whole picture.
-GenSet fittedSettings(const RenderOptions& options) {
-  GenSet settings = options.settings;
-  fitToSelection(settings, SelectionArea{kSceneWidth, kSceneHeight, 0, 0}, settings.linewidth, false);
+GenerationSettings fittedSettings(const RenderOptions& options) {
+  GenerationSettings settings = options.settings;
+  fitToSelection(settings, SelectionArea{kSceneWidth, kSceneHeight, 0, 0}, settings.lineWidth, false);
   return settings;
 }
 
@@ -58,7 +58,7 @@ void BM_ZefrinRenderProcess(benchmark::State& st) {
                                    "--pattern",
                                    "Random",
                                    "--set",
-                                   "modeparam1=" + std::to_string(scene.settings.modeparam1),
+                                   "modeparam1=" + std::to_string(scene.settings.patternParameter1),
                                    "--size",
                                    std::to_string(kSceneWidth) + "x" + std::to_string(kSceneHeight),
                                    "--seed",
@@ -112,7 +112,7 @@ void BM_StepLayout(benchmark::State& st) {
   const RenderOptions options = randomSceneOptions();
   NoProgress progress;
   RenderJob job(options, progress);
-  const GenSet settings = fittedSettings(options);
+  const GenerationSettings settings = fittedSettings(options);
   for (auto _ : st) startGeneration(job.state().generator, settings, "", "");
   st.counters["lines"] = job.state().generator.lineCount();
 }

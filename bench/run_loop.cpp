@@ -21,21 +21,21 @@ struct Setup {
   ImageDocument document{2000, 2000, 0x800000};
 
   void randomRun(int32_t lines, int32_t width) {
-    state.settings.funcs = 0;
-    state.settings.modeparam1 = lines;
-    state.settings.linewidth = width;
+    state.settings.pattern = 0;
+    state.settings.patternParameter1 = lines;
+    state.settings.lineWidth = width;
   }
   void multiOutline(int32_t outlines) {
-    state.settings.Operationmode = operation_mode::kMultiOutline;
-    state.settings.numblines = outlines;
+    state.settings.mode = operation_mode::kMultiOutline;
+    state.settings.outlineCount = outlines;
   }
 };
 
 // Layout and line building only, as the run does them before drawing.
 int64_t buildWithoutDrawing(Setup& s) {
-  GenSet g = s.state.settings;
-  fitToSelection(g, s.document.selection(), g.linewidth, false);
-  if (g.Operationmode == operation_mode::kMultiOutline) g.contup = g.logicalX;
+  GenerationSettings g = s.state.settings;
+  fitToSelection(g, s.document.selection(), g.lineWidth, false);
+  if (g.mode == operation_mode::kMultiOutline) g.columnCount = g.patternWidth;
   startGeneration(s.state.generator, g, "", "");
   int64_t points = 0;
   for (int32_t i = 1; i <= s.state.generator.lineCount(); ++i) {

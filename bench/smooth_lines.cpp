@@ -13,7 +13,7 @@ using namespace zefrin;
 
 void runScene(benchmark::State& st, bool smooth) {
   RenderOptions options = randomSceneOptions();
-  options.settings.linewidth = static_cast<int32_t>(st.range(0));
+  options.settings.lineWidth = static_cast<int32_t>(st.range(0));
   options.antialias = smooth;
   for (auto _ : st) {
     NoProgress progress;

@@ -60,7 +60,7 @@ size_t boxBytes(const RectI& box) { return static_cast<size_t>(box.width()) * bo
 
 void BM_UndoOfAPenStroke(benchmark::State& state) {
   ImageDocument document(kWidth, kHeight, rgb(255, 255, 255));
-  GenSet settings;
+  GenerationSettings settings;
   std::mt19937 random(5);
   const Stroke stroke = randomStroke(random);
   draw(document, stroke, rgb(0, 0, 0));
@@ -78,7 +78,7 @@ BENCHMARK(BM_UndoOfAPenStroke)->Unit(benchmark::kMillisecond);
 
 void BM_RedoOfAPenStroke(benchmark::State& state) {
   ImageDocument document(kWidth, kHeight, rgb(255, 255, 255));
-  GenSet settings;
+  GenerationSettings settings;
   std::mt19937 random(5);
   draw(document, randomStroke(random), rgb(0, 0, 0));
   document.beginUndoStep();

@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)zefrin::readManualConnectionText(text);
   zefrin::fuzzing::FuzzServices services;
   zefrin::ApplicationState state(services.services());
-  state.settings.Operationmode = zefrin::operation_mode::kManual;
-  state.settings.contup = 12;
-  state.settings.contleft = 6;
+  state.settings.mode = zefrin::operation_mode::kManual;
+  state.settings.columnCount = 12;
+  state.settings.rowCount = 6;
   zefrin::fuzzing::runSmall(state, services, text, 1);
   return 0;
 }

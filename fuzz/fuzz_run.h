@@ -38,16 +38,16 @@ struct FuzzServices {
 // only hide the fast ones.
 inline constexpr int32_t kMaxFuzzColumns = 120;
 
-inline void keepSmall(GenSet& settings) {
-  settings.contup = settings.contup > kMaxFuzzColumns ? kMaxFuzzColumns : settings.contup;
-  settings.contleft = settings.contleft > kMaxFuzzColumns ? kMaxFuzzColumns : settings.contleft;
-  if (settings.numblines > 200) settings.numblines = 200;
+inline void keepSmall(GenerationSettings& settings) {
+  settings.columnCount = settings.columnCount > kMaxFuzzColumns ? kMaxFuzzColumns : settings.columnCount;
+  settings.rowCount = settings.rowCount > kMaxFuzzColumns ? kMaxFuzzColumns : settings.rowCount;
+  if (settings.outlineCount > 200) settings.outlineCount = 200;
 }
 
 // Runs one generation of the state's settings into a 64 x 48 picture.
 inline void runSmall(ApplicationState& state, FuzzServices& services, std::string_view manualText,
                      int32_t selectionKind) {
-  ImageDocument document(64, 48, state.settings.backcolor);
+  ImageDocument document(64, 48, state.settings.backgroundColour);
   document.selectAll(state.settings);
   FixedSelectionKind collaborators(selectionKind);
   RunLoop loop(state, services.services());

@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int32_t mode : {zefrin::operation_mode::kAutomatic, zefrin::operation_mode::kMultiOutline}) {
     zefrin::fuzzing::FuzzServices services;
     zefrin::ApplicationState state(services.services());
-    state.settings.Operationmode = mode;
-    state.settings.numblines = 4;
-    state.settings.drawborder = 1;
-    state.settings.simpleborder = 1;
+    state.settings.mode = mode;
+    state.settings.outlineCount = 4;
+    state.settings.drawBorder = 1;
+    state.settings.simpleBorder = 1;
     state.storedOutline = text;
     zefrin::fuzzing::runSmall(state, services, "", 3);
   }

@@ -24,7 +24,7 @@ namespace zefrin {
 // (--seed), the progress context.
 struct ImageRun {
   std::unique_ptr<ImageDocument> document;
-  GenSet settings;
+  GenerationSettings settings;
   RandomSource& random;
   const ProcessingContext& context;
 };

@@ -29,7 +29,7 @@ std::string hexColour(Colour colour) {
   return text;
 }
 
-std::string fieldValue(const GenSet& settings, const SettingField& field) {
+std::string fieldValue(const GenerationSettings& settings, const SettingField& field) {
   switch (field.kind) {
     case SettingField::Kind::Integer: return std::to_string(settings.*(field.integer));
     case SettingField::Kind::Colour: {
@@ -138,11 +138,11 @@ std::string writeRecipe(const Recipe& recipe) {
   if (!recipe.manualText.empty()) line("manual", recipe.manualText);
   // The brushes only where the run used them.
   if (const auto& brushes = recipe.brushes) {
-    const GenSet& settings = recipe.settings;
-    if (settings.Operationmode == operation_mode::kComplex && settings.drawlines == 1) {
+    const GenerationSettings& settings = recipe.settings;
+    if (settings.mode == operation_mode::kComplex && settings.drawLines == 1) {
       line("fill-brush", brushValue(brushes->fill, brushes->textureFolder, std::nullopt));
     }
-    if (settings.drawborder == 1 && settings.simpleborder == 0) {
+    if (settings.drawBorder == 1 && settings.simpleBorder == 0) {
       line("border-brush", brushValue(brushes->border, brushes->textureFolder, brushes->penWidth));
     }
   }

@@ -28,7 +28,7 @@ struct RecipeSelection {
 
 // What a run was made of.
 struct Recipe {
-  GenSet settings;
+  GenerationSettings settings;
   std::vector<Colour> colours;  // the colour set
   std::optional<RecipeSelection> selection;
   int32_t selectionKind = 1;

@@ -29,18 +29,18 @@ RenderJob::RenderJob(const RenderOptions& options, ProgressListener& progress, C
       clock_(clock != nullptr ? clock : &systemClock_),
       random_(makeRandom(options.seed)),
       state_(services()),
-      document_(options.pictureWidth(), options.pictureHeight(), options.settings.backcolor, UndoKeeping::None),
+      document_(options.pictureWidth(), options.pictureHeight(), options.settings.backgroundColour, UndoKeeping::None),
       collaborators_(options.selectionKind, complexFill_) {
   complexFill_.onProblem = [this](const std::string& problem) { problems_.push_back(problem); };
 }
 
 void RenderJob::prepare() {
-  GenSet& settings = state_.settings;
+  GenerationSettings& settings = state_.settings;
   settings = options_.settings;
   state_.smoothLines = options_.antialias;
   ColourSet& colours = state_.generator.colours();
   applyColourChoice(options_.colours, colours, *random_);
-  if (options_.colours.changesSet() && !options_.colourCountGiven) settings.numcolors = colours.size();
+  if (options_.colours.changesSet() && !options_.colourCountGiven) settings.colourCount = colours.size();
   if (options_.outline) {
     state_.storedOutline = *options_.outline;
     state_.storedOutlineSize = outlineExtent(*options_.outline);
@@ -52,7 +52,7 @@ void RenderJob::prepare() {
   applyComplexDefaults(brushes, textureFolder, textureFiles);
   // The border's pen: the width typed for the border, as the Pattern
   // dialog's OK hands it over (there borderwidth is that same box).
-  const int32_t borderPen = settings.outlinewidthset == 1 ? settings.outlinewidth : settings.borderwidth;
+  const int32_t borderPen = settings.borderWidthConfirmed == 1 ? settings.typedBorderWidth : settings.borderWidth;
   brushes.penWidth = static_cast<int16_t>(std::clamp(borderPen, 0, 32767));
   if (options_.fillBrush) {
     std::string problem = applyBrushOption(*options_.fillBrush, brushes.fill, textureFolder, textureFiles);
@@ -77,11 +77,11 @@ Recipe RenderJob::recipe() const {
   recipe.selection = RecipeSelection{document_.selectionLeft(), document_.selectionTop(), document_.selectionWidth(),
                                      document_.selectionHeight()};
   recipe.selectionKind = options_.selectionKind;
-  if (state_.settings.Operationmode == operation_mode::kManual) recipe.manualText = options_.manualText;
+  if (state_.settings.mode == operation_mode::kManual) recipe.manualText = options_.manualText;
   if (options_.outline && options_.selectionKind >= 3) recipe.outline = *options_.outline;
-  const GenSet& settings = state_.settings;
-  const bool complexFill = settings.Operationmode == operation_mode::kComplex && settings.drawlines == 1;
-  const bool complexBorder = settings.drawborder == 1 && settings.simpleborder == 0;
+  const GenerationSettings& settings = state_.settings;
+  const bool complexFill = settings.mode == operation_mode::kComplex && settings.drawLines == 1;
+  const bool complexBorder = settings.drawBorder == 1 && settings.simpleBorder == 0;
   if (complexFill || complexBorder) recipe.brushes = complexFill_.brushes;
   recipe.seed = options_.seed ? *options_.seed : random_->lastSeed();
   recipe.smoothLines = state_.smoothLines;
@@ -95,7 +95,7 @@ bool RenderJob::run(LineObserver* observer) {
   loop.setObserver(observer);
   // Nobody watches a headless run line by line.
   loop.setPausesWaitedFor(false);
-  const bool manual = state_.settings.Operationmode == operation_mode::kManual;
+  const bool manual = state_.settings.mode == operation_mode::kManual;
   return loop.run(document_, manual ? std::string_view(options_.manualText) : std::string_view());
 }
 

@@ -46,7 +46,7 @@ std::optional<double> parseDecimal(std::string_view text) {
   return value;
 }
 
-void parseSet(std::string_view text, GenSet& settings) {
+void parseSet(std::string_view text, GenerationSettings& settings) {
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) {
     throw OptionError("bad --set " + quotedValue(text) + " (expected NAME=VALUE)");
@@ -54,7 +54,7 @@ void parseSet(std::string_view text, GenSet& settings) {
   setSettingField(settings, text.substr(0, equals), text.substr(equals + 1));
 }
 
-void parseSize(std::string_view text, GenSet& settings) {
+void parseSize(std::string_view text, GenerationSettings& settings) {
   const size_t x = text.find_first_of("xX");
   std::optional<int32_t> width, height;
   if (x != std::string_view::npos) {
@@ -64,8 +64,8 @@ void parseSize(std::string_view text, GenSet& settings) {
   if (!width || !height) {
     throw OptionError("bad size " + quotedValue(text) + " (expected WIDTHxHEIGHT, each 1..32767, e.g. 800x600)");
   }
-  settings.imagewidth = *width;
-  settings.imageheight = *height;
+  settings.imageWidth = *width;
+  settings.imageHeight = *height;
 }
 
 SelectionRect parseSelection(std::string_view text) {
@@ -105,23 +105,23 @@ std::string parseOutline(std::string_view text) {
 }
 
 void applyOption(std::string_view name, std::string_view value, RenderOptions& options) {
-  GenSet& settings = options.settings;
+  GenerationSettings& settings = options.settings;
   if (name == "--output") {
     options.output = value;
   } else if (name == "--set") {
     parseSet(value, settings);
   } else if (name == "--pattern") {
-    settings.funcs = patternFromText(value);
+    settings.pattern = patternFromText(value);
   } else if (name == "--shape") {
-    settings.shapes = shapeFromText(value);
+    settings.firstShape = shapeFromText(value);
   } else if (name == "--mode") {
-    settings.Operationmode = operationModeFromText(value);
+    settings.mode = operationModeFromText(value);
   } else if (name == "--size") {
     parseSize(value, settings);
   } else if (name == "--selection") {
     options.selection = parseSelection(value);
   } else if (name == "--background") {
-    settings.backcolor = parseColourOption(name, value);
+    settings.backgroundColour = parseColourOption(name, value);
   } else if (name == "--colors") {
     parseColourSet(value, options.colours);
   } else if (name == "--gradient") {
@@ -206,7 +206,7 @@ bool sameFile(const std::string& first, const std::string& second) {
 }
 
 void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven, bool marginGiven) {
-  const GenSet& settings = options.settings;
+  const GenerationSettings& settings = options.settings;
   const bool render = use == OptionUse::Render;
   if (render) {
     if (options.output.empty()) throw OptionError("no output file: give -o FILE");
@@ -230,8 +230,8 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
     options.warnings.push_back("--landscape and --margin are used only with --page; ignored");
   }
 
-  const int64_t width = settings.imagewidth;
-  const int64_t height = settings.imageheight;
+  const int64_t width = settings.imageWidth;
+  const int64_t height = settings.imageHeight;
   if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) {
     throw OptionError("bad picture size " + std::to_string(width) + "x" + std::to_string(height) +
                       " (each side 1..32767)");
@@ -249,12 +249,12 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
                       std::to_string(s->width) + "," + std::to_string(s->height) + " lies outside the " +
                       std::to_string(width) + "x" + std::to_string(height) + " picture");
   }
-  if (!options.manualText.empty() && settings.Operationmode != operation_mode::kManual) {
+  if (!options.manualText.empty() && settings.mode != operation_mode::kManual) {
     options.warnings.push_back("--manual is used only with --mode manual; ignored");
   } else if (const auto reading = readManualConnectionText(options.manualText); !reading.error.empty()) {
     throw OptionError("bad --manual: " + reading.error);
   }
-  if (render && settings.Operationmode == operation_mode::kManual && !hasConnectionRecord(options.manualText)) {
+  if (render && settings.mode == operation_mode::kManual && !hasConnectionRecord(options.manualText)) {
     throw OptionError(options.manualText.empty()
                           ? "the Manual mode needs --manual with at least one connection record"
                           : "--manual " + quotedValue(options.manualText) +
@@ -265,7 +265,7 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
     throw OptionError("-o and --lines name the same file " + quotedValue(options.output));
   }
 
-  if (render && (settings.segpause > 0 || settings.linepause > 0)) {
+  if (render && (settings.segmentPauseSeconds > 0 || settings.linePauseSeconds > 0)) {
     options.warnings.push_back(
         "the pauses (segpause, linepause) are for watching a run in the desktop program; "
         "zefrin-render draws without them");
@@ -277,10 +277,10 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
     options.warnings.push_back("--selectorshape " + std::to_string(options.selectionKind) +
                                " without --outline: the built-in shapes are used");
   }
-  if (options.fillBrush && (settings.Operationmode != operation_mode::kComplex || settings.drawlines != 1)) {
+  if (options.fillBrush && (settings.mode != operation_mode::kComplex || settings.drawLines != 1)) {
     options.warnings.push_back("--fill-brush is used only with --mode complex; ignored");
   }
-  if (options.borderBrush && (settings.drawborder != 1 || settings.simpleborder != 0)) {
+  if (options.borderBrush && (settings.drawBorder != 1 || settings.simpleBorder != 0)) {
     options.warnings.push_back(
         "--border-brush is used only for the complex border (--set drawborder=1 --set simpleborder=0); ignored");
   }
@@ -407,7 +407,7 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, Opti
   // A chosen pattern brings its parameter defaults, as the desktop program's
   // pattern list does; a --set of a parameter wins wherever it stands.
   if (patternChosen) {
-    applyPatternDefaults(options.settings, options.settings.funcs, firstParameterSet, secondParameterSet);
+    applyPatternDefaults(options.settings, options.settings.pattern, firstParameterSet, secondParameterSet);
   }
   if (budget) {
     options.budget = *budget;

@@ -40,7 +40,7 @@ struct RenderOptions {
   enum class Action { Render, Help, Version };
   Action action = Action::Render;
 
-  GenSet settings;  // the defaults with every option applied, in command-line order
+  GenerationSettings settings;  // the defaults with every option applied, in command-line order
   std::string output;
   OutputKind outputKind = OutputKind::Png;
   std::optional<std::string> linesPath;    // --lines: JSON of every drawn line
@@ -60,8 +60,8 @@ struct RenderOptions {
   bool colourCountGiven = false;           // --set numcolors given: --colors leaves it alone
   MemoryBudget budget;                     // --max-pixels, else the machine's default
 
-  int32_t pictureWidth() const { return settings.imagewidth; }
-  int32_t pictureHeight() const { return settings.imageheight; }
+  int32_t pictureWidth() const { return settings.imageWidth; }
+  int32_t pictureHeight() const { return settings.imageHeight; }
 };
 
 // Reads the arguments after the program name. Throws OptionError with a

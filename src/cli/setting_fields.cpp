@@ -19,80 +19,80 @@ bool looksWhole(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-constexpr SettingField integer(std::string_view name, int32_t GenSet::*member) {
+constexpr SettingField integer(std::string_view name, int32_t GenerationSettings::*member) {
   return SettingField{name, Kind::Integer, member, nullptr, nullptr};
 }
-constexpr SettingField colour(std::string_view name, int32_t GenSet::*member) {
+constexpr SettingField colour(std::string_view name, int32_t GenerationSettings::*member) {
   return SettingField{name, Kind::Colour, member, nullptr, nullptr};
 }
-constexpr SettingField real(std::string_view name, float GenSet::*member) {
+constexpr SettingField real(std::string_view name, float GenerationSettings::*member) {
   return SettingField{name, Kind::Float, nullptr, member, nullptr};
 }
-constexpr SettingField small(std::string_view name, int16_t GenSet::*member) {
+constexpr SettingField small(std::string_view name, int16_t GenerationSettings::*member) {
   return SettingField{name, Kind::Short, nullptr, nullptr, member};
 }
 
 constexpr std::array kFields = {
-    integer("contup", &GenSet::contup),
-    integer("contleft", &GenSet::contleft),
-    integer("numblines", &GenSet::numblines),
-    integer("breakrun", &GenSet::breakrun),
-    real("segpause", &GenSet::segpause),
-    real("linepause", &GenSet::linepause),
-    integer("linewidth", &GenSet::linewidth),
-    integer("drawmode", &GenSet::drawmode),
-    integer("linelength", &GenSet::linelength),
-    integer("penstyle", &GenSet::penstyle),
-    integer("clearup", &GenSet::clearup),
-    integer("chlinecol", &GenSet::chlinecol),
-    integer("gradpick", &GenSet::gradpick),
-    integer("linecolorfunc", &GenSet::linecolorfunc),
-    colour("backcolor", &GenSet::backcolor),
-    integer("addmode", &GenSet::addmode),
-    integer("gradstyle", &GenSet::gradstyle),
-    integer("numcolors", &GenSet::numcolors),
-    colour("obvcolleft", &GenSet::obvcolleft),
-    colour("obvcolright", &GenSet::obvcolright),
-    colour("obvcolup", &GenSet::obvcolup),
-    colour("obvcoldown", &GenSet::obvcoldown),
-    integer("outlinewidth", &GenSet::outlinewidth),
-    integer("outlinewidthset", &GenSet::outlinewidthset),
-    integer("outline", &GenSet::outline),
-    integer("chekoutll", &GenSet::chekoutll),
-    integer("chekoutlr", &GenSet::chekoutlr),
-    integer("chekoutlu", &GenSet::chekoutlu),
-    integer("chekoutld", &GenSet::chekoutld),
-    integer("outlinepercent", &GenSet::outlinepercent),
-    integer("obvgradien", &GenSet::obvgradien),
-    integer("outlproportion", &GenSet::outlproportion),
-    integer("outldirection", &GenSet::outldirection),
-    integer("imagewidth", &GenSet::imagewidth),
-    integer("imageheight", &GenSet::imageheight),
-    integer("logicalX", &GenSet::logicalX),
-    integer("logicalY", &GenSet::logicalY),
-    integer("offsetlogicalX", &GenSet::offsetlogicalX),
-    integer("offsetlogicalY", &GenSet::offsetlogicalY),
-    integer("destort", &GenSet::destort),
-    integer("Operationmode", &GenSet::Operationmode),
-    integer("funcs", &GenSet::funcs),
-    integer("modeparam1", &GenSet::modeparam1),
-    integer("modeparam2", &GenSet::modeparam2),
-    integer("orientxy", &GenSet::orientxy),
-    integer("povorxy", &GenSet::povorxy),
-    integer("shapes", &GenSet::shapes),
-    integer("shapes1", &GenSet::shapes1),
-    integer("shpparam1", &GenSet::shpparam1),
-    integer("shpparam2", &GenSet::shpparam2),
-    integer("shpparam3", &GenSet::shpparam3),
-    integer("shpar1", &GenSet::shpar1),
-    integer("shpar2", &GenSet::shpar2),
-    integer("shpar3", &GenSet::shpar3),
-    integer("alpha", &GenSet::alpha),
-    integer("prospect", &GenSet::prospect),
-    integer("drawlines", &GenSet::drawlines),
-    integer("drawborder", &GenSet::drawborder),
-    integer("borderwidth", &GenSet::borderwidth),
-    small("simpleborder", &GenSet::simpleborder),
+    integer("contup", &GenerationSettings::columnCount),
+    integer("contleft", &GenerationSettings::rowCount),
+    integer("numblines", &GenerationSettings::outlineCount),
+    integer("breakrun", &GenerationSettings::stopRequested),
+    real("segpause", &GenerationSettings::segmentPauseSeconds),
+    real("linepause", &GenerationSettings::linePauseSeconds),
+    integer("linewidth", &GenerationSettings::lineWidth),
+    integer("drawmode", &GenerationSettings::rasterMode),
+    integer("linelength", &GenerationSettings::colourPieceLength),
+    integer("penstyle", &GenerationSettings::penStyle),
+    integer("clearup", &GenerationSettings::clearBeforeRun),
+    integer("chlinecol", &GenerationSettings::coloursAlongLine),
+    integer("gradpick", &GenerationSettings::nextGradientEnd),
+    integer("linecolorfunc", &GenerationSettings::multicolourVariant),
+    colour("backcolor", &GenerationSettings::backgroundColour),
+    integer("addmode", &GenerationSettings::clickAddsColours),
+    integer("gradstyle", &GenerationSettings::gradientStyle),
+    integer("numcolors", &GenerationSettings::colourCount),
+    colour("obvcolleft", &GenerationSettings::leftSideColour),
+    colour("obvcolright", &GenerationSettings::rightSideColour),
+    colour("obvcolup", &GenerationSettings::topSideColour),
+    colour("obvcoldown", &GenerationSettings::bottomSideColour),
+    integer("outlinewidth", &GenerationSettings::typedBorderWidth),
+    integer("outlinewidthset", &GenerationSettings::borderWidthConfirmed),
+    integer("outline", &GenerationSettings::borderChecked),
+    integer("chekoutll", &GenerationSettings::drawLeftSide),
+    integer("chekoutlr", &GenerationSettings::drawRightSide),
+    integer("chekoutlu", &GenerationSettings::drawTopSide),
+    integer("chekoutld", &GenerationSettings::drawBottomSide),
+    integer("outlinepercent", &GenerationSettings::innermostOutlinePercent),
+    integer("obvgradien", &GenerationSettings::outlinesUseColourSet),
+    integer("outlproportion", &GenerationSettings::equalOutlineSteps),
+    integer("outldirection", &GenerationSettings::innermostFirst),
+    integer("imagewidth", &GenerationSettings::imageWidth),
+    integer("imageheight", &GenerationSettings::imageHeight),
+    integer("logicalX", &GenerationSettings::patternWidth),
+    integer("logicalY", &GenerationSettings::patternHeight),
+    integer("offsetlogicalX", &GenerationSettings::patternLeft),
+    integer("offsetlogicalY", &GenerationSettings::patternTop),
+    integer("destort", &GenerationSettings::distortion),
+    integer("Operationmode", &GenerationSettings::mode),
+    integer("funcs", &GenerationSettings::pattern),
+    integer("modeparam1", &GenerationSettings::patternParameter1),
+    integer("modeparam2", &GenerationSettings::patternParameter2),
+    integer("orientxy", &GenerationSettings::columnsLeftToRight),
+    integer("povorxy", &GenerationSettings::turn),
+    integer("shapes", &GenerationSettings::firstShape),
+    integer("shapes1", &GenerationSettings::secondShape),
+    integer("shpparam1", &GenerationSettings::firstShapeParameter1),
+    integer("shpparam2", &GenerationSettings::firstShapeParameter2),
+    integer("shpparam3", &GenerationSettings::firstShapeParameter3),
+    integer("shpar1", &GenerationSettings::secondShapeParameter1),
+    integer("shpar2", &GenerationSettings::secondShapeParameter2),
+    integer("shpar3", &GenerationSettings::secondShapeParameter3),
+    integer("alpha", &GenerationSettings::rotationDegrees),
+    integer("prospect", &GenerationSettings::perspective),
+    integer("drawlines", &GenerationSettings::drawLines),
+    integer("drawborder", &GenerationSettings::drawBorder),
+    integer("borderwidth", &GenerationSettings::borderWidth),
+    small("simpleborder", &GenerationSettings::simpleBorder),
 };
 
 [[noreturn]] void badValue(std::string_view name, std::string_view value, std::string_view expected) {
@@ -111,7 +111,7 @@ const SettingField* findSettingField(std::string_view name) {
   return nullptr;
 }
 
-void setSettingField(GenSet& settings, std::string_view name, std::string_view value) {
+void setSettingField(GenerationSettings& settings, std::string_view name, std::string_view value) {
   const SettingField* field = findSettingField(name);
   if (field == nullptr) throw OptionError("unknown genset field " + quotedValue(name));
   switch (field->kind) {

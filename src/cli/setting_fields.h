@@ -12,11 +12,11 @@ namespace zefrin {
 
 struct SettingField {
   enum class Kind { Integer, Float, Colour, Short };
-  std::string_view name;  // exactly as in GenSet
+  std::string_view name;  // exactly as in GenerationSettings
   Kind kind;
-  int32_t GenSet::*integer = nullptr;  // Integer and Colour
-  float GenSet::*real = nullptr;       // Float
-  int16_t GenSet::*small = nullptr;    // Short
+  int32_t GenerationSettings::*integer = nullptr;  // Integer and Colour
+  float GenerationSettings::*real = nullptr;       // Float
+  int16_t GenerationSettings::*small = nullptr;    // Short
 };
 
 // All fields, in the record's order.
@@ -28,6 +28,6 @@ const SettingField* findSettingField(std::string_view name);
 // Sets the field from its text: whole numbers (decimal or 0x hex) for
 // integer fields, decimals for float fields, and for colour fields also
 // #RRGGBB. Throws OptionError for an unknown name or a bad value.
-void setSettingField(GenSet& settings, std::string_view name, std::string_view value);
+void setSettingField(GenerationSettings& settings, std::string_view name, std::string_view value);
 
 }  // namespace zefrin

@@ -76,7 +76,7 @@ void ImageDocument::resumeHistory() {
   if (saved) markSaved();
 }
 
-bool ImageDocument::undo(GenSet& settings) {
+bool ImageDocument::undo(GenerationSettings& settings) {
   hideSelectionFrame();
   const int32_t oldWidth = width();
   const int32_t oldHeight = height();
@@ -85,7 +85,7 @@ bool ImageDocument::undo(GenSet& settings) {
   return true;
 }
 
-bool ImageDocument::redo(GenSet& settings) {
+bool ImageDocument::redo(GenerationSettings& settings) {
   hideSelectionFrame();
   const int32_t oldWidth = width();
   const int32_t oldHeight = height();
@@ -94,7 +94,7 @@ bool ImageDocument::redo(GenSet& settings) {
   return true;
 }
 
-void ImageDocument::discardPendingChanges(GenSet& settings) {
+void ImageDocument::discardPendingChanges(GenerationSettings& settings) {
   imageBuffer_ = PixelBuffer();
   workBuffer_ = PixelBuffer();
   if (suspension_) return;
@@ -105,9 +105,9 @@ void ImageDocument::discardPendingChanges(GenSet& settings) {
   afterHistoryStep(oldWidth, oldHeight, settings);
 }
 
-void ImageDocument::afterHistoryStep(int32_t oldWidth, int32_t oldHeight, GenSet& settings) {
-  settings.imagewidth = width();
-  settings.imageheight = height();
+void ImageDocument::afterHistoryStep(int32_t oldWidth, int32_t oldHeight, GenerationSettings& settings) {
+  settings.imageWidth = width();
+  settings.imageHeight = height();
   if (width() != oldWidth || height() != oldHeight) selectWholePicture(settings);
 }
 
@@ -135,13 +135,13 @@ void ImageDocument::markSaved() {
   unsavedResult_ = false;
 }
 
-void ImageDocument::resizePicture(int32_t width, int32_t height, GenSet& settings) {
+void ImageDocument::resizePicture(int32_t width, int32_t height, GenerationSettings& settings) {
   if (width == picture_.width() && height == picture_.height()) return;
   picture_.resize(width, height);
   selectWholePicture(settings);
 }
 
-void ImageDocument::selectAll(GenSet& settings) {
+void ImageDocument::selectAll(GenerationSettings& settings) {
   hideSelectionFrame();
   selectWholePicture(settings);
   // The whole picture is selected now: the outline of an earlier freehand or
@@ -151,15 +151,15 @@ void ImageDocument::selectAll(GenSet& settings) {
   toolPhase = 0;
 }
 
-void ImageDocument::selectWholePicture(GenSet& settings) {
+void ImageDocument::selectWholePicture(GenerationSettings& settings) {
   selectionStartX = 0;
   selectionStartY = 0;
   selectionEndX = picture_.width();
   selectionEndY = picture_.height();
-  settings.logicalX = picture_.width();
-  settings.logicalY = picture_.height();
-  settings.offsetlogicalX = 0;
-  settings.offsetlogicalY = 0;
+  settings.patternWidth = picture_.width();
+  settings.patternHeight = picture_.height();
+  settings.patternLeft = 0;
+  settings.patternTop = 0;
 }
 
 ImageDocument::ProcessingArea ImageDocument::prepareProcessing() {

@@ -65,14 +65,14 @@ class ImageDocument {
   // Takes back the newest step, or replays the newest one undone. The
   // picture takes the step's size, which goes into the settings'
   // imagewidth/imageheight and the pattern area. False when there is none.
-  bool undo(GenSet& settings);
-  bool redo(GenSet& settings);
+  bool undo(GenerationSettings& settings);
+  bool redo(GenerationSettings& settings);
   // An action that could not finish (memory ran out in it): the picture goes
   // back to what it was at its beginUndoStep(), size and all, and the
   // operation buffers are let go; the history keeps its steps. The settings
   // learn the size as after an undo. Nothing is restored while the history
   // is suspended.
-  void discardPendingChanges(GenSet& settings);
+  void discardPendingChanges(GenerationSettings& settings);
   bool canUndo() const { return history_.canUndo(picture_); }
   bool canRedo() const { return history_.canRedo(); }
   // How many times Undo would take something back now (changes not yet
@@ -105,9 +105,9 @@ class ImageDocument {
 
   // New picture size; the selection becomes the whole picture and the settings'
   // pattern area follows. Nothing happens when the size is unchanged.
-  void resizePicture(int32_t width, int32_t height, GenSet& settings);
+  void resizePicture(int32_t width, int32_t height, GenerationSettings& settings);
   // The whole picture becomes the selection; the settings' pattern area follows.
-  void selectAll(GenSet& settings);
+  void selectAll(GenerationSettings& settings);
 
   // The area an image operation works on, clipped to the image buffer.
   struct ProcessingArea {
@@ -129,9 +129,9 @@ class ImageDocument {
  private:
   // After undo or redo: the settings learn the picture's size, and a new
   // size selects the whole picture.
-  void afterHistoryStep(int32_t oldWidth, int32_t oldHeight, GenSet& settings);
+  void afterHistoryStep(int32_t oldWidth, int32_t oldHeight, GenerationSettings& settings);
   // The selection and the settings' pattern area become the whole picture.
-  void selectWholePicture(GenSet& settings);
+  void selectWholePicture(GenerationSettings& settings);
 
   Picture picture_;
   PixelBuffer imageBuffer_;

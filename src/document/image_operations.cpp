@@ -218,7 +218,7 @@ std::optional<std::string> newSizeProblem(int32_t width, int32_t height, const M
   return std::nullopt;
 }
 
-OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t height, GenSet& settings,
+OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t height, GenerationSettings& settings,
                               const ProcessingContext& context) {
   if (const auto problem = newSizeProblem(width, height, context.budget)) return {*problem};
   document.prepareProcessing();
@@ -236,8 +236,8 @@ OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t he
     document.picture().persistentRasterChanged(document.picture().persistentRaster().bounds());
   }
   document.releaseProcessingBuffers();
-  settings.imagewidth = width;
-  settings.imageheight = height;
+  settings.imageWidth = width;
+  settings.imageHeight = height;
   document.picture().commit();
   return {};
 }

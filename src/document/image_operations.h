@@ -135,7 +135,7 @@ CombineOutcome combineImages(ImageDocument& first, ImageDocument& second, const 
 // buffer or beyond the context's memory budget, is refused with a message
 // and changes nothing. The same size
 // leaves the picture as it is (an undo snapshot is still taken).
-OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t height, GenSet& settings,
+OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t height, GenerationSettings& settings,
                               const ProcessingContext& context);
 
 // The message for a new size a picture cannot have; nullopt when it is good.

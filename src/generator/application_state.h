@@ -32,7 +32,7 @@ class ApplicationState {
     storedOutlineSize = {};
   }
 
-  GenSet settings;
+  GenerationSettings settings;
   std::string storedOutline;  // 8-character records, x and y as 4 digits each
   // The same outline as points, relative to its bounding box; kept even when
   // it is too long for the text.

@@ -23,7 +23,7 @@ enum class CellGenerationResult {
 // Takes an undo snapshot and clears the picture first (also when the cells
 // turn out too small). The settings' clearup, turn and pauses and the
 // document's selection are put back afterwards, whatever happened.
-CellGenerationResult generateInCells(RunLoop& runLoop, GenSet& settings, ImageDocument& document, MatrixSize matrix,
+CellGenerationResult generateInCells(RunLoop& runLoop, GenerationSettings& settings, ImageDocument& document, MatrixSize matrix,
                                      TileMirroring mirroring);
 
 }  // namespace zefrin

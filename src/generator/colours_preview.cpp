@@ -2,7 +2,7 @@
 
 namespace zefrin {
 
-RasterImage ColoursPreview::render(const GenSet& settings, const ColourSet& colours) {
+RasterImage ColoursPreview::render(const GenerationSettings& settings, const ColourSet& colours) {
   return preview_.render(settings, colours).picture().persistentRaster();
 }
 

@@ -20,7 +20,7 @@ class ColoursPreview {
   static constexpr int32_t kHeight = PatternPreview::kHeight;
 
   // The picture of a run with these settings and colours.
-  RasterImage render(const GenSet& settings, const ColourSet& colours);
+  RasterImage render(const GenerationSettings& settings, const ColourSet& colours);
 
  private:
   PatternPreview preview_;

@@ -27,10 +27,10 @@ void ComplexFill::strokeBorder(ImageDocument& document, int32_t selectionKind) {
 }
 
 std::optional<ComplexRegion> ComplexFill::region(const ImageDocument& document, int32_t selectionKind) {
-  const GenSet& settings = state_.settings;
+  const GenerationSettings& settings = state_.settings;
   ComplexRegion area;
-  area.rect = RectF{static_cast<float>(settings.offsetlogicalX), static_cast<float>(settings.offsetlogicalY),
-                    static_cast<float>(settings.logicalX), static_cast<float>(settings.logicalY)};
+  area.rect = RectF{static_cast<float>(settings.patternLeft), static_cast<float>(settings.patternTop),
+                    static_cast<float>(settings.patternWidth), static_cast<float>(settings.patternHeight)};
   area.kind = regionKind(settings);
   if (selectionKind >= 3) {
     if (state_.storedOutlineSize.width < 1) return std::nullopt;
@@ -44,11 +44,11 @@ std::optional<ComplexRegion> ComplexFill::region(const ImageDocument& document, 
 }
 
 void ComplexFill::buildContourOutline() {
-  GenSet& settings = state_.settings;
+  GenerationSettings& settings = state_.settings;
   {
-    const GenSet saved = settings;
-    settings.Operationmode = operation_mode::kMultiOutline;
-    settings.obvgradien = 0;
+    const GenerationSettings saved = settings;
+    settings.mode = operation_mode::kMultiOutline;
+    settings.outlinesUseColourSet = 0;
     startGeneration(state_.generator, settings, "", "");
     // Outline 1 is the full-size outline of the shape, rotated as the lines are.
     state_.generator.buildLine(1);

@@ -13,8 +13,8 @@ Generator::Generator(const EngineServices& services)
   route_.reserve(1024);
 }
 
-void Generator::prepareRun(const GenParams& params, std::string_view manualText, std::string_view borderText) {
-  params_ = clampGenParams(params);
+void Generator::prepareRun(const RunParameters& params, std::string_view manualText, std::string_view borderText) {
+  params_ = clampRunParameters(params);
   builder_.clear();
   lineWidth_ = 0;
   runCut_ = false;
@@ -29,31 +29,31 @@ void Generator::prepareRun(const GenParams& params, std::string_view manualText,
     border_.buildProfiles(params_);
   }
 
-  lineCount_ = std::min(params_.numblines, kMaxLines);
-  runCut_ = params_.numblines > kMaxLines;
+  lineCount_ = std::min(params_.outlineCount, kMaxLines);
+  runCut_ = params_.outlineCount > kMaxLines;
   const bool usesConnections =
-      params_.Operationmode == operation_mode::kAutomatic || params_.Operationmode == operation_mode::kManual;
+      params_.mode == operation_mode::kAutomatic || params_.mode == operation_mode::kManual;
   if (!usesConnections) {
-    store_.setColumnCount(params_.contup);
-    store_.setSlotCount(params_.contleft);
+    store_.setColumnCount(params_.columnCount);
+    store_.setSlotCount(params_.rowCount);
     store_.clear();  // the previous run's connections are gone in every mode
     return;
   }
 
   if (manualBorder_) {
-    freeform_.place(params_.logicalX, params_.logicalY, params_.offsetlogicalX, params_.offsetlogicalY, params_.contup,
+    freeform_.place(params_.patternWidth, params_.patternHeight, params_.patternLeft, params_.patternTop, params_.columnCount,
                     rails_);
   } else {
-    border_.placeRails(params_.logicalX, params_.logicalY, params_.offsetlogicalX, params_.offsetlogicalY, rails_);
+    border_.placeRails(params_.patternWidth, params_.patternHeight, params_.patternLeft, params_.patternTop, rails_);
   }
 
-  store_.setColumnCount(params_.contup);
-  store_.setSlotCount(params_.contleft);
+  store_.setColumnCount(params_.columnCount);
+  store_.setSlotCount(params_.rowCount);
   store_.clear();
 
-  const bool manual = params_.Operationmode == operation_mode::kManual;
-  PatternInputs inputs{params_.contup, params_.contleft, params_.modeparam1, params_.modeparam2,
-                       manual ? -1 : params_.funcs};
+  const bool manual = params_.mode == operation_mode::kManual;
+  PatternInputs inputs{params_.columnCount, params_.rowCount, params_.patternParameter1, params_.patternParameter2,
+                       manual ? -1 : params_.pattern};
   runPattern(store_, inputs, colours_, services_.random, manual ? manualText : std::string_view{});
 
   store_.layOut();
@@ -64,7 +64,7 @@ void Generator::prepareRun(const GenParams& params, std::string_view manualText,
 
   lineOrder_.resize(static_cast<size_t>(lineCount_) + 1);
   std::iota(lineOrder_.begin(), lineOrder_.end(), 0);
-  if (params_.funcs == 0) {
+  if (params_.pattern == 0) {
     // "Random" draws its connections in a shuffled order.
     const int32_t count = lineCount_;
     for (int32_t i = 1; i <= count - 1; ++i) {
@@ -79,17 +79,17 @@ void Generator::prepareRun(const GenParams& params, std::string_view manualText,
 }
 
 void Generator::buildLine(int32_t i) {
-  if (params_.Operationmode == operation_mode::kMultiOutline) {
+  if (params_.mode == operation_mode::kMultiOutline) {
     if (i < 1) return;
-    const int64_t shrink = 100 - int64_t{params_.outlinepercent};
-    float sx = static_cast<float>(static_cast<double>(shrink * params_.logicalX) / 100.0 / params_.numblines);
-    const float sy = static_cast<float>(static_cast<double>(shrink * params_.logicalY) / 100.0 / params_.numblines);
-    if (params_.outlproportion == 1) sx = std::min(sx, sy);
+    const int64_t shrink = 100 - int64_t{params_.innermostOutlinePercent};
+    float sx = static_cast<float>(static_cast<double>(shrink * params_.patternWidth) / 100.0 / params_.outlineCount);
+    const float sy = static_cast<float>(static_cast<double>(shrink * params_.patternHeight) / 100.0 / params_.outlineCount);
+    if (params_.equalOutlineSteps == 1) sx = std::min(sx, sy);
     const double d = i - 1;
-    const int32_t width = roundHalfEven(params_.logicalX - d * sx);
-    const int32_t height = roundHalfEven(params_.logicalY - d * sy);
-    const int32_t left = roundHalfEven(d * sx / 2 + params_.offsetlogicalX);
-    const int32_t top = roundHalfEven(d * sy / 2 + params_.offsetlogicalY);
+    const int32_t width = roundHalfEven(params_.patternWidth - d * sx);
+    const int32_t height = roundHalfEven(params_.patternHeight - d * sy);
+    const int32_t left = roundHalfEven(d * sx / 2 + params_.patternLeft);
+    const int32_t top = roundHalfEven(d * sy / 2 + params_.patternTop);
     lineWidth_ = 0;
     if (manualBorder_) {
       freeform_.scaleOutline(width, height, left, top, route_);
@@ -106,7 +106,7 @@ void Generator::buildLine(int32_t i) {
     builder_.fromRoute(route_, params_, colours_);
     services_.pump.processPendingEvents();
   }
-  if (params_.alpha != 180) builder_.rotate(params_);
+  if (params_.rotationDegrees != 180) builder_.rotate(params_);
 }
 
 }  // namespace zefrin

@@ -33,7 +33,7 @@ class Generator {
   // Stores the clamped settings and prepares the run. manualText is the
   // Manual mode's connection text (empty otherwise); borderText the free-form
   // border text of the run (empty: the built-in shapes).
-  void prepareRun(const GenParams& params, std::string_view manualText, std::string_view borderText);
+  void prepareRun(const RunParameters& params, std::string_view manualText, std::string_view borderText);
 
   int16_t lineCount() const { return static_cast<int16_t>(lineCount_); }
   // Builds line i (1-based) into the line buffer.
@@ -44,7 +44,7 @@ class Generator {
   int32_t pointY(int32_t i) const { return builder_.pointAt(i).y; }
   int32_t pointColour(int32_t i) const { return builder_.pointAt(i).colour; }
   int32_t penWidth() const { return lineWidth_; }
-  // Points 0..linelength of the current line.
+  // Points 0..colourPieceLength of the current line.
   std::span<const LinePoint> line() const { return builder_.line(); }
   // True when the current line needed more points than the buffer holds and
   // was cut at the limit.
@@ -55,14 +55,14 @@ class Generator {
 
   ColourSet& colours() { return colours_; }
   const ColourSet& colours() const { return colours_; }
-  const GenParams& params() const { return params_; }
+  const RunParameters& params() const { return params_; }
   const LineStore& lineStore() const { return store_; }
   const ContourRails& contourRails() const { return rails_; }
   const ShapeContour& border() const { return border_; }
 
  private:
   EngineServices services_;
-  GenParams params_{};
+  RunParameters params_{};
   ShapeContour border_;
   FreeformBorder freeform_;
   LineStore store_;

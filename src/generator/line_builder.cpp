@@ -57,15 +57,15 @@ void LineBuilder::nextColour() {
   if (colourCounter_ > kColourCounterWrap) colourCounter_ = 0;
 }
 
-int32_t LineBuilder::pieceLength() const { return std::max(params_->linelength, 1); }
+int32_t LineBuilder::pieceLength() const { return std::max(params_->colourPieceLength, 1); }
 
 int32_t LineBuilder::multicolourVariant() const {
   // The Colours dialog offers variants 0..3; anything else is taken as the first.
-  const int32_t v = params_->linecolorfunc;
+  const int32_t v = params_->multicolourVariant;
   const int32_t variant = (v >= 0 && v <= 3) ? v : 0;
   // Pieces need a length of at least one pixel (the splits divide by it).
   // Without one, every segment is a piece of its own colour.
-  if ((variant == 0 || variant == 1) && params_->linelength < 1) return 2;
+  if ((variant == 0 || variant == 1) && params_->colourPieceLength < 1) return 2;
   return variant;
 }
 
@@ -78,7 +78,7 @@ void LineBuilder::startCarry(const Route& route) {
 }
 
 // A route of the Automatic and Manual modes becomes a line.
-void LineBuilder::fromRoute(const Route& route, const GenParams& params, const ColourSet& colours) {
+void LineBuilder::fromRoute(const Route& route, const RunParameters& params, const ColourSet& colours) {
   params_ = &params;
   colours_ = &colours;
   lineCut_ = false;
@@ -88,7 +88,7 @@ void LineBuilder::fromRoute(const Route& route, const GenParams& params, const C
   }
   const int32_t n = static_cast<int32_t>(route.size()) - 1;
   const Colour connectionColour = route.front().colour;
-  const bool multicolour = params_->chlinecol == 1;
+  const bool multicolour = params_->coloursAlongLine == 1;
   const int32_t variant = multicolourVariant();
 
   k_ = 0;
@@ -124,20 +124,20 @@ void LineBuilder::fromRoute(const Route& route, const GenParams& params, const C
 }
 
 // A built-in outline of the MultiOutline mode becomes a line.
-void LineBuilder::fromOutline(const Route& p, const GenParams& params, const ColourSet& colours, Colour outlineColour) {
+void LineBuilder::fromOutline(const Route& p, const RunParameters& params, const ColourSet& colours, Colour outlineColour) {
   params_ = &params;
   colours_ = &colours;
   lineCut_ = false;
   currentColour_ = outlineColour;
-  const int32_t c = params_->contup;
+  const int32_t c = params_->columnCount;
   if (static_cast<int32_t>(p.size()) < 2 * c + 1) {
     lastPoint_ = -1;
     return;
   }
   auto P = [&](int32_t idx) -> const RoutePoint& { return p[static_cast<size_t>(idx)]; };
 
-  const bool sideColours = params_->obvgradien == 0;
-  const bool multicolour = !sideColours && params_->chlinecol == 1;
+  const bool sideColours = params_->outlinesUseColourSet == 0;
+  const bool multicolour = !sideColours && params_->coloursAlongLine == 1;
   const int32_t variant = multicolourVariant();
   const bool splitting = multicolour && (variant == 0 || variant == 1);
   const bool stepping = multicolour && (variant == 2 || variant == 3);
@@ -154,7 +154,7 @@ void LineBuilder::fromOutline(const Route& p, const GenParams& params, const Col
   startCarry(p);
 
   // 2. Upper side.
-  if (params_->chekoutlu == 1) {
+  if (params_->drawTopSide == 1) {
     if (splitting) {
       for (int32_t i = 0; i <= c - 2 && !lineCut_; ++i) split(P(i), P(i + 1));
     } else if (stepping) {
@@ -169,22 +169,22 @@ void LineBuilder::fromOutline(const Route& p, const GenParams& params, const Col
     } else {
       for (int32_t i = 0; i <= c - 2; ++i) {
         k_ = i;
-        put(k_, P(i), sideOr(params_->obvcolup));
+        put(k_, P(i), sideOr(params_->topSideColour));
       }
       k_ += 1;
-      put(k_, P(c - 1), sideOr(params_->obvcolright));
+      put(k_, P(c - 1), sideOr(params_->rightSideColour));
     }
   } else {
     setColour(0, kPenUp);
-    put(1, P(c - 1), sideOr(params_->obvcolright));
+    put(1, P(c - 1), sideOr(params_->rightSideColour));
     k_ = 1;
   }
 
   // 3. Right side.
-  if (params_->chekoutlr == 1) {
+  if (params_->drawRightSide == 1) {
     if (sideColours) {
       k_ += 1;
-      put(k_, P(c), params_->obvcoldown);
+      put(k_, P(c), params_->bottomSideColour);
     } else if (!multicolour) {
       k_ += 1;
       put(k_, P(c), currentColour_);
@@ -200,11 +200,11 @@ void LineBuilder::fromOutline(const Route& p, const GenParams& params, const Col
     k_ += 1;
     put(k_, P(c), currentColour_);
   }
-  if (params_->linecolorfunc != 3) colourCounter_ = 0;
+  if (params_->multicolourVariant != 3) colourCounter_ = 0;
   carry_ = 0;
 
   // 4. Lower side.
-  if (params_->chekoutld == 1) {
+  if (params_->drawBottomSide == 1) {
     if (splitting) {
       for (int32_t i = c; i <= 2 * c - 2 && !lineCut_; ++i) split(P(i), P(i + 1));
     } else if (stepping) {
@@ -217,19 +217,19 @@ void LineBuilder::fromOutline(const Route& p, const GenParams& params, const Col
       nextColour();
     } else {
       for (int32_t i = c; i <= 2 * c - 2; ++i) {
-        put(k_, P(i), sideOr(params_->obvcoldown));
+        put(k_, P(i), sideOr(params_->bottomSideColour));
         k_ += 1;
       }
-      put(k_, P(2 * c - 1), sideOr(params_->obvcolleft));
+      put(k_, P(2 * c - 1), sideOr(params_->leftSideColour));
     }
   } else {
     setColour(k_, kPenUp);
     k_ += 1;
-    put(k_, P(2 * c - 1), sideOr(params_->obvcolleft));
+    put(k_, P(2 * c - 1), sideOr(params_->leftSideColour));
   }
 
   // 5. Left side.
-  if (params_->chekoutll == 1) {
+  if (params_->drawLeftSide == 1) {
     if (splitting) {
       split(P(2 * c - 1), P(2 * c));
     } else {
@@ -247,7 +247,7 @@ void LineBuilder::fromOutline(const Route& p, const GenParams& params, const Col
 }
 
 // A free-form outline: its points in order, coloured per outline or per point.
-void LineBuilder::fromFreeformOutline(const Route& route, const GenParams& params, const ColourSet& colours,
+void LineBuilder::fromFreeformOutline(const Route& route, const RunParameters& params, const ColourSet& colours,
                                       int32_t lineIndex) {
   params_ = &params;
   colours_ = &colours;
@@ -260,7 +260,7 @@ void LineBuilder::fromFreeformOutline(const Route& route, const GenParams& param
   }
   const int32_t last = std::min(m, kLineCapacity - 1);
   for (int32_t j = 0; j <= last; ++j) {
-    const int32_t entry = params_->chlinecol == 1 ? j : lineIndex - 1;
+    const int32_t entry = params_->coloursAlongLine == 1 ? j : lineIndex - 1;
     put(j, route[static_cast<size_t>(j)], colours_->colour(entry % nc));
   }
   lineCut_ = m > last;
@@ -354,14 +354,14 @@ void LineBuilder::splitB(const RoutePoint& p, const RoutePoint& q) {
 
 // Turns the line about the pattern area's centre; y points down, so a
 // positive alpha - 180 turns clockwise on screen.
-void LineBuilder::rotate(const GenParams& params) {
+void LineBuilder::rotate(const RunParameters& params) {
   params_ = &params;
-  const int32_t cx = roundHalfEven(params_->logicalX / 2.0 + params_->offsetlogicalX);
-  const int32_t cy = roundHalfEven(params_->logicalY / 2.0 + params_->offsetlogicalY);
+  const int32_t cx = roundHalfEven(params_->patternWidth / 2.0 + params_->patternLeft);
+  const int32_t cy = roundHalfEven(params_->patternHeight / 2.0 + params_->patternTop);
   const float pi = static_cast<float>(kPi);
   // Whole turns are dropped first (exactly, in double), so no alpha can
   // overflow the subtraction or lose the angle's precision.
-  const double degrees = std::fmod(static_cast<double>(params_->alpha) - 180.0, 360.0);
+  const double degrees = std::fmod(static_cast<double>(params_->rotationDegrees) - 180.0, 360.0);
   const float turn = static_cast<float>(degrees * kPi / 180.0);
   for (int32_t idx = 0; idx <= lastPoint_; ++idx) {
     LinePoint& pt = line_[static_cast<size_t>(idx)];

@@ -36,15 +36,15 @@ class LineBuilder {
 
   // A connection's route (Automatic and Manual modes). Its first point
   // carries the connection's colour, -1 for colours from the set.
-  void fromRoute(const Route& route, const GenParams& params, const ColourSet& colours);
+  void fromRoute(const Route& route, const RunParameters& params, const ColourSet& colours);
   // A built-in outline of 2 * contup + 1 points (MultiOutline); outlineColour
   // is the outline's colour when it is one colour from the set.
-  void fromOutline(const Route& outline, const GenParams& params, const ColourSet& colours, Colour outlineColour);
+  void fromOutline(const Route& outline, const RunParameters& params, const ColourSet& colours, Colour outlineColour);
   // A free-form outline: its points, coloured per outline (line lineIndex)
   // or, for multicolour lines, per point.
-  void fromFreeformOutline(const Route& outline, const GenParams& params, const ColourSet& colours, int32_t lineIndex);
+  void fromFreeformOutline(const Route& outline, const RunParameters& params, const ColourSet& colours, int32_t lineIndex);
   // Turns the current line by alpha - 180 degrees about the pattern area's centre.
-  void rotate(const GenParams& params);
+  void rotate(const RunParameters& params);
 
   void clear() {
     lastPoint_ = -1;
@@ -69,7 +69,7 @@ class LineBuilder {
   int32_t pieceLength() const;
   int32_t multicolourVariant() const;
 
-  const GenParams* params_ = nullptr;
+  const RunParameters* params_ = nullptr;
   const ColourSet* colours_ = nullptr;
   std::vector<LinePoint> line_;
   int32_t lastPoint_ = -1;

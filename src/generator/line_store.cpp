@@ -34,7 +34,7 @@ void LineStore::setSlotCount(int32_t slots) { slots_ = slots; }
 bool LineStore::acceptable(int32_t connectionClass, int32_t firstEnd, int32_t secondEnd) const {
   if (connectionClass < 1 || connectionClass > 8) return false;
   if (firstEnd < 0 || secondEnd < 0) return false;
-  // Columns run 1..contup: column 0 of the rails is not part of the layout,
+  // Columns run 1..columnCount: column 0 of the rails is not part of the layout,
   // and a column beyond columns has no place in the level table.
   auto column = [this](int32_t c) { return c >= 1 && c <= columns_; };
   if (fupIsColumn(connectionClass) && !column(firstEnd)) return false;

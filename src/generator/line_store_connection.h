@@ -9,7 +9,7 @@ namespace zefrin {
 // Classes by the sides of the first end (firstEnd) and the second end (secondEnd):
 //   1 up-left   2 down-left   3 up-right   4 down-right
 //   5 up-up     6 down-down   7 up-down    8 right-left
-// On up and down an end is a column (1..contup); on right and left a slot
+// On up and down an end is a column (1..columnCount); on right and left a slot
 // whose order only matters among the ends on that side.
 struct Connection {
   int32_t tag = 0;  // the caller's number (patterns pass 0)

@@ -15,7 +15,7 @@ class ProgressListener;
 
 // Fills `depths` for the connections of `list` (connection n is list[n - 1];
 // the list order decides the ties that the rules break by order) over
-// columns 1..contup: depth(c, n) is 1 where n passes c, plus every mark the
+// columns 1..columnCount: depth(c, n) is 1 where n passes c, plus every mark the
 // pair rules give n there; the entry of connection 0 is 1 for a column some
 // connection passes, else 0.
 //

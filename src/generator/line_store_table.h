@@ -1,4 +1,4 @@
-// The level table of the line store: one 32-bit count per column 0..contup
+// The level table of the line store: one 32-bit count per column 0..columnCount
 // and connection 0..count. During layout it holds depths, afterwards levels;
 // the entry of connection 0 belongs to the column itself (in use, then its
 // number of levels). Stored column by column, so the connections of one

@@ -10,37 +10,37 @@ namespace zefrin {
 ManualPreview::ManualPreview(const EngineServices& services)
     : services_{pump_, services.messenger, progress_, services.clock, services.random}, generator_(services_) {}
 
-GenSet ManualPreview::previewSettings(GenSet settings, const ManualConnections& connections) {
-  settings.shapes = 0;
-  settings.shapes1 = 0;
-  settings.shpparam1 = settings.shpparam2 = settings.shpparam3 = 0;
-  settings.shpar1 = settings.shpar2 = settings.shpar3 = 0;
-  settings.chlinecol = 0;
-  settings.modeparam2 = 0;
-  settings.outline = 0;
-  settings.outlinewidthset = 0;
-  settings.numcolors = 8;
-  settings.povorxy = 1;
-  settings.orientxy = 1;
-  settings.funcs = 2;  // anything but Random, which would shuffle the line order
-  settings.modeparam1 = 55;
-  settings.destort = 50;
-  settings.prospect = 50;
-  settings.alpha = 180;
-  settings.Operationmode = operation_mode::kManual;
-  settings.contup = connections.columns();
+GenerationSettings ManualPreview::previewSettings(GenerationSettings settings, const ManualConnections& connections) {
+  settings.firstShape = 0;
+  settings.secondShape = 0;
+  settings.firstShapeParameter1 = settings.firstShapeParameter2 = settings.firstShapeParameter3 = 0;
+  settings.secondShapeParameter1 = settings.secondShapeParameter2 = settings.secondShapeParameter3 = 0;
+  settings.coloursAlongLine = 0;
+  settings.patternParameter2 = 0;
+  settings.borderChecked = 0;
+  settings.borderWidthConfirmed = 0;
+  settings.colourCount = 8;
+  settings.turn = 1;
+  settings.columnsLeftToRight = 1;
+  settings.pattern = 2;  // anything but Random, which would shuffle the line order
+  settings.patternParameter1 = 55;
+  settings.distortion = 50;
+  settings.perspective = 50;
+  settings.rotationDegrees = 180;
+  settings.mode = operation_mode::kManual;
+  settings.columnCount = connections.columns();
   // The window's rows, even if the settings changed since it was activated:
   // the preview shows the nodes on screen.
-  settings.contleft = connections.rows();
+  settings.rowCount = connections.rows();
   const ManualLayout& layout = connections.layout();
-  settings.logicalX = roundHalfEven(layout.right - ManualLayout::kLeft);
-  settings.logicalY = layout.bottom - ManualLayout::kTop;
-  settings.offsetlogicalX = ManualLayout::kLeft;
-  settings.offsetlogicalY = ManualLayout::kTop;
+  settings.patternWidth = roundHalfEven(layout.right - ManualLayout::kLeft);
+  settings.patternHeight = layout.bottom - ManualLayout::kTop;
+  settings.patternLeft = ManualLayout::kLeft;
+  settings.patternTop = ManualLayout::kTop;
   return settings;
 }
 
-std::vector<PreviewLine> ManualPreview::lines(const GenSet& settings, const ManualConnections& connections) {
+std::vector<PreviewLine> ManualPreview::lines(const GenerationSettings& settings, const ManualConnections& connections) {
   std::vector<PreviewLine> result;
   const std::string text = connections.connectionText();
   if (text.empty()) return result;

@@ -35,10 +35,10 @@ class ManualPreview {
   // The settings a preview runs with: the given ones with a plain
   // rectangle, single-colour lines, no turn or rotation, and the pattern
   // area between the window's outer nodes.
-  static GenSet previewSettings(GenSet settings, const ManualConnections& connections);
+  static GenerationSettings previewSettings(GenerationSettings settings, const ManualConnections& connections);
 
   // The routed lines of the connections, in the order the generator builds them.
-  std::vector<PreviewLine> lines(const GenSet& settings, const ManualConnections& connections);
+  std::vector<PreviewLine> lines(const GenerationSettings& settings, const ManualConnections& connections);
 
  private:
   NoEventPump pump_;

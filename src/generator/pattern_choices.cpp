@@ -32,10 +32,10 @@ PatternParameters patternParameters(int32_t pattern, int32_t contup) {
   }
 }
 
-void applyPatternDefaults(GenSet& settings, int32_t pattern, bool keepFirst, bool keepSecond) {
-  const PatternParameters parameters = patternParameters(pattern, settings.contup);
-  if (parameters.first.shown && !keepFirst) settings.modeparam1 = parameters.first.value;
-  if (parameters.second.shown && !keepSecond) settings.modeparam2 = parameters.second.value;
+void applyPatternDefaults(GenerationSettings& settings, int32_t pattern, bool keepFirst, bool keepSecond) {
+  const PatternParameters parameters = patternParameters(pattern, settings.columnCount);
+  if (parameters.first.shown && !keepFirst) settings.patternParameter1 = parameters.first.value;
+  if (parameters.second.shown && !keepSecond) settings.patternParameter2 = parameters.second.value;
 }
 
 BrushRowLists brushRowLists(int32_t brushType) {
@@ -99,15 +99,15 @@ PatternDialogLayout patternDialogLayout(const PatternDialogChoices& choices) {
   return layout;
 }
 
-bool setDensityByColours(GenSet& settings) {
-  if (settings.funcs == 2) {
-    settings.contup = 41;
-    settings.contleft = settings.numcolors;
+bool setDensityByColours(GenerationSettings& settings) {
+  if (settings.pattern == 2) {
+    settings.columnCount = 41;
+    settings.rowCount = settings.colourCount;
     return true;
   }
-  if (settings.funcs >= 3 && settings.funcs <= 13) {
-    settings.contleft = 25;
-    settings.contup = settings.numcolors;
+  if (settings.pattern >= 3 && settings.pattern <= 13) {
+    settings.rowCount = 25;
+    settings.columnCount = settings.colourCount;
     return true;
   }
   return false;

@@ -32,7 +32,7 @@ PatternParameters patternParameters(int32_t pattern, int32_t contup);
 
 // Puts the pattern's defaults into modeparam1 and modeparam2, each only when
 // the pattern shows that box.
-void applyPatternDefaults(GenSet& settings, int32_t pattern, bool keepFirst = false, bool keepSecond = false);
+void applyPatternDefaults(GenerationSettings& settings, int32_t pattern, bool keepFirst = false, bool keepSecond = false);
 
 // Which lists of a brush row are shown for a brush type (Solid .. LinearGradient).
 struct BrushRowLists {
@@ -85,7 +85,7 @@ PatternDialogLayout patternDialogLayout(const PatternDialogChoices& choices);
 // "Set" (density by colours): Horizontal gets contup 41 and contleft =
 // numcolors; patterns 3..13 contleft 25 and contup = numcolors; others
 // nothing. Returns whether anything changed.
-bool setDensityByColours(GenSet& settings);
+bool setDensityByColours(GenerationSettings& settings);
 
 // The texts of the brush rows' lists.
 const std::vector<std::string>& brushStyleNames();

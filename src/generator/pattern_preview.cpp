@@ -8,17 +8,17 @@ PatternPreview::~PatternPreview() = default;
 
 void PatternPreview::setCollaborators(RunCollaborators* collaborators) { loop_.setCollaborators(collaborators); }
 
-const ImageDocument& PatternPreview::render(const GenSet& settings, const ColourSet& colours) {
-  GenSet& own = state_.settings;
+const ImageDocument& PatternPreview::render(const GenerationSettings& settings, const ColourSet& colours) {
+  GenerationSettings& own = state_.settings;
   own = settings;
   // A preview never waits, never stops half-way and always starts clean.
-  own.segpause = 0;
-  own.linepause = 0;
-  own.breakrun = 0;
-  own.clearup = 1;
+  own.segmentPauseSeconds = 0;
+  own.linePauseSeconds = 0;
+  own.stopRequested = 0;
+  own.clearBeforeRun = 1;
   state_.generator.colours() = colours;
   random_.reseedFromClock();  // restarts the fixed seed
-  document_.picture().setBackground(settings.backcolor);
+  document_.picture().setBackground(settings.backgroundColour);
   document_.selectAll(own);
   loop_.run(document_, "");
   return document_;

@@ -30,7 +30,7 @@ class PatternPreview {
 
   // Draws the whole preview picture afresh: the settings with their pauses
   // left out, the colour set, the whole picture selected.
-  const ImageDocument& render(const GenSet& settings, const ColourSet& colours);
+  const ImageDocument& render(const GenerationSettings& settings, const ColourSet& colours);
   const ImageDocument& document() const { return document_; }
   // The preview's own program state, for collaborators that draw from it.
   ApplicationState& state() { return state_; }

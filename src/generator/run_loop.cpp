@@ -26,14 +26,14 @@ class RunningFlag {
 // run outlives it, however the run ends.
 class SettingsSnapshot {
  public:
-  explicit SettingsSnapshot(GenSet& settings) : settings_(settings), saved_(settings) {}
+  explicit SettingsSnapshot(GenerationSettings& settings) : settings_(settings), saved_(settings) {}
   ~SettingsSnapshot() { settings_ = saved_; }
   SettingsSnapshot(const SettingsSnapshot&) = delete;
   SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
 
  private:
-  GenSet& settings_;
-  GenSet saved_;
+  GenerationSettings& settings_;
+  GenerationSettings saved_;
 };
 
 }  // namespace
@@ -56,8 +56,8 @@ RunLoop::StartResult RunLoop::start(ImageDocument* document) {
   // first one; it is refused instead.
   if (running_) return StartResult::AlreadyRunning;
   document->beginUndoStep();
-  state_.settings.breakrun = 0;
-  if (state_.settings.Operationmode == operation_mode::kManual) {
+  state_.settings.stopRequested = 0;
+  if (state_.settings.mode == operation_mode::kManual) {
     return StartResult::HandedToManualMode;
   }
   run(*document, "");
@@ -66,56 +66,56 @@ RunLoop::StartResult RunLoop::start(ImageDocument* document) {
 
 void RunLoop::requestBreak(bool anyImageWindow) {
   if (!anyImageWindow) return;
-  state_.settings.segpause = 0;
-  state_.settings.breakrun = 1;
+  state_.settings.segmentPauseSeconds = 0;
+  state_.settings.stopRequested = 1;
   ++breakCount_;
 }
 
 bool RunLoop::run(ImageDocument& document, std::string_view manualText) {
   if (running_) return false;
   RunningFlag running(running_);
-  GenSet& settings = state_.settings;
+  GenerationSettings& settings = state_.settings;
   Picture& picture = document.picture();
 
   document.hideSelectionFrame();
-  if (settings.clearup == 1) {
+  if (settings.clearBeforeRun == 1) {
     picture.emptyBase();
     picture.clearDrawings();
   }
   borderText_ = std::string(borderTextForRun(collaborators_->selectionKind(), state_.storedOutline));
-  picture.state().rasterMode = settings.drawmode;
+  picture.state().rasterMode = settings.rasterMode;
 
-  if (settings.drawlines == 1) {
+  if (settings.drawLines == 1) {
     SettingsSnapshot snapshot(settings);
-    fitToSelection(settings, document.selection(), settings.linewidth, false);
-    if (settings.Operationmode == operation_mode::kComplex) {
+    fitToSelection(settings, document.selection(), settings.lineWidth, false);
+    if (settings.mode == operation_mode::kComplex) {
       collaborators_->fillComplex(document);
     } else {
-      const bool multiOutline = settings.Operationmode == operation_mode::kMultiOutline;
+      const bool multiOutline = settings.mode == operation_mode::kMultiOutline;
       // Outlines get one contour column per pixel of width.
-      if (multiOutline) settings.contup = settings.logicalX;
+      if (multiOutline) settings.columnCount = settings.patternWidth;
       Generator& generator = state_.generator;
       startGeneration(generator, settings, manualText, borderText_);
       const int32_t count = generator.lineCount();
-      const bool innermostFirst = multiOutline && settings.outldirection == 1;
+      const bool innermostFirst = multiOutline && settings.innermostFirst == 1;
       for (int32_t b = 1; b <= count; ++b) {
         generator.buildLine(innermostFirst ? count - b + 1 : b);
         const int32_t penWidth =
-            settings.Operationmode == operation_mode::kManual ? generator.penWidth() : settings.linewidth;
+            settings.mode == operation_mode::kManual ? generator.penWidth() : settings.lineWidth;
         if (drawLine(document, penWidth) == LineResult::Stop) return true;
-        pause(settings.linepause);
-        if (settings.breakrun == 1) return true;
+        pause(settings.linePauseSeconds);
+        if (settings.stopRequested == 1) return true;
         services_.pump.processPendingEvents();
       }
     }
   }
 
-  if (settings.drawborder == 1) {
-    if (settings.simpleborder != 0) {
+  if (settings.drawBorder == 1) {
+    if (settings.simpleBorder != 0) {
       borderOnlyRun(document);
     } else {
       SettingsSnapshot snapshot(settings);
-      fitToSelection(settings, document.selection(), settings.borderwidth, collaborators_->borderBrushIsPathGradient());
+      fitToSelection(settings, document.selection(), settings.borderWidth, collaborators_->borderBrushIsPathGradient());
       collaborators_->strokeComplexBorder(document);
     }
   }
@@ -123,18 +123,18 @@ bool RunLoop::run(ImageDocument& document, std::string_view manualText) {
 }
 
 void RunLoop::borderOnlyRun(ImageDocument& document) {
-  GenSet& settings = state_.settings;
+  GenerationSettings& settings = state_.settings;
   const std::string borderText(borderTextForRun(collaborators_->selectionKind(), state_.storedOutline));
   {
     SettingsSnapshot snapshot(settings);
-    settings.Operationmode = operation_mode::kMultiOutline;
-    fitToSelection(settings, document.selection(), settings.borderwidth, false);
-    settings.contup = settings.logicalX;
-    settings.obvgradien = 0;  // the side colours
+    settings.mode = operation_mode::kMultiOutline;
+    fitToSelection(settings, document.selection(), settings.borderWidth, false);
+    settings.columnCount = settings.patternWidth;
+    settings.outlinesUseColourSet = 0;  // the side colours
     startGeneration(state_.generator, settings, "", borderText);
     state_.generator.buildLine(1);
   }
-  drawLine(document, settings.borderwidth);
+  drawLine(document, settings.borderWidth);
 }
 
 RunLoop::LineResult RunLoop::drawLine(ImageDocument& document, int32_t penWidth) {
@@ -175,7 +175,7 @@ bool canDrawSmoothly(const Picture& picture, int32_t penWidth, int32_t penStyle)
 }  // namespace
 
 void RunLoop::drawSmoothPolyline(Picture& picture, int32_t penWidth) {
-  const GenSet& settings = state_.settings;
+  const GenerationSettings& settings = state_.settings;
   bool penDown = false;  // whether the previous segment was drawn
   for (size_t i = 0; i + 1 < drawBuffer_.size(); ++i) {
     const LinePoint& point = drawBuffer_[i];
@@ -189,13 +189,13 @@ void RunLoop::drawSmoothPolyline(Picture& picture, int32_t penWidth) {
       });
       penDown = true;
     }
-    if (settings.segpause > 0) pause(settings.segpause);
+    if (settings.segmentPauseSeconds > 0) pause(settings.segmentPauseSeconds);
   }
 }
 
 void RunLoop::drawPolyline(Picture& picture, int32_t penWidth) {
-  const GenSet& settings = state_.settings;
-  if (state_.smoothLines && canDrawSmoothly(picture, penWidth, settings.penstyle)) {
+  const GenerationSettings& settings = state_.settings;
+  if (state_.smoothLines && canDrawSmoothly(picture, penWidth, settings.penStyle)) {
     drawSmoothPolyline(picture, penWidth);
     return;
   }
@@ -209,12 +209,12 @@ void RunLoop::drawPolyline(Picture& picture, int32_t penWidth) {
       DrawingState& pen = picture.state();
       pen.penColour = drawBuffer_[i].colour;
       pen.penWidth = penWidth;
-      pen.penStyle = settings.penstyle;
+      pen.penStyle = settings.penStyle;
       picture.lineTo(next.x, next.y);
     }
     // Read afresh for every segment: Break sets it to 0 so the line being
     // drawn finishes at full speed.
-    if (settings.segpause > 0) pause(settings.segpause);
+    if (settings.segmentPauseSeconds > 0) pause(settings.segmentPauseSeconds);
   }
   picture.restoreState();
 }
@@ -230,7 +230,7 @@ void RunLoop::pause(double seconds) {
   const int64_t start = clock.milliseconds();
   for (;;) {
     // Break ends a pause at once; the run stops right after it anyway.
-    if (state_.settings.breakrun == 1) return;
+    if (state_.settings.stopRequested == 1) return;
     const int64_t elapsed = clock.milliseconds() - start;
     if (elapsed >= wanted) return;
     services_.pump.waitForEvents(static_cast<int32_t>(std::min<int64_t>(wanted - elapsed, 20)));

@@ -33,10 +33,10 @@ class ShapePreview {
   // The boxes for a preview picture of width x height pixels: [0] the
   // combined contour, [1] the first component, [2] the second. The settings
   // are read, never changed.
-  std::array<ShapePreviewBox, 3> boxes(const GenSet& settings, int32_t width, int32_t height);
+  std::array<ShapePreviewBox, 3> boxes(const GenerationSettings& settings, int32_t width, int32_t height);
 
  private:
-  ShapePreviewBox box(const GenSet& settings, int32_t top, int32_t left, int32_t width, int32_t height,
+  ShapePreviewBox box(const GenerationSettings& settings, int32_t top, int32_t left, int32_t width, int32_t height,
                       int32_t lineWidth);
 
   NoEventPump pump_;

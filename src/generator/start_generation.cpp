@@ -2,9 +2,9 @@
 
 namespace zefrin {
 
-void startGeneration(Generator& generator, const GenSet& settings, std::string_view manualText,
+void startGeneration(Generator& generator, const GenerationSettings& settings, std::string_view manualText,
                      std::string_view borderText) {
-  generator.prepareRun(paramsFromGenset(settings), manualText, borderText);
+  generator.prepareRun(runParametersFrom(settings), manualText, borderText);
 }
 
 std::string_view borderTextForRun(int32_t selectionKind, const std::string& storedOutline) {

@@ -10,7 +10,7 @@
 
 namespace zefrin {
 
-void startGeneration(Generator& generator, const GenSet& settings, std::string_view manualText,
+void startGeneration(Generator& generator, const GenerationSettings& settings, std::string_view manualText,
                      std::string_view borderText);
 
 // The border text of a run: the stored free-form outline when the selection

@@ -13,14 +13,14 @@ namespace {
 // Puts the settings back as they were when it leaves scope, also on an early stop.
 class SettingsRestorer {
  public:
-  explicit SettingsRestorer(GenSet& settings) : settings_(settings), saved_(settings) {}
+  explicit SettingsRestorer(GenerationSettings& settings) : settings_(settings), saved_(settings) {}
   ~SettingsRestorer() { settings_ = saved_; }
   SettingsRestorer(const SettingsRestorer&) = delete;
   SettingsRestorer& operator=(const SettingsRestorer&) = delete;
 
  private:
-  GenSet& settings_;
-  GenSet saved_;
+  GenerationSettings& settings_;
+  GenerationSettings saved_;
 };
 
 void appendLine(Brush& brush, const Generator& generator, int32_t penWidth, int32_t penStyle) {
@@ -33,43 +33,43 @@ void appendLine(Brush& brush, const Generator& generator, int32_t penWidth, int3
 
 }  // namespace
 
-void fitBrushArea(GenSet& settings, const SelectionArea& selection, int32_t penWidth, bool ignoreWidth) {
+void fitBrushArea(GenerationSettings& settings, const SelectionArea& selection, int32_t penWidth, bool ignoreWidth) {
   const int64_t half = ignoreWidth ? 0 : penWidth / 2;
-  const int64_t thin = settings.linewidth == 1 ? 1 : 0;
+  const int64_t thin = settings.lineWidth == 1 ? 1 : 0;
   const auto clampToInt = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-  settings.logicalX = clampToInt(int64_t{selection.width} - thin - 2 * half);
-  settings.logicalY = clampToInt(int64_t{selection.height} - thin - 2 * half);
-  settings.offsetlogicalX = roundHalfEven(-settings.logicalX / 2.0);
-  settings.offsetlogicalY = roundHalfEven(-settings.logicalY / 2.0);
-  if (settings.logicalX < 2) settings.logicalX = 2;
-  if (settings.logicalY < 2) settings.logicalY = 2;
+  settings.patternWidth = clampToInt(int64_t{selection.width} - thin - 2 * half);
+  settings.patternHeight = clampToInt(int64_t{selection.height} - thin - 2 * half);
+  settings.patternLeft = roundHalfEven(-settings.patternWidth / 2.0);
+  settings.patternTop = roundHalfEven(-settings.patternHeight / 2.0);
+  if (settings.patternWidth < 2) settings.patternWidth = 2;
+  if (settings.patternHeight < 2) settings.patternHeight = 2;
 }
 
 void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, int32_t selectionKind,
                std::string_view manualText, const std::function<void()>& letEventsRun) {
   brush.lines.clear();
   document.hideSelectionFrame();
-  GenSet& settings = state.settings;
+  GenerationSettings& settings = state.settings;
   const std::string borderText(borderTextForRun(selectionKind, state.storedOutline));
-  document.picture().state().rasterMode = settings.drawmode;
+  document.picture().state().rasterMode = settings.rasterMode;
   Generator& generator = state.generator;
 
   bool stopped = false;
-  if (settings.drawlines == 1) {
+  if (settings.drawLines == 1) {
     SettingsRestorer restorer(settings);
-    fitBrushArea(settings, document.selection(), settings.linewidth, false);
-    if (settings.Operationmode != operation_mode::kComplex) {
-      const bool multiOutline = settings.Operationmode == operation_mode::kMultiOutline;
-      const bool manual = settings.Operationmode == operation_mode::kManual;
-      if (multiOutline) settings.contup = settings.logicalX;
+    fitBrushArea(settings, document.selection(), settings.lineWidth, false);
+    if (settings.mode != operation_mode::kComplex) {
+      const bool multiOutline = settings.mode == operation_mode::kMultiOutline;
+      const bool manual = settings.mode == operation_mode::kManual;
+      if (multiOutline) settings.columnCount = settings.patternWidth;
       startGeneration(generator, settings, manual ? manualText : std::string_view{}, borderText);
       const int32_t count = generator.lineCount();
-      const bool innermostFirst = multiOutline && settings.outldirection == 1;
+      const bool innermostFirst = multiOutline && settings.innermostFirst == 1;
       for (int32_t b = 1; b <= count; ++b) {
         generator.buildLine(innermostFirst ? count - b + 1 : b);
-        appendLine(brush, generator, manual ? generator.penWidth() : settings.linewidth, settings.penstyle);
+        appendLine(brush, generator, manual ? generator.penWidth() : settings.lineWidth, settings.penStyle);
         if (letEventsRun) letEventsRun();
-        if (settings.breakrun == 1) {
+        if (settings.stopRequested == 1) {
           stopped = true;
           break;
         }
@@ -79,25 +79,25 @@ void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, i
   brush.made = true;
   if (stopped) {
     // Putting the settings back must not undo the break: the border is not made either.
-    settings.breakrun = 1;
+    settings.stopRequested = 1;
     return;
   }
 
-  if (settings.drawborder == 1 && settings.simpleborder != 0) {
+  if (settings.drawBorder == 1 && settings.simpleBorder != 0) {
     SettingsRestorer restorer(settings);
-    settings.Operationmode = operation_mode::kMultiOutline;
-    fitBrushArea(settings, document.selection(), settings.borderwidth, false);
-    settings.contup = settings.logicalX;
-    settings.obvgradien = 0;
+    settings.mode = operation_mode::kMultiOutline;
+    fitBrushArea(settings, document.selection(), settings.borderWidth, false);
+    settings.columnCount = settings.patternWidth;
+    settings.outlinesUseColourSet = 0;
     startGeneration(generator, settings, manualText, borderText);
     generator.buildLine(1);
-    appendLine(brush, generator, settings.borderwidth, settings.penstyle);
+    appendLine(brush, generator, settings.borderWidth, settings.penStyle);
   }
 }
 
-void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const GenSet& settings,
+void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const GenerationSettings& settings,
                        const std::function<void()>& letEventsRun) {
-  const auto stop = [&settings] { return settings.breakrun == 1; };
+  const auto stop = [&settings] { return settings.stopRequested == 1; };
   for (size_t i = 1; i < outline.size(); ++i) {
     const double vx = double(outline[i].x) - outline[i - 1].x;
     const double vy = double(outline[i].y) - outline[i - 1].y;

@@ -13,7 +13,7 @@ namespace zefrin {
 
 // The pattern area for a brush: the selection's size less the pen's half
 // width on each side (none with ignoreWidth), centred on (0, 0), at least 2 x 2.
-void fitBrushArea(GenSet& settings, const SelectionArea& selection, int32_t penWidth, bool ignoreWidth);
+void fitBrushArea(GenerationSettings& settings, const SelectionArea& selection, int32_t penWidth, bool ignoreWidth);
 
 // Rebuilds `brush` from the settings, sized by the document's selection:
 // the pattern's lines (none in Complex mode) and, with a simple border, the
@@ -25,7 +25,7 @@ void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, i
 
 // Stamps the brush every two pixels along each segment of the selection
 // outline; letEventsRun after each segment; stops when breakrun is set.
-void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const GenSet& settings,
+void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const GenerationSettings& settings,
                        const std::function<void()>& letEventsRun = {});
 
 }  // namespace zefrin

@@ -229,8 +229,8 @@ void SelectionTool::finishColourSelection(std::vector<PointI> boundary) {
 
 void SelectionTool::usePenOfTheSettings() {
   DrawingState& pen = document_.picture().state();
-  pen.rasterMode = state_.settings.drawmode;
-  pen.penWidth = state_.settings.linewidth;
+  pen.rasterMode = state_.settings.rasterMode;
+  pen.penWidth = state_.settings.lineWidth;
   pen.penStyle = pen_style::kSolid;
 }
 

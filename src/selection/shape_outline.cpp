@@ -12,16 +12,16 @@ std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int
                                       int32_t left, int32_t top, int32_t columnLimit) {
   std::vector<PointI> outline;
   if (state.storedOutlineSize.width <= 0 || kind == selection_kind::kShape) {
-    const GenSet snapshot = state.settings;
-    GenSet& s = state.settings;
-    s.contup = std::max(std::min(columnLimit, s.contup), 20);
-    s.logicalX = width;
-    s.logicalY = height;
-    s.offsetlogicalX = left;
-    s.offsetlogicalY = top;
-    s.Operationmode = operation_mode::kMultiOutline;
-    s.chekoutll = s.chekoutlr = s.chekoutlu = s.chekoutld = 1;
-    s.obvgradien = 0;
+    const GenerationSettings snapshot = state.settings;
+    GenerationSettings& s = state.settings;
+    s.columnCount = std::max(std::min(columnLimit, s.columnCount), 20);
+    s.patternWidth = width;
+    s.patternHeight = height;
+    s.patternLeft = left;
+    s.patternTop = top;
+    s.mode = operation_mode::kMultiOutline;
+    s.drawLeftSide = s.drawRightSide = s.drawTopSide = s.drawBottomSide = 1;
+    s.outlinesUseColourSet = 0;
     startGeneration(state.generator, s, {}, {});
     state.generator.buildLine(1);
     for (const LinePoint& p : state.generator.line()) outline.push_back({p.x, p.y});

@@ -4,80 +4,80 @@
 
 namespace zefrin {
 
-void applyDefaults(GenSet& settings) { settings = GenSet{}; }
+void applyDefaults(GenerationSettings& settings) { settings = GenerationSettings{}; }
 
-GenParams paramsFromGenset(const GenSet& g) {
-  GenParams p;
-  p.contup = g.contup;
-  p.contleft = g.contleft;
-  p.numblines = g.numblines;
-  p.logicalX = g.logicalX;
-  p.logicalY = g.logicalY;
-  p.offsetlogicalX = g.offsetlogicalX;
-  p.offsetlogicalY = g.offsetlogicalY;
-  p.Operationmode = g.Operationmode;
-  p.funcs = g.funcs;
-  p.modeparam1 = g.modeparam1;
-  p.modeparam2 = g.modeparam2;
-  p.shapes = g.shapes;
-  p.shapes1 = g.shapes1;
-  p.shpparam1 = g.shpparam1;
-  p.shpparam2 = g.shpparam2;
-  p.shpparam3 = g.shpparam3;
-  p.shpar1 = g.shpar1;
-  p.shpar2 = g.shpar2;
-  p.shpar3 = g.shpar3;
-  p.orientxy = g.orientxy;
-  p.povorxy = g.povorxy;
-  p.alpha = g.alpha;
-  p.prospect = g.prospect;
-  p.destort = g.destort;
-  p.outlinepercent = g.outlinepercent;
-  p.outlproportion = g.outlproportion;
-  p.obvcolleft = g.obvcolleft;
-  p.obvcolright = g.obvcolright;
-  p.obvcolup = g.obvcolup;
-  p.obvcoldown = g.obvcoldown;
-  p.chekoutll = g.chekoutll;
-  p.chekoutlr = g.chekoutlr;
-  p.chekoutlu = g.chekoutlu;
-  p.chekoutld = g.chekoutld;
-  p.obvgradien = g.obvgradien;
-  p.chlinecol = g.chlinecol;
-  p.linelength = g.linelength;
-  p.linecolorfunc = g.linecolorfunc;
+RunParameters runParametersFrom(const GenerationSettings& g) {
+  RunParameters p;
+  p.columnCount = g.columnCount;
+  p.rowCount = g.rowCount;
+  p.outlineCount = g.outlineCount;
+  p.patternWidth = g.patternWidth;
+  p.patternHeight = g.patternHeight;
+  p.patternLeft = g.patternLeft;
+  p.patternTop = g.patternTop;
+  p.mode = g.mode;
+  p.pattern = g.pattern;
+  p.patternParameter1 = g.patternParameter1;
+  p.patternParameter2 = g.patternParameter2;
+  p.firstShape = g.firstShape;
+  p.secondShape = g.secondShape;
+  p.firstShapeParameter1 = g.firstShapeParameter1;
+  p.firstShapeParameter2 = g.firstShapeParameter2;
+  p.firstShapeParameter3 = g.firstShapeParameter3;
+  p.secondShapeParameter1 = g.secondShapeParameter1;
+  p.secondShapeParameter2 = g.secondShapeParameter2;
+  p.secondShapeParameter3 = g.secondShapeParameter3;
+  p.columnsLeftToRight = g.columnsLeftToRight;
+  p.turn = g.turn;
+  p.rotationDegrees = g.rotationDegrees;
+  p.perspective = g.perspective;
+  p.distortion = g.distortion;
+  p.innermostOutlinePercent = g.innermostOutlinePercent;
+  p.equalOutlineSteps = g.equalOutlineSteps;
+  p.leftSideColour = g.leftSideColour;
+  p.rightSideColour = g.rightSideColour;
+  p.topSideColour = g.topSideColour;
+  p.bottomSideColour = g.bottomSideColour;
+  p.drawLeftSide = g.drawLeftSide;
+  p.drawRightSide = g.drawRightSide;
+  p.drawTopSide = g.drawTopSide;
+  p.drawBottomSide = g.drawBottomSide;
+  p.outlinesUseColourSet = g.outlinesUseColourSet;
+  p.coloursAlongLine = g.coloursAlongLine;
+  p.colourPieceLength = g.colourPieceLength;
+  p.multicolourVariant = g.multicolourVariant;
   return p;
 }
 
-GenParams clampGenParams(GenParams p) {
-  p.contup = std::clamp(p.contup, 2, kMaxContourColumns);
-  p.contleft = std::clamp(p.contleft, 0, kMaxContourColumns);
-  if (p.numblines <= 0) p.numblines = 1;
-  if (p.orientxy < 0 || p.orientxy > 1) p.orientxy = 0;
-  if (p.povorxy < 1 || p.povorxy > 4) p.povorxy = 1;
+RunParameters clampRunParameters(RunParameters p) {
+  p.columnCount = std::clamp(p.columnCount, 2, kMaxContourColumns);
+  p.rowCount = std::clamp(p.rowCount, 0, kMaxContourColumns);
+  if (p.outlineCount <= 0) p.outlineCount = 1;
+  if (p.columnsLeftToRight < 0 || p.columnsLeftToRight > 1) p.columnsLeftToRight = 0;
+  if (p.turn < 1 || p.turn > 4) p.turn = 1;
   // An unknown mode would reach neither the connections nor the outlines.
-  if (p.Operationmode < operation_mode::kAutomatic || p.Operationmode > operation_mode::kComplex) {
-    p.Operationmode = operation_mode::kAutomatic;
+  if (p.mode < operation_mode::kAutomatic || p.mode > operation_mode::kComplex) {
+    p.mode = operation_mode::kAutomatic;
   }
-  if (p.destort < 0 || p.destort > 100) p.destort = 50;
-  if (p.prospect < 0 || p.prospect > 100) p.prospect = 50;
+  if (p.distortion < 0 || p.distortion > 100) p.distortion = 50;
+  if (p.perspective < 0 || p.perspective > 100) p.perspective = 50;
   return p;
 }
 
-void fitToSelection(GenSet& settings, const SelectionArea& selection, int32_t penWidth, bool ignoreWidth) {
+void fitToSelection(GenerationSettings& settings, const SelectionArea& selection, int32_t penWidth, bool ignoreWidth) {
   const int64_t halfWidth = ignoreWidth ? 0 : penWidth / 2;
-  const int64_t thinPen = settings.linewidth == 1 ? 1 : 0;
+  const int64_t thinPen = settings.lineWidth == 1 ? 1 : 0;
   // 64-bit while computing, so absurd pen widths cannot wrap around.
   auto fit = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 2, INT32_MAX)); };
   auto offset = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-  settings.logicalX = fit(int64_t{selection.width} - thinPen - 2 * halfWidth);
-  settings.logicalY = fit(int64_t{selection.height} - thinPen - 2 * halfWidth);
-  settings.offsetlogicalX = offset(int64_t{selection.left} + halfWidth);
-  settings.offsetlogicalY = offset(int64_t{selection.top} + halfWidth);
+  settings.patternWidth = fit(int64_t{selection.width} - thinPen - 2 * halfWidth);
+  settings.patternHeight = fit(int64_t{selection.height} - thinPen - 2 * halfWidth);
+  settings.patternLeft = offset(int64_t{selection.left} + halfWidth);
+  settings.patternTop = offset(int64_t{selection.top} + halfWidth);
 }
 
-int32_t complexBorderPenWidth(const GenSet& settings) {
-  return settings.outlinewidthset == 1 ? settings.outlinewidth : settings.linewidth;
+int32_t complexBorderPenWidth(const GenerationSettings& settings) {
+  return settings.borderWidthConfirmed == 1 ? settings.typedBorderWidth : settings.lineWidth;
 }
 
 }  // namespace zefrin

@@ -27,30 +27,30 @@ struct ShapeContour::Placement {
   double span, shiftA, shiftB;
 };
 
-void ShapeContour::buildProfiles(const GenParams& g) {
+void ShapeContour::buildProfiles(const RunParameters& g) {
   // Clamped settings keep contup >= 2 and contleft >= 0; the state builder
   // enforces both again so no input can divide by zero.
-  const ShapeState second = makeShapeState(g.contup, g.contleft, g.shpar1, g.shpar2, g.shpar3);
-  const ShapeState first = makeShapeState(g.contup, g.contleft, g.shpparam1, g.shpparam2, g.shpparam3);
+  const ShapeState second = makeShapeState(g.columnCount, g.rowCount, g.secondShapeParameter1, g.secondShapeParameter2, g.secondShapeParameter3);
+  const ShapeState first = makeShapeState(g.columnCount, g.rowCount, g.firstShapeParameter1, g.firstShapeParameter2, g.firstShapeParameter3);
   const int32_t N = first.N;
   n_ = N + 1;
   depth_ = first.W;
-  distortion_ = g.destort;
-  orientation_ = g.orientxy;
-  turn_ = g.povorxy;
+  distortion_ = g.distortion;
+  orientation_ = g.columnsLeftToRight;
+  turn_ = g.turn;
 
   const size_t columns = static_cast<size_t>(n_);
   upper_.assign(columns, 0.0f);
   lower_.assign(columns, 0.0f);
   scratchUpper_.assign(columns, 0.0f);
   scratchLower_.assign(columns, 0.0f);
-  evaluateComponent(g.shapes1, second, scratchUpper_, scratchLower_);
-  evaluateComponent(g.shapes, first, upper_, lower_);
+  evaluateComponent(g.secondShape, second, scratchUpper_, scratchLower_);
+  evaluateComponent(g.firstShape, first, upper_, lower_);
 
   // Sum of the components, cut to the frame, then perspective pulls both
   // depths of a column towards the middle line by the factor v.
-  const bool farEnd = g.prospect > 50;
-  const float c0 = farEnd ? static_cast<float>((g.prospect - 50) / 50.0) : static_cast<float>((50 - g.prospect) / 50.0);
+  const bool farEnd = g.perspective > 50;
+  const float c0 = farEnd ? static_cast<float>((g.perspective - 50) / 50.0) : static_cast<float>((50 - g.perspective) / 50.0);
   const float u = static_cast<float>(depth_ / 2.0);
   const float frame = static_cast<float>(depth_);
   for (int32_t i = 0; i <= N; ++i) {

@@ -17,9 +17,9 @@ class ShapeContour {
  public:
   // Rebuilds the depth profiles from the shape fields of the clamped
   // settings, and keeps the placement fields for the calls below.
-  void buildProfiles(const GenParams& params);
+  void buildProfiles(const RunParameters& params);
 
-  // Rewrites `rails` to columns 0..contup for the rectangle; column k holds
+  // Rewrites `rails` to columns 0..columnCount for the rectangle; column k holds
   // the two edge nodes of contour column k - 1, column 0 stays zero.
   void placeRails(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft, int32_t areaTop, ContourRails& rails) const;
 

@@ -4,18 +4,18 @@ namespace zefrin {
 
 namespace {
 
-bool untransformed(const GenSet& s) { return s.prospect == 50 && s.destort == 50 && s.alpha == 180; }
+bool untransformed(const GenerationSettings& s) { return s.perspective == 50 && s.distortion == 50 && s.rotationDegrees == 180; }
 
 }  // namespace
 
-RegionKind regionKind(const GenSet& s) {
-  if (s.shapes == 0 && s.shapes1 == 0 && s.shpparam3 == 0 && s.shpar3 == 0 && untransformed(s)) {
+RegionKind regionKind(const GenerationSettings& s) {
+  if (s.firstShape == 0 && s.secondShape == 0 && s.firstShapeParameter3 == 0 && s.secondShapeParameter3 == 0 && untransformed(s)) {
     return RegionKind::Rectangle;
   }
   constexpr int32_t kOval = 3;
-  const bool ovalAlone = (s.shapes == kOval && s.shapes1 == 0) || (s.shapes == 0 && s.shapes1 == kOval);
+  const bool ovalAlone = (s.firstShape == kOval && s.secondShape == 0) || (s.firstShape == 0 && s.secondShape == kOval);
   const bool noParameters =
-      s.shpparam1 == 0 && s.shpparam2 == 0 && s.shpparam3 == 0 && s.shpar1 == 0 && s.shpar2 == 0 && s.shpar3 == 0;
+      s.firstShapeParameter1 == 0 && s.firstShapeParameter2 == 0 && s.firstShapeParameter3 == 0 && s.secondShapeParameter1 == 0 && s.secondShapeParameter2 == 0 && s.secondShapeParameter3 == 0;
   if (ovalAlone && noParameters && untransformed(s)) return RegionKind::Ellipse;
   return RegionKind::Outline;
 }

@@ -17,7 +17,7 @@ enum class RegionKind : int32_t { Outline = 0, Rectangle = 1, Ellipse = 2 };
 // perspective, distortion or rotation. The plain ellipse: one component the
 // oval (3) and the other 0, every shape parameter 0, no perspective,
 // distortion or rotation. Any other shape settings need the outline.
-RegionKind regionKind(const GenSet& settings);
+RegionKind regionKind(const GenerationSettings& settings);
 
 struct ComplexRegion {
   RegionKind kind = RegionKind::Rectangle;

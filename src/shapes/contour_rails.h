@@ -1,6 +1,6 @@
 // The contour rails: for every contour column, the node on the shape's upper
 // edge (xu, yu) and the node on its lower edge (xd, yd), in picture pixels.
-// Columns 1..contup are written; column 0 stays zero.
+// Columns 1..columnCount are written; column 0 stays zero.
 #pragma once
 
 #include <cstdint>

@@ -25,14 +25,14 @@ void unlink(ManualNode& node, int32_t index) {
 
 }  // namespace
 
-bool ManualConnections::activate(GenSet& settings, int32_t windowWidth, int32_t windowHeight) {
-  const bool countsChanged = settings.contleft != rows_ || settings.contup != columns_;
+bool ManualConnections::activate(GenerationSettings& settings, int32_t windowWidth, int32_t windowHeight) {
+  const bool countsChanged = settings.rowCount != rows_ || settings.columnCount != columns_;
   // A window needs two columns to space them; fewer cannot come from the
   // dialogs, but the counts are held to what the nodes can show either way.
-  columns_ = std::clamp(settings.contup, 2, kMaxColumns);
-  rows_ = std::clamp(settings.contleft, 0, kMaxRows);
-  settings.contup = columns_;
-  settings.contleft = rows_;
+  columns_ = std::clamp(settings.columnCount, 2, kMaxColumns);
+  rows_ = std::clamp(settings.rowCount, 0, kMaxRows);
+  settings.columnCount = columns_;
+  settings.rowCount = rows_;
 
   layout_.right = ManualLayout::kLeft + 0.9 * windowWidth;
   const double bottom = ManualLayout::kTop + 0.7 * windowHeight;

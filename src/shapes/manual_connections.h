@@ -67,7 +67,7 @@ class ManualConnections {
   // the nodes out over the window. When the counts differ from the last
   // activation the nodes are rebuilt and every link is dropped; returns true
   // then. Any pending node is released.
-  bool activate(GenSet& settings, int32_t windowWidth, int32_t windowHeight);
+  bool activate(GenerationSettings& settings, int32_t windowWidth, int32_t windowHeight);
 
   // The "Clear" button: no links, the nodes rebuilt.
   void clear();

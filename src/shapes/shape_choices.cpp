@@ -65,16 +65,16 @@ ShapePreset shapePreset(int32_t variant) {
   }
 }
 
-void chooseShapeVariant(GenSet& settings, int32_t component, int32_t variant) {
+void chooseShapeVariant(GenerationSettings& settings, int32_t component, int32_t variant) {
   const ShapePreset preset = shapePreset(variant);
-  int32_t* fields[3] = {&settings.shpparam1, &settings.shpparam2, &settings.shpparam3};
+  int32_t* fields[3] = {&settings.firstShapeParameter1, &settings.firstShapeParameter2, &settings.firstShapeParameter3};
   if (component == 0) {
-    settings.shapes = variant;
+    settings.firstShape = variant;
   } else {
-    settings.shapes1 = variant;
-    fields[0] = &settings.shpar1;
-    fields[1] = &settings.shpar2;
-    fields[2] = &settings.shpar3;
+    settings.secondShape = variant;
+    fields[0] = &settings.secondShapeParameter1;
+    fields[1] = &settings.secondShapeParameter2;
+    fields[2] = &settings.secondShapeParameter3;
   }
   *fields[0] = preset.p1;
   *fields[1] = preset.p2;
@@ -101,17 +101,17 @@ std::string shapeValueLabel(int32_t p1, int32_t p2, int32_t p3) {
 
 std::vector<PointI> variantOutline(int32_t variant, int32_t columns, int32_t width, int32_t height, int32_t left,
                                    int32_t top) {
-  GenSet settings;
-  settings.shapes1 = 0;
-  settings.shpar1 = settings.shpar2 = settings.shpar3 = 0;
+  GenerationSettings settings;
+  settings.secondShape = 0;
+  settings.secondShapeParameter1 = settings.secondShapeParameter2 = settings.secondShapeParameter3 = 0;
   chooseShapeVariant(settings, 0, variant);
-  settings.contup = columns;
-  settings.destort = 50;
-  settings.prospect = 50;
-  settings.orientxy = 1;
-  settings.povorxy = 1;
+  settings.columnCount = columns;
+  settings.distortion = 50;
+  settings.perspective = 50;
+  settings.columnsLeftToRight = 1;
+  settings.turn = 1;
   ShapeContour contour;
-  contour.buildProfiles(clampGenParams(paramsFromGenset(settings)));
+  contour.buildProfiles(clampRunParameters(runParametersFrom(settings)));
   Route route;
   contour.outline(width, height, left, top, route);
   std::vector<PointI> points;

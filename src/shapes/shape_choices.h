@@ -25,7 +25,7 @@ ShapePreset shapePreset(int32_t variant);
 
 // Writes the variant (shapes or shapes1) and its presets into the settings.
 // component 0 is the first component, 1 the second.
-void chooseShapeVariant(GenSet& settings, int32_t component, int32_t variant);
+void chooseShapeVariant(GenerationSettings& settings, int32_t component, int32_t variant);
 
 inline constexpr int32_t kPanelColumns = 14;
 inline constexpr int32_t kPanelRows = 4;

@@ -19,7 +19,7 @@ class SampleRun {
     document_.selectAll(settings_);
   }
   ImageDocument& document() { return document_; }
-  GenSet& settings() { return settings_; }
+  GenerationSettings& settings() { return settings_; }
   ProcessingContext context() { return ProcessingContext{progress_, clock_, nullptr, 1}; }
   RasterImage result() const { return document_.picture().persistentRaster(); }
 
@@ -29,7 +29,7 @@ class SampleRun {
     int64_t milliseconds() override { return 0; }
     double secondsSinceMidnight() override { return 0; }
   };
-  GenSet settings_;
+  GenerationSettings settings_;
   NoProgress progress_;
   StillClock clock_;
   ImageDocument document_;

@@ -10,8 +10,8 @@
 namespace zefrin {
 
 ImageWindow* MainWindow::newImage() {
-  GenSet& settings = state_->settings;
-  ImageWindow* window = createImageWindow(settings.imagewidth, settings.imageheight);
+  GenerationSettings& settings = state_->settings;
+  ImageWindow* window = createImageWindow(settings.imageWidth, settings.imageHeight);
   ImageDocument& doc = window->document();
   doc.setFileName("Image " + std::to_string(nextImageNumber()));
   window->setWindowTitle(QString::fromStdString("Image: " + doc.title()));

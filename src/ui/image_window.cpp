@@ -13,7 +13,7 @@
 
 namespace zefrin {
 
-ImageWindow::ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width, int32_t height, Colour background)
+ImageWindow::ImageWindow(ImageWindowHost& host, GenerationSettings& settings, int32_t width, int32_t height, Colour background)
     : host_(host),
       settings_(settings),
       document_(std::make_unique<ImageDocument>(width, height, background)),

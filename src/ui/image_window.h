@@ -61,7 +61,7 @@ class ImageWindowHost {
 
 class ImageWindow final : public QMdiSubWindow {
  public:
-  ImageWindow(ImageWindowHost& host, GenSet& settings, int32_t width, int32_t height, Colour background);
+  ImageWindow(ImageWindowHost& host, GenerationSettings& settings, int32_t width, int32_t height, Colour background);
   ~ImageWindow() override;
 
   ImageDocument& document() { return *document_; }
@@ -130,7 +130,7 @@ class ImageWindow final : public QMdiSubWindow {
   void followSelectionFrame();
 
   ImageWindowHost& host_;
-  GenSet& settings_;
+  GenerationSettings& settings_;
   std::unique_ptr<ImageDocument> document_;
   QScrollArea* scroll_ = nullptr;
   PictureView* view_ = nullptr;

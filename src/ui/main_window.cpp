@@ -51,9 +51,9 @@ class MainRunCollaborators final : public ComplexFillCollaborators {
   int32_t selectionKind() const override { return selectorShape_; }
   bool paintToolbarShown() const override { return paintToolbarShown_(); }
   void stampBrush(ImageDocument& document, int32_t x, int32_t y) override {
-    const GenSet& settings = window_.settings();
+    const GenerationSettings& settings = window_.settings();
     zefrin::stampBrush(document.picture(), window_.currentBrush(), x, y,
-                       [&settings] { return settings.breakrun == 1; });
+                       [&settings] { return settings.stopRequested == 1; });
   }
   void sprayLine(ImageDocument& document) override {
     MainWindow& window = window_;
@@ -190,7 +190,7 @@ void MainWindow::syncViews() {
 
 ImageWindow* MainWindow::createImageWindow(int32_t width, int32_t height) {
   std::unique_ptr<ImageWindow> window(
-      new ImageWindow(*this, state_->settings, width, height, state_->settings.backcolor));
+      new ImageWindow(*this, state_->settings, width, height, state_->settings.backgroundColour));
   window->document().setUndoBudget(undoBudgetBytes_);
   mdi_->addSubWindow(window.get());
   ++openImageCount_;

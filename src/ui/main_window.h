@@ -82,7 +82,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ~MainWindow() override;
 
   ApplicationState& state() { return *state_; }
-  GenSet& settings() { return state_->settings; }
+  GenerationSettings& settings() { return state_->settings; }
   RunLoop& runLoop() { return *runLoop_; }
   // The complex fills' brushes, which the Pattern dialog edits.
   ComplexFill& complexFill() { return complexFills_->fill; }

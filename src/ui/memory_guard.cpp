@@ -14,31 +14,31 @@ struct SelectionKept {
   std::vector<PointI> outline;
   int32_t imageWidth, imageHeight, areaWidth, areaHeight, areaLeft, areaTop;
 
-  SelectionKept(const ImageDocument& document, const GenSet& settings)
+  SelectionKept(const ImageDocument& document, const GenerationSettings& settings)
       : startX(document.selectionStartX),
         startY(document.selectionStartY),
         endX(document.selectionEndX),
         endY(document.selectionEndY),
         outline(document.selectionOutline),
-        imageWidth(settings.imagewidth),
-        imageHeight(settings.imageheight),
-        areaWidth(settings.logicalX),
-        areaHeight(settings.logicalY),
-        areaLeft(settings.offsetlogicalX),
-        areaTop(settings.offsetlogicalY) {}
+        imageWidth(settings.imageWidth),
+        imageHeight(settings.imageHeight),
+        areaWidth(settings.patternWidth),
+        areaHeight(settings.patternHeight),
+        areaLeft(settings.patternLeft),
+        areaTop(settings.patternTop) {}
 
-  void putBack(ImageDocument& document, GenSet& settings) {
+  void putBack(ImageDocument& document, GenerationSettings& settings) {
     document.selectionStartX = startX;
     document.selectionStartY = startY;
     document.selectionEndX = endX;
     document.selectionEndY = endY;
     document.selectionOutline = std::move(outline);
-    settings.imagewidth = imageWidth;
-    settings.imageheight = imageHeight;
-    settings.logicalX = areaWidth;
-    settings.logicalY = areaHeight;
-    settings.offsetlogicalX = areaLeft;
-    settings.offsetlogicalY = areaTop;
+    settings.imageWidth = imageWidth;
+    settings.imageHeight = imageHeight;
+    settings.patternWidth = areaWidth;
+    settings.patternHeight = areaHeight;
+    settings.patternLeft = areaLeft;
+    settings.patternTop = areaTop;
   }
 };
 
@@ -56,7 +56,7 @@ bool runWithinMemory(std::string_view what, const Tell& tell, const std::functio
   }
 }
 
-bool runWithinMemory(std::string_view what, const Tell& tell, ImageDocument& document, GenSet& settings,
+bool runWithinMemory(std::string_view what, const Tell& tell, ImageDocument& document, GenerationSettings& settings,
                      const std::function<void()>& command) {
   std::optional<SelectionKept> kept;
   try {

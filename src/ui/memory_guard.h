@@ -27,7 +27,7 @@ bool runWithinMemory(std::string_view what, const Tell& tell, const std::functio
 // closed into their own undo step first; when memory runs out the picture
 // goes back to that point, with its selection and the settings' picture
 // area.
-bool runWithinMemory(std::string_view what, const Tell& tell, ImageDocument& document, GenSet& settings,
+bool runWithinMemory(std::string_view what, const Tell& tell, ImageDocument& document, GenerationSettings& settings,
                      const std::function<void()>& command);
 
 }  // namespace zefrin

@@ -51,7 +51,7 @@ void MainWindow::recordRecipe(ImageDocument& document, const std::string& manual
   recipe.selection = RecipeSelection{document.selectionLeft(), document.selectionTop(), document.selectionWidth(),
                                      document.selectionHeight()};
   recipe.selectionKind = selectionKind;
-  if (state_->settings.Operationmode == operation_mode::kManual) recipe.manualText = manualText;
+  if (state_->settings.mode == operation_mode::kManual) recipe.manualText = manualText;
   if (selectionKind >= 3) recipe.outline = state_->storedOutline;
   recipe.brushes = complexFills_->fill.brushes;
   recipe.seed = random_.lastSeed();
@@ -90,9 +90,9 @@ bool MainWindow::applyRecipe(const std::string& text, const std::string& source)
     if (options.borderBrush->width) brushes.penWidth = static_cast<int16_t>(*options.borderBrush->width);
   }
 
-  const int32_t breakrun = state_->settings.breakrun;
+  const int32_t breakrun = state_->settings.stopRequested;
   state_->settings = options.settings;
-  state_->settings.breakrun = breakrun;
+  state_->settings.stopRequested = breakrun;
   if (options.colours.changesSet()) applyColourChoice(options.colours, state_->generator.colours(), random_);
   if (options.outline) {
     const StoredOutlineSize extent = outlineExtent(*options.outline);
@@ -101,15 +101,15 @@ bool MainWindow::applyRecipe(const std::string& text, const std::string& source)
   selectionKind = static_cast<int16_t>(options.selectionKind);
   complexFills_->fill.brushes = brushes;
   setSmoothLines(options.antialias);
-  if (state_->settings.Operationmode == operation_mode::kManual) {
+  if (state_->settings.mode == operation_mode::kManual) {
     // The connections go into the connection window, where Go finds them.
-    const GenSet before = state_->settings;
+    const GenerationSettings before = state_->settings;
     const int32_t left = manualConnectionWindow().loadConnections(manualLinks(options.manualText));
-    if (state_->settings.contup != before.contup || state_->settings.contleft != before.contleft) {
+    if (state_->settings.columnCount != before.columnCount || state_->settings.rowCount != before.rowCount) {
       notes.push_back("the connection window holds at most " + std::to_string(ManualConnections::kMaxColumns) +
                       " columns and " + std::to_string(ManualConnections::kMaxRows) + " rows; the counts were " +
-                      "lowered to " + std::to_string(state_->settings.contup) + " and " +
-                      std::to_string(state_->settings.contleft));
+                      "lowered to " + std::to_string(state_->settings.columnCount) + " and " +
+                      std::to_string(state_->settings.rowCount));
     }
     if (left > 0) {
       notes.push_back(std::to_string(left) + (left == 1 ? " connection has" : " connections have") +
@@ -135,11 +135,11 @@ void MainWindow::saveSettings() {
   }
   Recipe recipe;
   recipe.settings = state_->settings;
-  recipe.settings.breakrun = 0;
+  recipe.settings.stopRequested = 0;
   recipe.colours = state_->generator.colours().colours();
   recipe.selectionKind = selectionKind;
   if (selectionKind >= 3) recipe.outline = state_->storedOutline;
-  if (state_->settings.Operationmode == operation_mode::kManual) {
+  if (state_->settings.mode == operation_mode::kManual) {
     if (const ManualConnectionWindow* manual = manualWindow()) {
       recipe.manualText = manual->connections().connectionText();
     }

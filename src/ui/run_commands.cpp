@@ -44,7 +44,7 @@ void MainWindow::startRun() {
       if (!target || runLoop_->running()) return;
       if (target != snapshotTaken) target->document().beginUndoStep();
       // A Break pressed while the window was open must not end this run.
-      state_->settings.breakrun = 0;
+      state_->settings.stopRequested = 0;
       mdi_->setActiveSubWindow(target);
       bool drawn = false;
       withinMemory("the run", target, [&] { drawn = runLoop_->run(target->document(), connectionText); });
@@ -58,6 +58,6 @@ void MainWindow::startRun() {
 
 void MainWindow::breakRun() { runLoop_->requestBreak(openImageCount_ > 0); }
 
-void MainWindow::setClearUp(bool pressed) { state_->settings.clearup = pressed ? 1 : 0; }
+void MainWindow::setClearUp(bool pressed) { state_->settings.clearBeforeRun = pressed ? 1 : 0; }
 
 }  // namespace zefrin

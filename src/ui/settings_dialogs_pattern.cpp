@@ -24,7 +24,7 @@ class PatternSizesHost final : public QObject, public PatternDialogHost, public 
  public:
   explicit PatternSizesHost(MainWindow& window) : QObject(&window), window_(window) {}
 
-  GenSet& settings() override { return window_.settings(); }
+  GenerationSettings& settings() override { return window_.settings(); }
   ComplexBrushes& brushes() override { return window_.complexFill().brushes; }
   const ColourSet& colours() override { return window_.state().generator.colours(); }
   std::vector<std::string> textureFiles() override {
@@ -48,7 +48,7 @@ class PatternSizesHost final : public QObject, public PatternDialogHost, public 
   bool hasImage() override { return !window_.imageWindows().empty(); }
   ImageArea activeImageArea() override {
     ImageWindow* image = frontImage(window_.mdiArea());
-    if (!image) return {settings().imagewidth, settings().imageheight, {}};
+    if (!image) return {settings().imageWidth, settings().imageHeight, {}};
     const ImageDocument& document = image->document();
     return {document.width(), document.height(), document.selection()};
   }

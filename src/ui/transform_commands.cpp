@@ -40,7 +40,7 @@ RotateWindow* MainWindow::showRotateWindow() {
       return selectedRectangle(window->document());
     };
     links.budget = [this] { return pictureBudget(); };
-    links.background = [this] { return state_->settings.backcolor; };
+    links.background = [this] { return state_->settings.backgroundColour; };
     links.openResult = [this](const RasterImage& image, int32_t x, int32_t y) { openResultImage(image, x, y); };
     links.inform = [this](const std::string& text) { messenger_.information(text); };
     links.letEventsRun = [this] { eventPacer_.offer(); };

@@ -74,7 +74,7 @@ TEST_F(ImageProgram, RunsTheOperationsLikeTheMenus) {
   testing::RecordingProgress progress;
   testing::FakeClock clock;
   const ProcessingContext context{progress, clock, nullptr, 1};
-  GenSet settings;
+  GenerationSettings settings;
   auto document = std::make_unique<ImageDocument>(40, 30, rgb(255, 255, 255));
   document->picture().load(input);
   selectRectangle(*document, 3, 4, 25, 20);

@@ -10,7 +10,7 @@
 namespace zefrin {
 namespace {
 
-GenSet parsed(std::vector<std::string_view> args) {
+GenerationSettings parsed(std::vector<std::string_view> args) {
   args.insert(args.end(), {"-o", "x.png"});
   return parseRenderOptions(args).settings;
 }
@@ -18,7 +18,7 @@ GenSet parsed(std::vector<std::string_view> args) {
 TEST(PatternDefaultsOnCommandLine, ChosenPatternBringsItsDefaultsUnlessSetGivesThem) {
   struct Case {
     std::vector<std::string_view> args;
-    int32_t modeparam1, modeparam2;
+    int32_t patternParameter1, patternParameter2;
   };
   const Case cases[] = {
       {{"--pattern", "Waves1"}, 3, 2},
@@ -35,9 +35,9 @@ TEST(PatternDefaultsOnCommandLine, ChosenPatternBringsItsDefaultsUnlessSetGivesT
       {{"--set", "funcs=22"}, 55, 0},
   };
   for (const Case& c : cases) {
-    const GenSet settings = parsed(c.args);
-    EXPECT_EQ(settings.modeparam1, c.modeparam1) << c.args[0] << " " << c.args[1];
-    EXPECT_EQ(settings.modeparam2, c.modeparam2) << c.args[0] << " " << c.args[1];
+    const GenerationSettings settings = parsed(c.args);
+    EXPECT_EQ(settings.patternParameter1, c.patternParameter1) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(settings.patternParameter2, c.patternParameter2) << c.args[0] << " " << c.args[1];
   }
 }
 

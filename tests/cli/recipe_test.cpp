@@ -16,9 +16,9 @@ RenderOptions parse(const std::vector<std::string>& args) {
 TEST(Recipe, ReadsBackAsTheOptionsThatMadeIt) {
   Recipe recipe;
   applyDefaults(recipe.settings);
-  recipe.settings.funcs = 7;
-  recipe.settings.segpause = 0.1f;  // not exact in binary: must come back the same
-  recipe.settings.backcolor = 0x203040;
+  recipe.settings.pattern = 7;
+  recipe.settings.segmentPauseSeconds = 0.1f;  // not exact in binary: must come back the same
+  recipe.settings.backgroundColour = 0x203040;
   recipe.colours = {0x0000FF, 0x00FF00, 0x123456};
   recipe.selection = RecipeSelection{5, 6, 70, 80};
   recipe.selectionKind = 3;
@@ -38,9 +38,9 @@ TEST(Recipe, ReadsBackAsTheOptionsThatMadeIt) {
   args.insert(args.end(), {"-o", "x.png"});
   const RenderOptions options = parse(args);
   for (const SettingField& field : settingFields()) {
-    GenSet one = recipe.settings;
+    GenerationSettings one = recipe.settings;
     setSettingField(one, field.name, "0");
-    GenSet other = options.settings;
+    GenerationSettings other = options.settings;
     setSettingField(other, field.name, "0");
     EXPECT_EQ(one, other) << "only " << field.name << " may differ";
   }

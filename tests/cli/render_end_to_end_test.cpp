@@ -94,10 +94,10 @@ Reference renderInProcess(const RenderCase& c) {
   MersenneRandom random(c.seed);
   const EngineServices services{pump, messenger, progress, clock, random};
   ApplicationState state(services);
-  state.settings.imagewidth = c.width;
-  state.settings.imageheight = c.height;
+  state.settings.imageWidth = c.width;
+  state.settings.imageHeight = c.height;
   c.configure(state, random);
-  ImageDocument document(c.width, c.height, state.settings.backcolor);
+  ImageDocument document(c.width, c.height, state.settings.backgroundColour);
   if (c.selection) {
     document.setSelection(c.selection->left, c.selection->top, c.selection->right, c.selection->bottom);
   }
@@ -130,14 +130,14 @@ std::vector<RenderCase> renderCases() {
                    150,
                    1,
                    [](ApplicationState& s, RandomSource&) {
-                     s.settings.funcs = 15;
+                     s.settings.pattern = 15;
                      s.generator.colours().makeSixteen();
                      s.generator.colours().applyGradient(0x0000FF, 0xFF0000, 3, 2, 9);
-                     s.settings.numcolors = 16;
-                     s.settings.linewidth = 3;
-                     s.settings.drawborder = 1;
-                     s.settings.simpleborder = 1;
-                     s.settings.borderwidth = 4;
+                     s.settings.colourCount = 16;
+                     s.settings.lineWidth = 3;
+                     s.settings.drawBorder = 1;
+                     s.settings.simpleBorder = 1;
+                     s.settings.borderWidth = 4;
                    },
                    RectI{10, 12, 170, 132}});
   cases.push_back({"random_multicolour",
@@ -147,13 +147,13 @@ std::vector<RenderCase> renderCases() {
                    300,
                    11,
                    [](ApplicationState& s, RandomSource& random) {
-                     s.settings.funcs = 0;
-                     s.settings.modeparam1 = 40;
+                     s.settings.pattern = 0;
+                     s.settings.patternParameter1 = 40;
                      s.generator.colours().makeRandom(4, random);
-                     s.settings.numcolors = 5;
-                     s.settings.chlinecol = 1;
-                     s.settings.linelength = 12;
-                     s.settings.shapes = 3;
+                     s.settings.colourCount = 5;
+                     s.settings.coloursAlongLine = 1;
+                     s.settings.colourPieceLength = 12;
+                     s.settings.firstShape = 3;
                    }});
   cases.push_back({"multioutline_inner_first",
                    {"--mode", "multioutline", "--set", "numblines=6", "--set", "outldirection=1", "--background",
@@ -162,20 +162,20 @@ std::vector<RenderCase> renderCases() {
                    90,
                    1,
                    [](ApplicationState& s, RandomSource&) {
-                     s.settings.Operationmode = 1;
-                     s.settings.numblines = 6;
-                     s.settings.outldirection = 1;
-                     s.settings.backcolor = 0xFFFFFF;
+                     s.settings.mode = 1;
+                     s.settings.outlineCount = 6;
+                     s.settings.innermostFirst = 1;
+                     s.settings.backgroundColour = 0xFFFFFF;
                      s.generator.colours().makeSingle(0x0000FF);
                      s.generator.colours().addOrRemove(0x00FF00, 1, true);
-                     s.settings.numcolors = 2;
+                     s.settings.colourCount = 2;
                    }});
   cases.push_back({"manual_connections",
                    {"--mode", "manual", "--manual", kManualText, "--size", "160x120"},
                    160,
                    120,
                    1,
-                   [](ApplicationState& s, RandomSource&) { s.settings.Operationmode = 2; },
+                   [](ApplicationState& s, RandomSource&) { s.settings.mode = 2; },
                    std::nullopt,
                    1,
                    kManualText});
@@ -190,7 +190,7 @@ std::vector<RenderCase> renderCases() {
                    100,
                    1,
                    [](ApplicationState& s, RandomSource&) {
-                     s.settings.funcs = 11;
+                     s.settings.pattern = 11;
                      s.storedOutline =
                          "00000000"
                          "01000000"

@@ -26,7 +26,7 @@ TEST(RenderOptions, DefaultsNeedOnlyAnOutput) {
   EXPECT_EQ(o.action, RenderOptions::Action::Render);
   EXPECT_EQ(o.output, "out.png");
   EXPECT_EQ(o.outputKind, OutputKind::Png);
-  EXPECT_EQ(o.settings, GenSet{});
+  EXPECT_EQ(o.settings, GenerationSettings{});
   EXPECT_EQ(o.pictureWidth(), 400);
   EXPECT_EQ(o.pictureHeight(), 300);
   EXPECT_FALSE(o.selection.has_value());
@@ -62,44 +62,44 @@ TEST(RenderOptions, FriendlyOptionsSetTheirFields) {
                                  "segpause=0.5",
                                  "--jpeg-quality",
                                  "90"});
-  EXPECT_EQ(o.settings.funcs, 15);
-  EXPECT_EQ(o.settings.shapes, 2);
-  EXPECT_EQ(o.settings.Operationmode, 1);
+  EXPECT_EQ(o.settings.pattern, 15);
+  EXPECT_EQ(o.settings.firstShape, 2);
+  EXPECT_EQ(o.settings.mode, 1);
   EXPECT_EQ(o.pictureWidth(), 800);
   EXPECT_EQ(o.pictureHeight(), 600);
   EXPECT_EQ(o.selection, (SelectionRect{10, 20, 300, 200}));
-  EXPECT_EQ(o.settings.backcolor, rgb(0x10, 0x20, 0x30));
+  EXPECT_EQ(o.settings.backgroundColour, rgb(0x10, 0x20, 0x30));
   EXPECT_EQ(o.seed, 77u);
   EXPECT_EQ(o.linesPath, "run.json");
   EXPECT_EQ(o.outputKind, OutputKind::Jpeg);
-  EXPECT_EQ(o.settings.contup, 60);
-  EXPECT_FLOAT_EQ(o.settings.segpause, 0.5f);
+  EXPECT_EQ(o.settings.columnCount, 60);
+  EXPECT_FLOAT_EQ(o.settings.segmentPauseSeconds, 0.5f);
   EXPECT_EQ(o.jpegQuality, 90);
 }
 
 TEST(RenderOptions, NamesAndNumbers) {
   struct Case {
     std::vector<std::string_view> args;
-    int32_t GenSet::*field;
+    int32_t GenerationSettings::*field;
     int32_t value;
   };
   const Case cases[] = {
-      {{"--pattern", "Random"}, &GenSet::funcs, 0},
-      {{"--pattern", "50 variants"}, &GenSet::funcs, 25},
-      {{"--pattern", "BUTERFLY"}, &GenSet::funcs, 16},
-      {{"--pattern", "Butterfly"}, &GenSet::funcs, 16},
-      {{"--pattern", "25"}, &GenSet::funcs, 25},
-      {{"--shape", "rectangle"}, &GenSet::shapes, 0},
-      {{"--shape", "Rhombus"}, &GenSet::shapes, 1},
-      {{"--shape", "oval"}, &GenSet::shapes, 3},
-      {{"--shape", "41"}, &GenSet::shapes, 41},
-      {{"--mode", "automatic"}, &GenSet::Operationmode, 0},
-      {{"--mode", "manual", "--manual", "0103050000000255002"}, &GenSet::Operationmode, 2},
-      {{"--mode", "1"}, &GenSet::Operationmode, 1},
+      {{"--pattern", "Random"}, &GenerationSettings::pattern, 0},
+      {{"--pattern", "50 variants"}, &GenerationSettings::pattern, 25},
+      {{"--pattern", "BUTERFLY"}, &GenerationSettings::pattern, 16},
+      {{"--pattern", "Butterfly"}, &GenerationSettings::pattern, 16},
+      {{"--pattern", "25"}, &GenerationSettings::pattern, 25},
+      {{"--shape", "rectangle"}, &GenerationSettings::firstShape, 0},
+      {{"--shape", "Rhombus"}, &GenerationSettings::firstShape, 1},
+      {{"--shape", "oval"}, &GenerationSettings::firstShape, 3},
+      {{"--shape", "41"}, &GenerationSettings::firstShape, 41},
+      {{"--mode", "automatic"}, &GenerationSettings::mode, 0},
+      {{"--mode", "manual", "--manual", "0103050000000255002"}, &GenerationSettings::mode, 2},
+      {{"--mode", "1"}, &GenerationSettings::mode, 1},
       // Options apply in order: the later one wins.
-      {{"--pattern", "Net", "--set", "funcs=3"}, &GenSet::funcs, 3},
-      {{"--set", "funcs=3", "--pattern", "Net"}, &GenSet::funcs, 11},
-      {{"--set", "imagewidth=640"}, &GenSet::imagewidth, 640},
+      {{"--pattern", "Net", "--set", "funcs=3"}, &GenerationSettings::pattern, 3},
+      {{"--set", "funcs=3", "--pattern", "Net"}, &GenerationSettings::pattern, 11},
+      {{"--set", "imagewidth=640"}, &GenerationSettings::imageWidth, 640},
   };
   for (const Case& c : cases) {
     std::vector<std::string_view> args = c.args;

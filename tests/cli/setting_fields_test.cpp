@@ -14,7 +14,7 @@ namespace {
 // expected record is written out member by member, so a field missing from
 // the table (or pointing at the wrong member) shows up as a difference.
 TEST(SettingFields, EveryFieldIsSettableByItsName) {
-  GenSet set;
+  GenerationSettings set;
   int32_t value = 1000;
   for (const SettingField& field : settingFields()) {
     const std::string text =
@@ -22,68 +22,68 @@ TEST(SettingFields, EveryFieldIsSettableByItsName) {
     setSettingField(set, field.name, text);
     ++value;
   }
-  GenSet expected;
+  GenerationSettings expected;
   int32_t v = 1000;
-  expected.contup = v++;
-  expected.contleft = v++;
-  expected.numblines = v++;
-  expected.breakrun = v++;
-  expected.segpause = static_cast<float>(v++) + 0.5f;
-  expected.linepause = static_cast<float>(v++) + 0.5f;
-  expected.linewidth = v++;
-  expected.drawmode = v++;
-  expected.linelength = v++;
-  expected.penstyle = v++;
-  expected.clearup = v++;
-  expected.chlinecol = v++;
-  expected.gradpick = v++;
-  expected.linecolorfunc = v++;
-  expected.backcolor = v++;
-  expected.addmode = v++;
-  expected.gradstyle = v++;
-  expected.numcolors = v++;
-  expected.obvcolleft = v++;
-  expected.obvcolright = v++;
-  expected.obvcolup = v++;
-  expected.obvcoldown = v++;
-  expected.outlinewidth = v++;
-  expected.outlinewidthset = v++;
-  expected.outline = v++;
-  expected.chekoutll = v++;
-  expected.chekoutlr = v++;
-  expected.chekoutlu = v++;
-  expected.chekoutld = v++;
-  expected.outlinepercent = v++;
-  expected.obvgradien = v++;
-  expected.outlproportion = v++;
-  expected.outldirection = v++;
-  expected.imagewidth = v++;
-  expected.imageheight = v++;
-  expected.logicalX = v++;
-  expected.logicalY = v++;
-  expected.offsetlogicalX = v++;
-  expected.offsetlogicalY = v++;
-  expected.destort = v++;
-  expected.Operationmode = v++;
-  expected.funcs = v++;
-  expected.modeparam1 = v++;
-  expected.modeparam2 = v++;
-  expected.orientxy = v++;
-  expected.povorxy = v++;
-  expected.shapes = v++;
-  expected.shapes1 = v++;
-  expected.shpparam1 = v++;
-  expected.shpparam2 = v++;
-  expected.shpparam3 = v++;
-  expected.shpar1 = v++;
-  expected.shpar2 = v++;
-  expected.shpar3 = v++;
-  expected.alpha = v++;
-  expected.prospect = v++;
-  expected.drawlines = v++;
-  expected.drawborder = v++;
-  expected.borderwidth = v++;
-  expected.simpleborder = static_cast<int16_t>(v++);
+  expected.columnCount = v++;
+  expected.rowCount = v++;
+  expected.outlineCount = v++;
+  expected.stopRequested = v++;
+  expected.segmentPauseSeconds = static_cast<float>(v++) + 0.5f;
+  expected.linePauseSeconds = static_cast<float>(v++) + 0.5f;
+  expected.lineWidth = v++;
+  expected.rasterMode = v++;
+  expected.colourPieceLength = v++;
+  expected.penStyle = v++;
+  expected.clearBeforeRun = v++;
+  expected.coloursAlongLine = v++;
+  expected.nextGradientEnd = v++;
+  expected.multicolourVariant = v++;
+  expected.backgroundColour = v++;
+  expected.clickAddsColours = v++;
+  expected.gradientStyle = v++;
+  expected.colourCount = v++;
+  expected.leftSideColour = v++;
+  expected.rightSideColour = v++;
+  expected.topSideColour = v++;
+  expected.bottomSideColour = v++;
+  expected.typedBorderWidth = v++;
+  expected.borderWidthConfirmed = v++;
+  expected.borderChecked = v++;
+  expected.drawLeftSide = v++;
+  expected.drawRightSide = v++;
+  expected.drawTopSide = v++;
+  expected.drawBottomSide = v++;
+  expected.innermostOutlinePercent = v++;
+  expected.outlinesUseColourSet = v++;
+  expected.equalOutlineSteps = v++;
+  expected.innermostFirst = v++;
+  expected.imageWidth = v++;
+  expected.imageHeight = v++;
+  expected.patternWidth = v++;
+  expected.patternHeight = v++;
+  expected.patternLeft = v++;
+  expected.patternTop = v++;
+  expected.distortion = v++;
+  expected.mode = v++;
+  expected.pattern = v++;
+  expected.patternParameter1 = v++;
+  expected.patternParameter2 = v++;
+  expected.columnsLeftToRight = v++;
+  expected.turn = v++;
+  expected.firstShape = v++;
+  expected.secondShape = v++;
+  expected.firstShapeParameter1 = v++;
+  expected.firstShapeParameter2 = v++;
+  expected.firstShapeParameter3 = v++;
+  expected.secondShapeParameter1 = v++;
+  expected.secondShapeParameter2 = v++;
+  expected.secondShapeParameter3 = v++;
+  expected.rotationDegrees = v++;
+  expected.perspective = v++;
+  expected.drawLines = v++;
+  expected.drawBorder = v++;
+  expected.borderWidth = v++;
+  expected.simpleBorder = static_cast<int16_t>(v++);
   EXPECT_EQ(value, v);
   EXPECT_EQ(set, expected);
 
@@ -93,19 +93,19 @@ TEST(SettingFields, EveryFieldIsSettableByItsName) {
 }
 
 TEST(SettingFields, ValuesByKind) {
-  GenSet set;
+  GenerationSettings set;
   setSettingField(set, "backcolor", "#000080");
-  EXPECT_EQ(set.backcolor, 0x800000);
+  EXPECT_EQ(set.backgroundColour, 0x800000);
   setSettingField(set, "obvcolup", "0x00FFFF");
-  EXPECT_EQ(set.obvcolup, 0x00FFFF);
+  EXPECT_EQ(set.topSideColour, 0x00FFFF);
   setSettingField(set, "backcolor", "-1");  // the record holds any 32-bit value
-  EXPECT_EQ(set.backcolor, -1);
+  EXPECT_EQ(set.backgroundColour, -1);
   setSettingField(set, "segpause", "0.1");
-  EXPECT_FLOAT_EQ(set.segpause, 0.1f);
+  EXPECT_FLOAT_EQ(set.segmentPauseSeconds, 0.1f);
   setSettingField(set, "simpleborder", "-1");
-  EXPECT_EQ(set.simpleborder, -1);
+  EXPECT_EQ(set.simpleBorder, -1);
   setSettingField(set, "alpha", "-90");
-  EXPECT_EQ(set.alpha, -90);
+  EXPECT_EQ(set.rotationDegrees, -90);
 }
 
 TEST(SettingFields, MistakesSayWhat) {
@@ -129,14 +129,14 @@ TEST(SettingFields, MistakesSayWhat) {
       {"simpleborder", "40000", "bad value for simpleborder: '40000' (expected a whole number -32768..32767)"},
   };
   for (const Case& c : cases) {
-    GenSet set;
+    GenerationSettings set;
     try {
       setSettingField(set, c.name, c.value);
       ADD_FAILURE() << c.name << "=" << c.value << " was accepted";
     } catch (const OptionError& error) {
       EXPECT_EQ(std::string(error.what()), c.message);
     }
-    EXPECT_EQ(set, GenSet{}) << "a refused value changed the settings";
+    EXPECT_EQ(set, GenerationSettings{}) << "a refused value changed the settings";
   }
 }
 

@@ -36,22 +36,22 @@ TEST(ImageDocument, SelectionReadsTheSameWhicheverCornerComesFirst) {
 
 TEST(ImageDocument, SelectAllAndResizeSetThePatternArea) {
   ImageDocument doc(400, 300, 0);
-  GenSet settings;
+  GenerationSettings settings;
   doc.setSelection(10, 10, 20, 20);
   doc.selectionOutline = {{10, 10}, {20, 10}, {15, 20}};  // an earlier freehand selection
   doc.selectAll(settings);
   EXPECT_EQ(doc.selection().width, 400);
   EXPECT_TRUE(doc.selectionOutline.empty()) << "a stale outline would still limit the filters";
-  EXPECT_EQ(settings.logicalX, 400);
-  EXPECT_EQ(settings.logicalY, 300);
-  EXPECT_EQ(settings.offsetlogicalX, 0);
+  EXPECT_EQ(settings.patternWidth, 400);
+  EXPECT_EQ(settings.patternHeight, 300);
+  EXPECT_EQ(settings.patternLeft, 0);
 
   doc.setSelection(10, 10, 20, 20);
   doc.resizePicture(120, 80, settings);
   EXPECT_EQ(doc.width(), 120);
   EXPECT_EQ(doc.height(), 80);
   EXPECT_EQ(doc.selectionWidth(), 120);
-  EXPECT_EQ(settings.logicalY, 80);
+  EXPECT_EQ(settings.patternHeight, 80);
   // The same size again changes nothing, not even the selection.
   doc.setSelection(10, 10, 20, 20);
   doc.resizePicture(120, 80, settings);
@@ -60,7 +60,7 @@ TEST(ImageDocument, SelectAllAndResizeSetThePatternArea) {
 
 TEST(ImageDocument, UndoAndRedoWalkThroughEveryStepUntilANewChange) {
   ImageDocument doc(4, 4, 0);
-  GenSet settings;
+  GenerationSettings settings;
   EXPECT_FALSE(doc.isDirty());
   EXPECT_FALSE(doc.canUndo());
   for (int32_t i = 1; i <= 12; ++i) {
@@ -94,7 +94,7 @@ TEST(ImageDocument, UndoAndRedoWalkThroughEveryStepUntilANewChange) {
 
 TEST(ImageDocument, AStepWithoutAChangeIsNoStep) {
   ImageDocument doc(8, 8, 0);
-  GenSet settings;
+  GenerationSettings settings;
   doc.beginUndoStep();
   doc.picture().setPixel(2, 2, 5);
   doc.beginUndoStep();
@@ -108,7 +108,7 @@ TEST(ImageDocument, AStepWithoutAChangeIsNoStep) {
 
 TEST(ImageDocument, StepsStayWithinTheBudgetOldestFirst) {
   ImageDocument doc(100, 100, 0);  // a change of every pixel keeps 40,000 bytes
-  GenSet settings;
+  GenerationSettings settings;
   doc.setUndoBudget(100000);
   for (int32_t i = 1; i <= 5; ++i) {
     doc.beginUndoStep();
@@ -132,7 +132,7 @@ TEST(ImageDocument, StepsStayWithinTheBudgetOldestFirst) {
 
 TEST(ImageDocument, SavingAndUndoingDecideWhetherThePictureIsUnsaved) {
   ImageDocument doc(10, 10, 0);
-  GenSet settings;
+  GenerationSettings settings;
   doc.beginUndoStep();
   doc.picture().setPixel(1, 1, 3);
   EXPECT_TRUE(doc.isDirty());
@@ -152,15 +152,15 @@ TEST(ImageDocument, SavingAndUndoingDecideWhetherThePictureIsUnsaved) {
 
 TEST(ImageDocument, UndoBringsBackTheSnapshotsSize) {
   ImageDocument doc(100, 50, 0x123456);
-  GenSet settings;
+  GenerationSettings settings;
   doc.beginUndoStep();
   doc.resizePicture(200, 120, settings);
   doc.picture().setPixel(150, 100, 0xFF);
   doc.undo(settings);
   EXPECT_EQ(doc.width(), 100);
   EXPECT_EQ(doc.height(), 50);
-  EXPECT_EQ(settings.imagewidth, 100);
-  EXPECT_EQ(settings.imageheight, 50);
+  EXPECT_EQ(settings.imageWidth, 100);
+  EXPECT_EQ(settings.imageHeight, 50);
   EXPECT_EQ(doc.selectionWidth(), 100);
   EXPECT_EQ(doc.picture().getPixel(99, 49), 0x123456);
 }

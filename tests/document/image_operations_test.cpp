@@ -26,7 +26,7 @@ class ImageOperations : public ::testing::Test {
 
   ImageDocument document;
   RasterImage original;
-  GenSet settings;
+  GenerationSettings settings;
   testing::RecordingProgress progress;
   testing::FakeClock clock;
   ProcessingContext context{progress, clock, nullptr, 1};
@@ -155,8 +155,8 @@ TEST_F(ImageOperations, ResampleMakesTheWholeNewPictureTheSelection) {
   EXPECT_EQ(document.width(), 48);
   EXPECT_EQ(document.height(), 8);
   EXPECT_EQ(document.selectionWidth(), 48);
-  EXPECT_EQ(settings.imagewidth, 48);
-  EXPECT_EQ(settings.logicalY, 8);
+  EXPECT_EQ(settings.imageWidth, 48);
+  EXPECT_EQ(settings.patternHeight, 8);
   EXPECT_EQ(at(0, 7), originalAt(0, 15));  // rows count from the bottom: the first sample is bottom left
   ASSERT_TRUE(resampleImage(document, 48, 8, settings, context).ok());  // same size: a copy
   EXPECT_EQ(document.width(), 48);

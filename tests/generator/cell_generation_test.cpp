@@ -28,14 +28,14 @@ class CellGenerationTest : public ::testing::Test {
       : engine{pump, services.messenger, services.progress, services.clock, services.random},
         state(engine),
         loop(state, engine),
-        document(400, 300, state.settings.backcolor) {
+        document(400, 300, state.settings.backgroundColour) {
     document.setSelection(40, 20, 240, 220);  // 200 x 200
   }
 
   // Whether anything but the background lies in the box.
   bool drawnIn(const RectI& box) const {
     const RasterImage& r = document.picture().persistentRaster();
-    const Pixel background = pixelFromColour(state.settings.backcolor);
+    const Pixel background = pixelFromColour(state.settings.backgroundColour);
     for (int32_t y = box.top; y < box.bottom; ++y)
       for (int32_t x = box.left; x < box.right; ++x)
         if (r.at(x, y) != background) return true;
@@ -51,10 +51,10 @@ class CellGenerationTest : public ::testing::Test {
 };
 
 TEST_F(CellGenerationTest, EveryCellGetsAPatternAndTheSettingsAndSelectionComeBack) {
-  state.settings.segpause = 0.5f;
-  state.settings.linepause = 0.25f;
-  state.settings.povorxy = 2;
-  const GenSet before = state.settings;
+  state.settings.segmentPauseSeconds = 0.5f;
+  state.settings.linePauseSeconds = 0.25f;
+  state.settings.turn = 2;
+  const GenerationSettings before = state.settings;
   // Something drawn before is cleared first.
   document.picture().fillRect(RectI{300, 250, 310, 260}, rgb(255, 0, 0));
   EXPECT_EQ(generateInCells(loop, state.settings, document, MatrixSize{2, 2}, TileMirroring::Both),
@@ -73,12 +73,12 @@ TEST_F(CellGenerationTest, EveryCellGetsAPatternAndTheSettingsAndSelectionComeBa
 
 // Notes the turn and the cell (the selection) each drawn line was made with.
 struct TurnRecorder : LineObserver {
-  TurnRecorder(const GenSet& settings, const ImageDocument& document) : settings(settings), document(document) {}
+  TurnRecorder(const GenerationSettings& settings, const ImageDocument& document) : settings(settings), document(document) {}
   void lineDrawn(std::span<const LinePoint>, int32_t) override {
     const std::pair<int32_t, int32_t> cell{document.selectionLeft(), document.selectionTop()};
-    if (cells.empty() || cells.back().first != cell) cells.push_back({cell, settings.povorxy});
+    if (cells.empty() || cells.back().first != cell) cells.push_back({cell, settings.turn});
   }
-  const GenSet& settings;
+  const GenerationSettings& settings;
   const ImageDocument& document;
   std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> cells;
 };
@@ -103,7 +103,7 @@ TEST_F(CellGenerationTest, BreakStopsBetweenCells) {
 }
 
 TEST_F(CellGenerationTest, CellsBelowAPixelGenerateNothingButTheSelectionStays) {
-  const GenSet before = state.settings;
+  const GenerationSettings before = state.settings;
   EXPECT_EQ(generateInCells(loop, state.settings, document, MatrixSize{500, 1}, TileMirroring::None),
             CellGenerationResult::CellTooSmall);
   EXPECT_FALSE(drawnIn(RectI{0, 0, 400, 300}));

@@ -28,14 +28,14 @@ class ComplexFillTest : public ::testing::Test {
   }
 
   void target(int32_t left, int32_t top, int32_t width, int32_t height) {
-    state.settings.offsetlogicalX = left;
-    state.settings.offsetlogicalY = top;
-    state.settings.logicalX = width;
-    state.settings.logicalY = height;
+    state.settings.patternLeft = left;
+    state.settings.patternTop = top;
+    state.settings.patternWidth = width;
+    state.settings.patternHeight = height;
   }
   void plainShape(int32_t shape) {
-    state.settings.shapes = shape;
-    state.settings.shpparam1 = state.settings.shpparam2 = 0;
+    state.settings.firstShape = shape;
+    state.settings.firstShapeParameter1 = state.settings.firstShapeParameter2 = 0;
   }
   const PaintPath& onlyPath() {
     EXPECT_EQ(painter.calls.size(), 1u);
@@ -53,7 +53,7 @@ class ComplexFillTest : public ::testing::Test {
 
 TEST_F(ComplexFillTest, PlainRectangleAndEllipseFillTheTargetRectangle) {
   plainShape(0);
-  state.settings.shpparam1 = 20;  // an inset contour changes nothing
+  state.settings.firstShapeParameter1 = 20;  // an inset contour changes nothing
   fill.fill(document, 1);
   EXPECT_EQ(onlyPath(), PaintPath::rectangle({20, 10, 200, 100}));
 
@@ -64,7 +64,7 @@ TEST_F(ComplexFillTest, PlainRectangleAndEllipseFillTheTargetRectangle) {
 }
 
 TEST_F(ComplexFillTest, OtherShapesFillTheGeneratedOutlineAndKeepTheSettings) {
-  const GenSet before = state.settings;  // the octagon
+  const GenerationSettings before = state.settings;  // the octagon
   fill.fill(document, 1);
   const PaintPath& octagon = onlyPath();
   EXPECT_EQ(octagon.kind, PaintPath::Kind::Polygon);
@@ -79,7 +79,7 @@ TEST_F(ComplexFillTest, OtherShapesFillTheGeneratedOutlineAndKeepTheSettings) {
   // A turned oval is no longer the plain ellipse: its outline is used.
   painter.calls.clear();
   plainShape(3);
-  state.settings.alpha = 170;
+  state.settings.rotationDegrees = 170;
   fill.fill(document, 1);
   EXPECT_EQ(onlyPath().kind, PaintPath::Kind::Polygon);
 }
@@ -146,16 +146,16 @@ TEST_F(ComplexFillTest, AnUnreadableTextureIsReported) {
 TEST_F(ComplexFillTest, ComplexRunFillsInsteadOfLinesThenStrokesTheBorder) {
   RunLoop loop(state, services.services());
   loop.setCollaborators(&collaborators);
-  GenSet& s = state.settings;
+  GenerationSettings& s = state.settings;
   plainShape(0);
-  s.Operationmode = operation_mode::kComplex;
-  s.drawborder = 1;
-  s.simpleborder = 0;
-  s.linewidth = 10;
-  s.borderwidth = 6;
+  s.mode = operation_mode::kComplex;
+  s.drawBorder = 1;
+  s.simpleBorder = 0;
+  s.lineWidth = 10;
+  s.borderWidth = 6;
   fill.brushes.border.brushType = brush_type::kSolid;
   fill.brushes.penWidth = 6;
-  const GenSet before = s;
+  const GenerationSettings before = s;
   ASSERT_EQ(loop.start(&document), RunLoop::StartResult::Started);
   ASSERT_EQ(painter.calls.size(), 2u);
   // Fitted to the selection: inside by half the lines' width, then the border's.
@@ -168,7 +168,7 @@ TEST_F(ComplexFillTest, ComplexRunFillsInsteadOfLinesThenStrokesTheBorder) {
 
   // A path-gradient border ignores the width: its pen shows only inside.
   painter.calls.clear();
-  s.drawlines = 0;
+  s.drawLines = 0;
   fill.brushes.border.brushType = brush_type::kPathGradient;
   loop.start(&document);
   ASSERT_EQ(painter.calls.size(), 1u);

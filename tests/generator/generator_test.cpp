@@ -15,10 +15,10 @@ namespace {
 class GeneratorTest : public ::testing::Test {
  protected:
   GeneratorTest() : generator(services.services()) {
-    settings.logicalX = 400;
-    settings.logicalY = 300;
-    settings.offsetlogicalX = 10;
-    settings.offsetlogicalY = 20;
+    settings.patternWidth = 400;
+    settings.patternHeight = 300;
+    settings.patternLeft = 10;
+    settings.patternTop = 20;
   }
 
   void start(std::string_view manualText = "", std::string_view border = "") {
@@ -31,14 +31,14 @@ class GeneratorTest : public ::testing::Test {
   }
 
   void useRectangle() {
-    settings.shapes = 0;
-    settings.shapes1 = 0;
-    settings.shpparam1 = settings.shpparam2 = settings.shpparam3 = 0;
+    settings.firstShape = 0;
+    settings.secondShape = 0;
+    settings.firstShapeParameter1 = settings.firstShapeParameter2 = settings.firstShapeParameter3 = 0;
   }
 
   testing::TestServices services;
   Generator generator;
-  GenSet settings;
+  GenerationSettings settings;
 };
 
 TEST_F(GeneratorTest, HorizontalRunsFromTheLeftSideToTheRightSide) {
@@ -67,22 +67,22 @@ TEST_F(GeneratorTest, LayoutProgressReachesTheListener) {
 }
 
 TEST_F(GeneratorTest, PrepareRunClampsItsCopyOnly) {
-  settings.contup = 1;
-  settings.povorxy = 0;
+  settings.columnCount = 1;
+  settings.turn = 0;
   start();
-  EXPECT_EQ(generator.params().contup, 2);
-  EXPECT_EQ(generator.params().povorxy, 1);
-  EXPECT_EQ(settings.contup, 1);
+  EXPECT_EQ(generator.params().columnCount, 2);
+  EXPECT_EQ(generator.params().turn, 1);
+  EXPECT_EQ(settings.columnCount, 1);
 }
 
 TEST_F(GeneratorTest, OneOutlineFillsThePatternArea) {
   useRectangle();
-  settings.Operationmode = operation_mode::kMultiOutline;
-  settings.numblines = 1;
+  settings.mode = operation_mode::kMultiOutline;
+  settings.outlineCount = 1;
   start();
   ASSERT_EQ(generator.lineCount(), 1);
   auto line = build(1);
-  ASSERT_EQ(line.size(), static_cast<size_t>(2 * settings.contup + 1));
+  ASSERT_EQ(line.size(), static_cast<size_t>(2 * settings.columnCount + 1));
   auto [minX, maxX] = std::minmax_element(line.begin(), line.end(), [](auto& a, auto& b) { return a.x < b.x; });
   auto [minY, maxY] = std::minmax_element(line.begin(), line.end(), [](auto& a, auto& b) { return a.y < b.y; });
   EXPECT_EQ(minX->x, 10);
@@ -95,8 +95,8 @@ TEST_F(GeneratorTest, OneOutlineFillsThePatternArea) {
 
 TEST_F(GeneratorTest, OutlinesNestAndTakeTheSetsColoursInTurn) {
   useRectangle();
-  settings.Operationmode = operation_mode::kMultiOutline;
-  settings.numblines = 12;
+  settings.mode = operation_mode::kMultiOutline;
+  settings.outlineCount = 12;
   start();
   const ColourSet& colours = generator.colours();
   int32_t previousWidth = 1 << 30;
@@ -110,8 +110,8 @@ TEST_F(GeneratorTest, OutlinesNestAndTakeTheSetsColoursInTurn) {
 }
 
 TEST_F(GeneratorTest, TooManyOutlinesStopAtTheRunLimit) {
-  settings.Operationmode = operation_mode::kMultiOutline;
-  settings.numblines = 40000;
+  settings.mode = operation_mode::kMultiOutline;
+  settings.outlineCount = 40000;
   start();
   EXPECT_EQ(generator.lineCount(), Generator::kMaxLines);
   EXPECT_TRUE(generator.runWasCut());
@@ -119,8 +119,8 @@ TEST_F(GeneratorTest, TooManyOutlinesStopAtTheRunLimit) {
 }
 
 TEST_F(GeneratorTest, RandomDrawsEveryConnectionOnceInShuffledOrder) {
-  settings.funcs = 0;
-  settings.modeparam1 = 200;
+  settings.pattern = 0;
+  settings.patternParameter1 = 200;
   start();
   const int32_t count = generator.lineCount();
   ASSERT_EQ(count, 200);
@@ -143,7 +143,7 @@ TEST_F(GeneratorTest, RotationTurnsEveryPointAboutTheAreaCentre) {
   start();
   std::vector<std::vector<LinePoint>> straight;
   for (int32_t i = 1; i <= 12; ++i) straight.push_back(build(i));
-  settings.alpha = 270;
+  settings.rotationDegrees = 270;
   start();
   const int32_t cx = 10 + 200, cy = 20 + 150;
   for (int32_t i = 1; i <= 12; ++i) {
@@ -159,7 +159,7 @@ TEST_F(GeneratorTest, RotationTurnsEveryPointAboutTheAreaCentre) {
 }
 
 TEST_F(GeneratorTest, ManualConnectionTextBecomesLinesWithTheirWidths) {
-  settings.Operationmode = operation_mode::kManual;
+  settings.mode = operation_mode::kManual;
   // Class 1 from column 5 to left slot 3, colours from the set, width 2; then
   // class 8 between slots 1 and 1 in colour 255, width 7.
   start(
@@ -178,7 +178,7 @@ TEST_F(GeneratorTest, ManualConnectionTextBecomesLinesWithTheirWidths) {
 
 TEST_F(GeneratorTest, HostileSettingsNeverCrash) {
   struct Case {
-    int32_t contup, contleft, linelength, chlinecol, linecolorfunc, funcs, mode;
+    int32_t columnCount, rowCount, colourPieceLength, coloursAlongLine, multicolourVariant, pattern, mode;
   };
   const Case cases[] = {
       {100000, 12, 50, 0, 0, 2, operation_mode::kAutomatic}, {41, 12, 0, 1, 0, 2, operation_mode::kAutomatic},
@@ -187,15 +187,15 @@ TEST_F(GeneratorTest, HostileSettingsNeverCrash) {
       {3000, 12, 1, 1, 0, 2, operation_mode::kMultiOutline}, {41, 12, 50, 1, 3, 2, operation_mode::kMultiOutline},
   };
   for (const Case& c : cases) {
-    settings.contup = c.contup;
-    settings.contleft = c.contleft;
-    settings.linelength = c.linelength;
-    settings.chlinecol = c.chlinecol;
-    settings.linecolorfunc = c.linecolorfunc;
-    settings.funcs = c.funcs;
-    settings.modeparam1 = 30;
-    settings.Operationmode = c.mode;
-    settings.numblines = 3;
+    settings.columnCount = c.columnCount;
+    settings.rowCount = c.rowCount;
+    settings.colourPieceLength = c.colourPieceLength;
+    settings.coloursAlongLine = c.coloursAlongLine;
+    settings.multicolourVariant = c.multicolourVariant;
+    settings.pattern = c.pattern;
+    settings.patternParameter1 = 30;
+    settings.mode = c.mode;
+    settings.outlineCount = 3;
     start();
     for (int32_t i = 1; i <= generator.lineCount(); ++i) {
       auto line = build(i);

@@ -17,11 +17,11 @@ Route routeOf(std::initializer_list<std::pair<int32_t, int32_t>> points, int32_t
   return r;
 }
 
-GenParams multicolour(int32_t variant, int32_t pieceLength) {
-  GenParams p = clampGenParams(paramsFromGenset(GenSet{}));
-  p.chlinecol = 1;
-  p.linecolorfunc = variant;
-  p.linelength = pieceLength;
+RunParameters multicolour(int32_t variant, int32_t pieceLength) {
+  RunParameters p = clampRunParameters(runParametersFrom(GenerationSettings{}));
+  p.coloursAlongLine = 1;
+  p.multicolourVariant = variant;
+  p.colourPieceLength = pieceLength;
   return p;
 }
 
@@ -61,7 +61,7 @@ TEST_F(LineBuilderTest, ColourPerSegmentVariants) {
 }
 
 TEST_F(LineBuilderTest, SingleColourLines) {
-  GenParams p = clampGenParams(paramsFromGenset(GenSet{}));
+  RunParameters p = clampRunParameters(runParametersFrom(GenerationSettings{}));
   // A connection with its own colour is drawn in it throughout.
   builder.fromRoute(routeOf({{0, 0}, {10, 0}, {20, 5}}, 0x123456), p, colours);
   for (const LinePoint& pt : builder.line()) EXPECT_EQ(pt.colour, 0x123456);
@@ -97,50 +97,50 @@ TEST_F(LineBuilderTest, ALineLongerThanTheBufferStopsAtTheLimit) {
 // An outline of contup 3: upper side P0..P2, lower side P3..P5, P6 = P0.
 Route squareOutline() { return routeOf({{0, 0}, {5, 0}, {10, 0}, {10, 8}, {5, 8}, {0, 8}, {0, 0}}); }
 
-GenParams outlineParams() {
-  GenParams p = clampGenParams(paramsFromGenset(GenSet{}));
-  p.contup = 3;
-  p.obvgradien = 0;  // side colours
+RunParameters outlineParams() {
+  RunParameters p = clampRunParameters(runParametersFrom(GenerationSettings{}));
+  p.columnCount = 3;
+  p.outlinesUseColourSet = 0;  // side colours
   return p;
 }
 
 TEST_F(LineBuilderTest, OutlineSidesTakeTheirSideColours) {
-  GenParams p = outlineParams();
+  RunParameters p = outlineParams();
   builder.fromOutline(squareOutline(), p, colours, 0x777777);
-  const std::vector<Colour> segmentColours = {p.obvcolup,   p.obvcolup,   p.obvcolright,
-                                              p.obvcoldown, p.obvcoldown, p.obvcolleft};
+  const std::vector<Colour> segmentColours = {p.topSideColour,   p.topSideColour,   p.rightSideColour,
+                                              p.bottomSideColour, p.bottomSideColour, p.leftSideColour};
   ASSERT_EQ(builder.lastPoint(), 6);
   for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(builder.pointAt(i).colour, segmentColours[i]) << i;
   EXPECT_EQ(builder.line().back(), (LinePoint{0, 0, builder.line().back().colour}));
 }
 
 TEST_F(LineBuilderTest, AnUncheckedSideIsSkippedWithThePenUp) {
-  GenParams p = outlineParams();
-  p.chekoutlu = 0;
+  RunParameters p = outlineParams();
+  p.drawTopSide = 0;
   builder.fromOutline(squareOutline(), p, colours, 0x777777);
   ASSERT_EQ(builder.lastPoint(), 5);
   EXPECT_EQ(builder.pointAt(0), (LinePoint{0, 0, kPenUp}));
-  EXPECT_EQ(builder.pointAt(1), (LinePoint{10, 0, p.obvcolright}));
+  EXPECT_EQ(builder.pointAt(1), (LinePoint{10, 0, p.rightSideColour}));
 
   p = outlineParams();
-  p.chekoutlr = 0;
-  p.chekoutll = 0;
+  p.drawRightSide = 0;
+  p.drawLeftSide = 0;
   builder.fromOutline(squareOutline(), p, colours, 0x777777);
   EXPECT_EQ(builder.pointAt(2).colour, kPenUp);                        // right side: upper right corner, pen up
   EXPECT_EQ(builder.pointAt(builder.lastPoint() - 1).colour, kPenUp);  // left side
 }
 
 TEST_F(LineBuilderTest, OutlineInOneColourOrMulticolour) {
-  GenParams p = outlineParams();
-  p.obvgradien = 1;
+  RunParameters p = outlineParams();
+  p.outlinesUseColourSet = 1;
   builder.fromOutline(squareOutline(), p, colours, 0x777777);
   for (int32_t i = 0; i < builder.lastPoint(); ++i) EXPECT_EQ(builder.pointAt(i).colour, 0x777777);
 
   // Colour per segment: each outline starts at entry 0. The counter restarts
   // after the right side, whose own next colour (entry 4) still goes to the
   // first lower segment.
-  p.chlinecol = 1;
-  p.linecolorfunc = 2;
+  p.coloursAlongLine = 1;
+  p.multicolourVariant = 2;
   builder.fromOutline(squareOutline(), p, colours, 0x777777);
   ASSERT_EQ(builder.lastPoint(), 6);
   const std::vector<Colour> expected = {c(0), c(1), c(2), c(4), c(0), c(1)};
@@ -148,13 +148,13 @@ TEST_F(LineBuilderTest, OutlineInOneColourOrMulticolour) {
 }
 
 TEST_F(LineBuilderTest, RotationTurnsClockwiseOnScreenAboutTheAreaCentre) {
-  GenParams p = multicolour(2, 50);
-  p.logicalX = 100;
-  p.logicalY = 100;
-  p.offsetlogicalX = 10;
-  p.offsetlogicalY = 20;
+  RunParameters p = multicolour(2, 50);
+  p.patternWidth = 100;
+  p.patternHeight = 100;
+  p.patternLeft = 10;
+  p.patternTop = 20;
   builder.fromRoute(routeOf({{70, 70}, {60, 80}, {60, 60}, {30, 70}}), p, colours);
-  p.alpha = 270;
+  p.rotationDegrees = 270;
   builder.rotate(p);
   // Centre (60, 70): right of it goes below it, below goes left, and so on.
   const std::vector<std::pair<int32_t, int32_t>> expected = {{60, 80}, {50, 70}, {70, 70}, {60, 40}};
@@ -162,7 +162,7 @@ TEST_F(LineBuilderTest, RotationTurnsClockwiseOnScreenAboutTheAreaCentre) {
     EXPECT_EQ(builder.pointAt(static_cast<int32_t>(i)).x, expected[i].first) << i;
     EXPECT_EQ(builder.pointAt(static_cast<int32_t>(i)).y, expected[i].second) << i;
   }
-  p.alpha = 180;
+  p.rotationDegrees = 180;
   builder.rotate(p);
   EXPECT_EQ(builder.pointAt(3).x, 60);
   EXPECT_EQ(builder.pointAt(3).y, 40);
@@ -171,16 +171,16 @@ TEST_F(LineBuilderTest, RotationTurnsClockwiseOnScreenAboutTheAreaCentre) {
 // Whole turns change nothing, however far out alpha lies; at the ends of the
 // 32-bit range the subtraction of 180 used to overflow.
 TEST_F(LineBuilderTest, RotationByAnyAlphaDropsWholeTurns) {
-  GenParams p = multicolour(2, 50);
-  p.logicalX = 100;
-  p.logicalY = 100;
-  p.offsetlogicalX = 10;
-  p.offsetlogicalY = 20;
+  RunParameters p = multicolour(2, 50);
+  p.patternWidth = 100;
+  p.patternHeight = 100;
+  p.patternLeft = 10;
+  p.patternTop = 20;
   const auto route = routeOf({{70, 70}, {60, 80}, {60, 60}, {30, 70}});
   const std::vector<std::pair<int32_t, int32_t>> quarterTurn = {{60, 80}, {50, 70}, {70, 70}, {60, 40}};
   for (int32_t alpha : {270, 270 + 360 * 5965231, 270 - 360 * 5965232}) {
     builder.fromRoute(route, p, colours);
-    p.alpha = alpha;
+    p.rotationDegrees = alpha;
     builder.rotate(p);
     for (size_t i = 0; i < quarterTurn.size(); ++i) {
       EXPECT_EQ(builder.pointAt(static_cast<int32_t>(i)).x, quarterTurn[i].first) << alpha << " " << i;
@@ -189,7 +189,7 @@ TEST_F(LineBuilderTest, RotationByAnyAlphaDropsWholeTurns) {
   }
   for (int32_t alpha : {INT32_MIN, INT32_MAX}) {
     builder.fromRoute(route, p, colours);
-    p.alpha = alpha;
+    p.rotationDegrees = alpha;
     builder.rotate(p);
     // Turned about the centre (60, 70): the last point stays 30 pixels from it.
     const LinePoint last = builder.pointAt(3);

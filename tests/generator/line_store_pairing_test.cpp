@@ -20,13 +20,13 @@ namespace {
 
 struct StoreShape {
   int32_t count;
-  int32_t contup;
-  int32_t contleft;
+  int32_t columnCount;
+  int32_t rowCount;
   int32_t span;  // column ends drawn from 1..span: small spans give many ties
 };
 
 void PrintTo(const StoreShape& s, std::ostream* os) {
-  *os << s.count << " connections, contup " << s.contup << ", contleft " << s.contleft << ", span " << s.span;
+  *os << s.count << " connections, contup " << s.columnCount << ", contleft " << s.rowCount << ", span " << s.span;
 }
 
 // Random connections of every class; class 7 includes vertical ones and
@@ -34,15 +34,15 @@ void PrintTo(const StoreShape& s, std::ostream* os) {
 void fillRandom(LineStore& store, const StoreShape& shape, uint32_t seed) {
   std::mt19937 engine(seed);
   auto pick = [&engine](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(engine); };
-  const int32_t span = std::min(shape.span, shape.contup);
+  const int32_t span = std::min(shape.span, shape.columnCount);
   for (int32_t i = 0; i < shape.count; ++i) {
     const int32_t cls = pick(1, 8);
     int32_t u = pick(1, span);
     int32_t d = pick(1, span);
-    if (cls <= 4) d = pick(0, shape.contleft);
+    if (cls <= 4) d = pick(0, shape.rowCount);
     if (cls == 8) {
-      u = pick(0, shape.contleft);
-      d = pick(0, shape.contleft);
+      u = pick(0, shape.rowCount);
+      d = pick(0, shape.rowCount);
     }
     if (cls == 7 && pick(0, 9) == 0) d = u;
     store.add(cls, u, d, i, -1, 0);
@@ -77,22 +77,22 @@ TEST_P(FastAgainstLiteral, DepthsAndLevelsMatch) {
   zefrin::testing::FakeClock clock;
   for (uint32_t seed : {1u, 2u}) {
     LineStore store(messenger, progress, clock);
-    store.setColumnCount(shape.contup);
-    store.setSlotCount(shape.contleft);
+    store.setColumnCount(shape.columnCount);
+    store.setSlotCount(shape.rowCount);
     fillRandom(store, shape, seed);
     store.layOut();
     ASSERT_EQ(store.connectionCount(), shape.count);
     const std::vector<Connection> list = generalList(store);
 
     LevelTable fast;
-    computeDepths(list, shape.contup, fast);
-    LevelTable literal = zefrin::testing::literalDepths(list, shape.contup);
+    computeDepths(list, shape.columnCount, fast);
+    LevelTable literal = zefrin::testing::literalDepths(list, shape.columnCount);
     ASSERT_EQ(fast.columnCount(), literal.columnCount());
     ASSERT_EQ(fast.count(), literal.count());
     ASSERT_TRUE(fast == literal) << "seed " << seed << ", first difference at " << firstDifference(fast, literal);
 
     zefrin::testing::literalLevels(list, literal);
-    for (int32_t c = 0; c <= shape.contup; ++c) {
+    for (int32_t c = 0; c <= shape.columnCount; ++c) {
       for (int32_t n = 0; n <= shape.count; ++n) {
         ASSERT_EQ(store.level(c, n), literal.at(c, n)) << "seed " << seed << " column " << c << " connection " << n;
       }

@@ -20,8 +20,8 @@ class ManualPreviewTest : public ::testing::Test {
   ManualPreviewTest() : preview(services.services()) {}
 
   void open(int32_t columns, int32_t rows) {
-    settings.contup = columns;
-    settings.contleft = rows;
+    settings.columnCount = columns;
+    settings.rowCount = rows;
     model.activate(settings, 500, 400);
   }
   int32_t nodeOf(NodeSide side, int32_t position) const {
@@ -41,17 +41,17 @@ class ManualPreviewTest : public ::testing::Test {
 
   testing::TestServices services;
   ManualPreview preview;
-  GenSet settings;
+  GenerationSettings settings;
   ManualConnections model;
   std::set<std::pair<Point, Point>> ends;
 };
 
 TEST_F(ManualPreviewTest, LinesBetweenTopAndBottomNodesEndOnThoseNodes) {
   // Settings that would bend, turn and colour a run; the preview ignores them.
-  settings.shapes = 7;
-  settings.povorxy = 3;
-  settings.alpha = 90;
-  settings.chlinecol = 1;
+  settings.firstShape = 7;
+  settings.turn = 3;
+  settings.rotationDegrees = 90;
+  settings.coloursAlongLine = 1;
   open(41, 12);
   link(NodeSide::Top, 5, NodeSide::Bottom, 5);
   link(NodeSide::Top, 2, NodeSide::Top, 9);

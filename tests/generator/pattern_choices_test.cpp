@@ -39,14 +39,14 @@ TEST(PatternParameters, DefaultsAndHiddenBoxes) {
 }
 
 TEST(PatternParameters, ApplyingKeepsHiddenAndKeptBoxes) {
-  GenSet settings;
-  settings.modeparam2 = 9;
+  GenerationSettings settings;
+  settings.patternParameter2 = 9;
   applyPatternDefaults(settings, 0);  // Random shows only the first box
-  EXPECT_EQ(settings.modeparam1, 50);
-  EXPECT_EQ(settings.modeparam2, 9);
+  EXPECT_EQ(settings.patternParameter1, 50);
+  EXPECT_EQ(settings.patternParameter2, 9);
   applyPatternDefaults(settings, 22, /*keepFirst=*/true);
-  EXPECT_EQ(settings.modeparam1, 50);
-  EXPECT_EQ(settings.modeparam2, 2);
+  EXPECT_EQ(settings.patternParameter1, 50);
+  EXPECT_EQ(settings.patternParameter2, 2);
 }
 
 // The enabling rules as a table: the choices, then what must be true.
@@ -128,19 +128,19 @@ TEST(DensityByColours, ByPattern) {
   struct Case {
     int32_t pattern;
     bool changed;
-    int32_t contup, contleft;
+    int32_t columnCount, rowCount;
   };
   const Case cases[] = {
       {2, true, 41, 16}, {3, true, 16, 25}, {13, true, 16, 25}, {14, false, 30, 7}, {1, false, 30, 7}};
   for (const Case& c : cases) {
-    GenSet settings;
-    settings.funcs = c.pattern;
-    settings.numcolors = 16;
-    settings.contup = 30;
-    settings.contleft = 7;
+    GenerationSettings settings;
+    settings.pattern = c.pattern;
+    settings.colourCount = 16;
+    settings.columnCount = 30;
+    settings.rowCount = 7;
     EXPECT_EQ(setDensityByColours(settings), c.changed) << c.pattern;
-    EXPECT_EQ(settings.contup, c.contup) << c.pattern;
-    EXPECT_EQ(settings.contleft, c.contleft) << c.pattern;
+    EXPECT_EQ(settings.columnCount, c.columnCount) << c.pattern;
+    EXPECT_EQ(settings.rowCount, c.rowCount) << c.pattern;
   }
 }
 

@@ -14,23 +14,23 @@ std::vector<Pixel> pixels(const ImageDocument& document) {
 
 TEST(PatternPreview, SameSettingsSamePictureOtherSettingsAnother) {
   PatternPreview preview;
-  GenSet settings;
-  settings.funcs = 0;  // random: a fixed seed keeps it still between changes
-  settings.modeparam1 = 40;
+  GenerationSettings settings;
+  settings.pattern = 0;  // random: a fixed seed keeps it still between changes
+  settings.patternParameter1 = 40;
   ColourSet colours;
   const auto first = pixels(preview.render(settings, colours));
   EXPECT_EQ(pixels(preview.render(settings, colours)), first);
-  settings.modeparam1 = 41;
+  settings.patternParameter1 = 41;
   EXPECT_NE(pixels(preview.render(settings, colours)), first);
 }
 
 TEST(PatternPreview, DrawsOnTheBackgroundAndIgnoresThePauses) {
   PatternPreview preview(60, 40);
-  GenSet settings;
-  settings.backcolor = 0x010203;
-  settings.segpause = 30;  // a run would wait half a minute per segment
-  settings.linepause = 30;
-  settings.clearup = 0;
+  GenerationSettings settings;
+  settings.backgroundColour = 0x010203;
+  settings.segmentPauseSeconds = 30;  // a run would wait half a minute per segment
+  settings.linePauseSeconds = 30;
+  settings.clearBeforeRun = 0;
   const ImageDocument& drawn = preview.render(settings, ColourSet());
   const auto first = pixels(drawn);
   int background = 0;
@@ -38,7 +38,7 @@ TEST(PatternPreview, DrawsOnTheBackgroundAndIgnoresThePauses) {
   EXPECT_GT(background, 0);
   EXPECT_LT(background, static_cast<int>(first.size()));
   // Always drawn on a clean picture, not on top of the last one.
-  settings.funcs = 15;
+  settings.pattern = 15;
   const auto second = pixels(preview.render(settings, ColourSet()));
   PatternPreview fresh(60, 40);
   EXPECT_EQ(pixels(fresh.render(settings, ColourSet())), second);

@@ -57,7 +57,7 @@ class RunLoopTest : public ::testing::Test {
         engine{pump, services.messenger, services.progress, services.clock, services.random},
         state(engine),
         loop(state, engine),
-        document(400, 300, state.settings.backcolor) {
+        document(400, 300, state.settings.backgroundColour) {
     loop.setObserver(&recorder);
   }
 
@@ -65,7 +65,7 @@ class RunLoopTest : public ::testing::Test {
   RectI drawnArea() const {
     RectI area{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     const RasterImage& r = document.picture().persistentRaster();
-    const Pixel background = pixelFromColour(state.settings.backcolor);
+    const Pixel background = pixelFromColour(state.settings.backgroundColour);
     for (int32_t y = 0; y < r.height(); ++y)
       for (int32_t x = 0; x < r.width(); ++x)
         if (r.at(x, y) != background) {
@@ -93,7 +93,7 @@ TEST_F(RunLoopTest, StartWithoutAnImageSaysSoAndDrawsNothing) {
 }
 
 TEST_F(RunLoopTest, GoDrawsEveryLineInsideTheSelectionAndRestoresTheSettings) {
-  const GenSet before = state.settings;
+  const GenerationSettings before = state.settings;
   document.setSelection(50, 40, 250, 190);
   EXPECT_EQ(loop.start(&document), RunLoop::StartResult::Started);
   EXPECT_EQ(recorder.lines.size(), 12u);  // Horizontal with 12 side slots
@@ -108,18 +108,18 @@ TEST_F(RunLoopTest, GoDrawsEveryLineInsideTheSelectionAndRestoresTheSettings) {
 }
 
 TEST_F(RunLoopTest, BreakInMultiOutlineStopsAfterTheLineAndRestoresContup) {
-  state.settings.Operationmode = operation_mode::kMultiOutline;
-  state.settings.segpause = 0.01f;  // Break arrives while the first outline is drawn
-  const GenSet before = state.settings;
+  state.settings.mode = operation_mode::kMultiOutline;
+  state.settings.segmentPauseSeconds = 0.01f;  // Break arrives while the first outline is drawn
+  const GenerationSettings before = state.settings;
   pump.onEvents = [&] { loop.requestBreak(true); };
   loop.start(&document);
   EXPECT_EQ(recorder.lines.size(), 1u);
-  EXPECT_EQ(state.settings.contup, before.contup);
+  EXPECT_EQ(state.settings.columnCount, before.columnCount);
   EXPECT_EQ(state.settings, before);  // breakrun and segpause too
 }
 
 TEST_F(RunLoopTest, BreakDuringASlowLineFinishesItAtFullSpeed) {
-  state.settings.segpause = 0.1f;
+  state.settings.segmentPauseSeconds = 0.1f;
   int breaksAt = 0;
   pump.onEvents = [&] {
     if (++breaksAt == 3) loop.requestBreak(true);
@@ -129,14 +129,14 @@ TEST_F(RunLoopTest, BreakDuringASlowLineFinishesItAtFullSpeed) {
   // The pauses stopped after Break, yet the whole first line was drawn.
   EXPECT_LT(pump.waits, 40);
   const auto& line = recorder.lines[0].points;
-  const Pixel background = pixelFromColour(state.settings.backcolor);
+  const Pixel background = pixelFromColour(state.settings.backgroundColour);
   const LinePoint& beforeEnd = line[line.size() - 2];
   EXPECT_NE(document.picture().persistentRaster().at(beforeEnd.x, beforeEnd.y), background);
-  EXPECT_FLOAT_EQ(state.settings.segpause, 0.1f);
+  EXPECT_FLOAT_EQ(state.settings.segmentPauseSeconds, 0.1f);
 }
 
 TEST_F(RunLoopTest, PausesEndAcrossMidnight) {
-  state.settings.linepause = 0.2f;
+  state.settings.linePauseSeconds = 0.2f;
   services.clock.seconds = 86399.95;
   loop.start(&document);
   EXPECT_EQ(recorder.lines.size(), 12u);
@@ -148,11 +148,11 @@ TEST_F(RunLoopTest, PausesEndAcrossMidnight) {
 // A pause of a day or more used to outlast the wall clock's wrap at midnight
 // and never end; pauses are cut to a minute, whatever was asked.
 TEST_F(RunLoopTest, HugePausesAreCutToAMinute) {
-  state.settings.numblines = 2;
-  state.settings.Operationmode = operation_mode::kMultiOutline;
+  state.settings.outlineCount = 2;
+  state.settings.mode = operation_mode::kMultiOutline;
   pump.step = 1.0;
   for (float pause : {86400.0f, 1e30f}) {
-    state.settings.linepause = pause;
+    state.settings.linePauseSeconds = pause;
     pump.waits = 0;
     loop.start(&document);
     EXPECT_EQ(pump.waits, 2 * 60) << pause;
@@ -160,9 +160,9 @@ TEST_F(RunLoopTest, HugePausesAreCutToAMinute) {
 }
 
 TEST_F(RunLoopTest, InnermostOutlineFirstWhenAsked) {
-  state.settings.Operationmode = operation_mode::kMultiOutline;
-  state.settings.numblines = 5;
-  state.settings.outldirection = 1;
+  state.settings.mode = operation_mode::kMultiOutline;
+  state.settings.outlineCount = 5;
+  state.settings.innermostFirst = 1;
   loop.start(&document);
   ASSERT_EQ(recorder.lines.size(), 5u);
   auto width = [](const LineRecorder::Line& l) {
@@ -173,17 +173,17 @@ TEST_F(RunLoopTest, InnermostOutlineFirstWhenAsked) {
 }
 
 TEST_F(RunLoopTest, BorderOnlyWhenLinesAreOff) {
-  state.settings.drawlines = 0;
-  state.settings.drawborder = 1;
-  state.settings.simpleborder = -1;
-  state.settings.borderwidth = 3;
-  const GenSet before = state.settings;
+  state.settings.drawLines = 0;
+  state.settings.drawBorder = 1;
+  state.settings.simpleBorder = -1;
+  state.settings.borderWidth = 3;
+  const GenerationSettings before = state.settings;
   loop.start(&document);
   ASSERT_EQ(recorder.lines.size(), 1u);
   EXPECT_EQ(recorder.lines[0].width, 3);
   // The outline of the whole pattern area, in the side colours.
   const auto& points = recorder.lines[0].points;
-  EXPECT_EQ(points.front().colour, state.settings.obvcolup);
+  EXPECT_EQ(points.front().colour, state.settings.topSideColour);
   EXPECT_EQ(state.settings, before);
 }
 
@@ -199,7 +199,7 @@ TEST_F(RunLoopTest, ASecondGoDuringARunIsRefused) {
 }
 
 TEST_F(RunLoopTest, ManualModeHandsOverAndDrawsWithTheConnectionsWidths) {
-  state.settings.Operationmode = operation_mode::kManual;
+  state.settings.mode = operation_mode::kManual;
   EXPECT_EQ(loop.start(&document), RunLoop::StartResult::HandedToManualMode);
   EXPECT_TRUE(recorder.lines.empty());
   loop.run(document, "01050300000000-1005");
@@ -209,18 +209,18 @@ TEST_F(RunLoopTest, ManualModeHandsOverAndDrawsWithTheConnectionsWidths) {
 
 TEST_F(RunLoopTest, ClearingBeforeTheRunFollowsTheToolbarToggle) {
   document.picture().setPixel(0, 0, 0x00FF00);
-  state.settings.clearup = 0;
+  state.settings.clearBeforeRun = 0;
   loop.start(&document);
   EXPECT_EQ(document.picture().getPixel(0, 0), 0x00FF00);
-  state.settings.clearup = 1;
+  state.settings.clearBeforeRun = 1;
   loop.start(&document);
-  EXPECT_EQ(document.picture().getPixel(0, 0), state.settings.backcolor);
+  EXPECT_EQ(document.picture().getPixel(0, 0), state.settings.backgroundColour);
 }
 
 TEST_F(RunLoopTest, XorRunDrawnTwiceLeavesThePictureAsItWas) {
-  state.settings.clearup = 0;
-  state.settings.drawmode = raster_mode::kXorPen;
-  state.settings.funcs = 15;  // Spider: crossing lines
+  state.settings.clearBeforeRun = 0;
+  state.settings.rasterMode = raster_mode::kXorPen;
+  state.settings.pattern = 15;  // Spider: crossing lines
   const RasterImage before = document.picture().persistentRaster();
   loop.start(&document);
   EXPECT_NE(document.picture().persistentRaster(), before);
@@ -229,11 +229,11 @@ TEST_F(RunLoopTest, XorRunDrawnTwiceLeavesThePictureAsItWas) {
 }
 
 TEST_F(RunLoopTest, SmoothLinesBlendTheirEdgesAndKeepTheExactPixelsWhereBlendingMeansNothing) {
-  state.settings.funcs = 15;  // Spider: lines at every angle
+  state.settings.pattern = 15;  // Spider: lines at every angle
   const auto runWith = [&](bool smooth, int32_t drawmode) {
-    ImageDocument fresh(400, 300, state.settings.backcolor);
+    ImageDocument fresh(400, 300, state.settings.backgroundColour);
     state.smoothLines = smooth;
-    state.settings.drawmode = drawmode;
+    state.settings.rasterMode = drawmode;
     loop.start(&fresh);
     return fresh.picture().persistentRaster();
   };
@@ -247,8 +247,8 @@ TEST_F(RunLoopTest, SmoothLinesBlendTheirEdgesAndKeepTheExactPixelsWhereBlending
   EXPECT_GT(blended, 500);
   // Other raster modes combine with what is there: they keep the exact pixels.
   EXPECT_EQ(runWith(true, raster_mode::kXorPen), runWith(false, raster_mode::kXorPen));
-  state.settings.linewidth = 1;
-  state.settings.penstyle = 2;  // dotted thin lines stay exact
+  state.settings.lineWidth = 1;
+  state.settings.penStyle = 2;  // dotted thin lines stay exact
   EXPECT_EQ(runWith(true, raster_mode::kCopyPen), runWith(false, raster_mode::kCopyPen));
 }
 

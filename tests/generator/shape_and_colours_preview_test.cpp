@@ -18,7 +18,7 @@ class ShapePreviewTest : public ::testing::Test {
   ShapePreviewTest() : preview(services.services()) {}
   testing::TestServices services;
   ShapePreview preview;
-  GenSet settings;
+  GenerationSettings settings;
 };
 
 TEST_F(ShapePreviewTest, ThreeBoxesStackedWithEachLineInsideItsBox) {
@@ -43,9 +43,9 @@ TEST_F(ShapePreviewTest, ThreeBoxesStackedWithEachLineInsideItsBox) {
 TEST_F(ShapePreviewTest, EachComponentBoxShowsThatComponentAlone) {
   // With an empty second component the combined contour is the first one,
   // one box lower; the second component's box is then a plain rectangle.
-  settings.shapes = 3;
-  settings.shapes1 = 0;
-  settings.shpar1 = settings.shpar2 = settings.shpar3 = 0;
+  settings.firstShape = 3;
+  settings.secondShape = 0;
+  settings.secondShapeParameter1 = settings.secondShapeParameter2 = settings.secondShapeParameter3 = 0;
   const auto boxes = preview.boxes(settings, 300, 240);
   ASSERT_EQ(boxes[0].points.size(), boxes[1].points.size());
   for (size_t i = 0; i < boxes[0].points.size(); ++i) {
@@ -59,14 +59,14 @@ TEST_F(ShapePreviewTest, EachComponentBoxShowsThatComponentAlone) {
 
 TEST_F(ShapePreviewTest, RotationDistortionAndOrientationReachTheCombinedContour) {
   const auto plain = preview.boxes(settings, 300, 240);
-  GenSet rotated = settings;
-  rotated.alpha = 150;
+  GenerationSettings rotated = settings;
+  rotated.rotationDegrees = 150;
   EXPECT_NE(preview.boxes(rotated, 300, 240)[0].points, plain[0].points);
-  GenSet distorted = settings;
-  distorted.destort = 80;
+  GenerationSettings distorted = settings;
+  distorted.distortion = 80;
   EXPECT_NE(preview.boxes(distorted, 300, 240)[0].points, plain[0].points);
-  GenSet across = settings;
-  across.orientxy = 0;
+  GenerationSettings across = settings;
+  across.columnsLeftToRight = 0;
   EXPECT_NE(preview.boxes(across, 300, 240)[0].points, plain[0].points);
 }
 
@@ -82,12 +82,12 @@ int32_t pixelsNotOf(const RasterImage& image, Colour background) {
 
 TEST(ColoursPreview, DrawsTheWholePictureWithTheGivenColoursAndRasterMode) {
   ColoursPreview preview;
-  GenSet settings;
+  GenerationSettings settings;
   ColourSet colours;
   const RasterImage first = preview.render(settings, colours);
   ASSERT_EQ(first.width(), ColoursPreview::kWidth);
   ASSERT_EQ(first.height(), ColoursPreview::kHeight);
-  EXPECT_GT(pixelsNotOf(first, settings.backcolor), 1000);
+  EXPECT_GT(pixelsNotOf(first, settings.backgroundColour), 1000);
 
   ColourSet single;
   single.makeSingle(0x00FFFF);
@@ -95,8 +95,8 @@ TEST(ColoursPreview, DrawsTheWholePictureWithTheGivenColoursAndRasterMode) {
   std::set<Pixel> shades(yellow.data(), yellow.data() + yellow.width() * yellow.height());
   EXPECT_EQ(shades.size(), 2u);  // background and the one colour
 
-  GenSet inverted = settings;
-  inverted.drawmode = raster_mode::kNot;  // inverts where the pen goes
+  GenerationSettings inverted = settings;
+  inverted.rasterMode = raster_mode::kNot;  // inverts where the pen goes
   const RasterImage other = preview.render(inverted, colours);
   EXPECT_NE(std::vector<Pixel>(other.data(), other.data() + other.width() * other.height()),
             std::vector<Pixel>(first.data(), first.data() + first.width() * first.height()));
@@ -104,9 +104,9 @@ TEST(ColoursPreview, DrawsTheWholePictureWithTheGivenColoursAndRasterMode) {
 
 TEST(ColoursPreview, ARandomPatternIsTheSameEachTimeSoThePreviewDoesNotFlicker) {
   ColoursPreview preview;
-  GenSet settings;
-  settings.funcs = 0;
-  settings.modeparam1 = 200;
+  GenerationSettings settings;
+  settings.pattern = 0;
+  settings.patternParameter1 = 200;
   const ColourSet colours;
   const RasterImage a = preview.render(settings, colours);
   const RasterImage b = preview.render(settings, colours);

@@ -29,12 +29,12 @@ TEST(StampBrush, DrawsEachPolylineOffsetAndLiftsThePenAtMinusOne) {
 
 TEST(StampBrush, StampsEveryTwoPixelsAlongTheOutlineAndStopsOnBreak) {
   Picture picture = whitePicture(12, 3);
-  GenSet settings;
+  GenerationSettings settings;
   stampAlongOutline(picture, dotBrush(), {{0, 1}, {10, 1}, {10, 2}}, settings);
   EXPECT_EQ(asciiArt(picture), rows({"............", "#.#.#.#.#...", "............"}));
 
   Picture stopped = whitePicture(12, 3);
-  settings.breakrun = 1;
+  settings.stopRequested = 1;
   stampAlongOutline(stopped, dotBrush(), {{0, 1}, {10, 1}}, settings);
   EXPECT_EQ(asciiArt(stopped), rows({"............", "#...........", "............"}));
 }
@@ -52,13 +52,13 @@ TEST(FitBrushArea, CentresTheSelectionLessThePenOnTheOrigin) {
       {3, 1, 4, 10, false, 2, 2, 4, 4},  // tiny selections still give a 2 x 2 area
   };
   for (const Case& c : cases) {
-    GenSet settings;
-    settings.linewidth = c.lineWidth;
+    GenerationSettings settings;
+    settings.lineWidth = c.lineWidth;
     fitBrushArea(settings, SelectionArea{c.width, c.height, 7, 9}, c.pen, c.ignore);
-    EXPECT_EQ(settings.logicalX, c.x) << c.width << " " << c.pen;
-    EXPECT_EQ(settings.logicalY, c.y);
-    EXPECT_EQ(settings.offsetlogicalX, c.offsetX);
-    EXPECT_EQ(settings.offsetlogicalY, c.offsetY);
+    EXPECT_EQ(settings.patternWidth, c.x) << c.width << " " << c.pen;
+    EXPECT_EQ(settings.patternHeight, c.y);
+    EXPECT_EQ(settings.patternLeft, c.offsetX);
+    EXPECT_EQ(settings.patternTop, c.offsetY);
   }
 }
 
@@ -72,26 +72,26 @@ class MakeBrushTest : public ::testing::Test {
 };
 
 TEST_F(MakeBrushTest, PatternLinesAreCentredOnTheOriginAndTheSettingsComeBack) {
-  const GenSet before = state.settings;
+  const GenerationSettings before = state.settings;
   makeBrush(brush, doc, state, 1, "");
   EXPECT_TRUE(brush.made);
   ASSERT_GT(brush.lines.size(), 1u);
   for (const BrushLine& line : brush.lines) {
-    EXPECT_EQ(line.penWidth, state.settings.linewidth);
+    EXPECT_EQ(line.penWidth, state.settings.lineWidth);
     for (const BrushPoint& p : line.points) {
       EXPECT_LE(std::abs(p.x), 31);
       EXPECT_LE(std::abs(p.y), 21);
     }
   }
-  EXPECT_EQ(state.settings.logicalX, before.logicalX);
-  EXPECT_EQ(state.settings.offsetlogicalX, before.offsetlogicalX);
+  EXPECT_EQ(state.settings.patternWidth, before.patternWidth);
+  EXPECT_EQ(state.settings.patternLeft, before.patternLeft);
 }
 
 TEST_F(MakeBrushTest, WithoutFillASimpleBorderGivesOnePolylineOfTheBorderWidth) {
-  state.settings.drawlines = 0;
-  state.settings.drawborder = 1;
-  state.settings.simpleborder = 1;
-  state.settings.borderwidth = 6;
+  state.settings.drawLines = 0;
+  state.settings.drawBorder = 1;
+  state.settings.simpleBorder = 1;
+  state.settings.borderWidth = 6;
   makeBrush(brush, doc, state, 1, "");
   ASSERT_EQ(brush.lines.size(), 1u);
   EXPECT_EQ(brush.lines[0].penWidth, 6);
@@ -99,7 +99,7 @@ TEST_F(MakeBrushTest, WithoutFillASimpleBorderGivesOnePolylineOfTheBorderWidth) 
 }
 
 TEST_F(MakeBrushTest, BreakStopsAfterTheCurrentLine) {
-  makeBrush(brush, doc, state, 1, "", [this] { state.settings.breakrun = 1; });
+  makeBrush(brush, doc, state, 1, "", [this] { state.settings.stopRequested = 1; });
   EXPECT_EQ(brush.lines.size(), 1u);
 }
 

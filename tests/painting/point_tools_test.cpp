@@ -24,7 +24,7 @@ TEST_F(SprayTest, DotsStayWithinThreeEraserWidthsAndEachStrokeIsOneStep) {
     drag(Kind::Spray, {{50, 50}, {50, 50}});
     const RasterImage firstStroke = doc.picture().persistentRaster();
     drag(Kind::Spray, {{80, 20}, {80, 20}});  // taken back below
-    GenSet settings;
+    GenerationSettings settings;
     ASSERT_TRUE(doc.undo(settings));
     ASSERT_TRUE(doc.undo(settings));
     EXPECT_EQ(doc.picture().persistentRaster(), blank) << "one Undo takes back one stroke";

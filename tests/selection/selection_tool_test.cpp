@@ -126,7 +126,7 @@ TEST_F(SelectionToolTest, ColourSelectionSelectsTheClickedAreaAndMissesNothingEl
 }
 
 TEST_F(SelectionToolTest, ShapeKindTakesTheGeneratedOutlineInsideTheDraggedBox) {
-  const GenSet before = state.settings;
+  const GenerationSettings before = state.settings;
   drag(kShape, {{40, 30}, {100, 80}, {160, 130}});
   EXPECT_EQ(state.settings, before);  // the settings are lent, not changed
   ASSERT_GT(doc.selectionOutline.size(), 20u);

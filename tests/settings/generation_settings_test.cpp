@@ -8,113 +8,113 @@
 namespace zefrin {
 namespace {
 
-TEST(GenSet, StartsWithEveryDefault) {
+TEST(GenerationSettings, StartsWithEveryDefault) {
   testing::TestServices services;
   ApplicationState state(services.services());
-  const GenSet& g = state.settings;
-  EXPECT_EQ(g.contup, 41);
-  EXPECT_EQ(g.contleft, 12);
-  EXPECT_EQ(g.numblines, 20);
-  EXPECT_EQ(g.linewidth, 2);
-  EXPECT_EQ(g.drawmode, 13);
-  EXPECT_EQ(g.linelength, 50);
-  EXPECT_EQ(g.backcolor, 0x800000);
-  EXPECT_EQ(g.numcolors, 8);
-  EXPECT_EQ(g.obvcolleft, 0x0000FF);
-  EXPECT_EQ(g.obvcoldown, 0xFFFF00);
-  EXPECT_EQ(g.logicalX, 8000);
-  EXPECT_EQ(g.logicalY, 5000);
-  EXPECT_EQ(g.funcs, 2);
-  EXPECT_EQ(g.modeparam1, 55);
-  EXPECT_EQ(g.shapes, 2);
-  EXPECT_EQ(g.shpparam1, 20);
-  EXPECT_EQ(g.shpparam2, 30);
-  EXPECT_EQ(g.alpha, 180);
-  EXPECT_EQ(g.prospect, 50);
-  EXPECT_EQ(g.destort, 50);
-  EXPECT_EQ(g.simpleborder, 0);
-  EXPECT_FLOAT_EQ(g.segpause, 0.0f);
+  const GenerationSettings& g = state.settings;
+  EXPECT_EQ(g.columnCount, 41);
+  EXPECT_EQ(g.rowCount, 12);
+  EXPECT_EQ(g.outlineCount, 20);
+  EXPECT_EQ(g.lineWidth, 2);
+  EXPECT_EQ(g.rasterMode, 13);
+  EXPECT_EQ(g.colourPieceLength, 50);
+  EXPECT_EQ(g.backgroundColour, 0x800000);
+  EXPECT_EQ(g.colourCount, 8);
+  EXPECT_EQ(g.leftSideColour, 0x0000FF);
+  EXPECT_EQ(g.bottomSideColour, 0xFFFF00);
+  EXPECT_EQ(g.patternWidth, 8000);
+  EXPECT_EQ(g.patternHeight, 5000);
+  EXPECT_EQ(g.pattern, 2);
+  EXPECT_EQ(g.patternParameter1, 55);
+  EXPECT_EQ(g.firstShape, 2);
+  EXPECT_EQ(g.firstShapeParameter1, 20);
+  EXPECT_EQ(g.firstShapeParameter2, 30);
+  EXPECT_EQ(g.rotationDegrees, 180);
+  EXPECT_EQ(g.perspective, 50);
+  EXPECT_EQ(g.distortion, 50);
+  EXPECT_EQ(g.simpleBorder, 0);
+  EXPECT_FLOAT_EQ(g.segmentPauseSeconds, 0.0f);
   EXPECT_TRUE(state.storedOutline.empty());
   EXPECT_EQ(state.storedOutlineSize.width, 0);
   EXPECT_EQ(state.generator.colours().size(), 8);
 }
 
-TEST(GenSet, SetDefaultsUndoesEveryChange) {
+TEST(GenerationSettings, SetDefaultsUndoesEveryChange) {
   testing::TestServices services;
   ApplicationState state(services.services());
-  state.settings.contup = 7;
-  state.settings.segpause = 2.5f;
-  state.settings.simpleborder = -1;
+  state.settings.columnCount = 7;
+  state.settings.segmentPauseSeconds = 2.5f;
+  state.settings.simpleBorder = -1;
   state.storedOutline = "00000000";
   state.storedOutlineSize = {10, 10};
   state.resetToDefaults();
-  EXPECT_EQ(state.settings, GenSet{});
+  EXPECT_EQ(state.settings, GenerationSettings{});
   EXPECT_TRUE(state.storedOutline.empty());
   EXPECT_EQ(state.storedOutlineSize.width, 0);
 }
 
 TEST(ClampGenParams, RaisesAndReplacesOutOfRangeValues) {
-  GenSet g;
-  g.contup = 1;
-  g.contleft = -4;
-  g.numblines = 0;
-  g.orientxy = 5;
-  g.povorxy = 0;
-  g.destort = 101;
-  g.prospect = -1;
-  g.alpha = -999;  // passes unchanged
-  GenParams p = clampGenParams(paramsFromGenset(g));
-  EXPECT_EQ(p.contup, 2);
-  EXPECT_EQ(p.contleft, 0);
-  EXPECT_EQ(p.numblines, 1);
-  EXPECT_EQ(p.orientxy, 0);
-  EXPECT_EQ(p.povorxy, 1);
-  EXPECT_EQ(p.destort, 50);
-  EXPECT_EQ(p.prospect, 50);
-  EXPECT_EQ(p.alpha, -999);
+  GenerationSettings g;
+  g.columnCount = 1;
+  g.rowCount = -4;
+  g.outlineCount = 0;
+  g.columnsLeftToRight = 5;
+  g.turn = 0;
+  g.distortion = 101;
+  g.perspective = -1;
+  g.rotationDegrees = -999;  // passes unchanged
+  RunParameters p = clampRunParameters(runParametersFrom(g));
+  EXPECT_EQ(p.columnCount, 2);
+  EXPECT_EQ(p.rowCount, 0);
+  EXPECT_EQ(p.outlineCount, 1);
+  EXPECT_EQ(p.columnsLeftToRight, 0);
+  EXPECT_EQ(p.turn, 1);
+  EXPECT_EQ(p.distortion, 50);
+  EXPECT_EQ(p.perspective, 50);
+  EXPECT_EQ(p.rotationDegrees, -999);
 }
 
 // An unknown mode used to reach the generator unchanged and crash the run.
 TEST(ClampGenParams, UnknownModesBecomeAutomatic) {
   for (int32_t mode : {0, 1, 2, 3}) {
-    GenSet g;
-    g.Operationmode = mode;
-    EXPECT_EQ(clampGenParams(paramsFromGenset(g)).Operationmode, mode);
+    GenerationSettings g;
+    g.mode = mode;
+    EXPECT_EQ(clampRunParameters(runParametersFrom(g)).mode, mode);
   }
   for (int32_t mode : {-1, 4, 5, 32767, INT32_MIN, INT32_MAX}) {
-    GenSet g;
-    g.Operationmode = mode;
-    EXPECT_EQ(clampGenParams(paramsFromGenset(g)).Operationmode, operation_mode::kAutomatic) << mode;
+    GenerationSettings g;
+    g.mode = mode;
+    EXPECT_EQ(clampRunParameters(runParametersFrom(g)).mode, operation_mode::kAutomatic) << mode;
   }
 }
 
 TEST(ClampGenParams, HugeContoursStopAtTheGeneratorsLimit) {
-  GenSet g;
-  g.contup = 2000000000;
-  g.contleft = 2000000000;
-  GenParams p = clampGenParams(paramsFromGenset(g));
-  EXPECT_EQ(p.contup, kMaxContourColumns);
-  EXPECT_EQ(p.contleft, kMaxContourColumns);
+  GenerationSettings g;
+  g.columnCount = 2000000000;
+  g.rowCount = 2000000000;
+  RunParameters p = clampRunParameters(runParametersFrom(g));
+  EXPECT_EQ(p.columnCount, kMaxContourColumns);
+  EXPECT_EQ(p.rowCount, kMaxContourColumns);
 }
 
 TEST(ClampGenParams, KeepsValuesInRange) {
-  GenSet g;
-  g.orientxy = 0;
-  g.povorxy = 4;
-  g.destort = 0;
-  g.prospect = 100;
-  GenParams p = clampGenParams(paramsFromGenset(g));
-  EXPECT_EQ(p.orientxy, 0);
-  EXPECT_EQ(p.povorxy, 4);
-  EXPECT_EQ(p.destort, 0);
-  EXPECT_EQ(p.prospect, 100);
-  EXPECT_EQ(p.funcs, g.funcs);
-  EXPECT_EQ(p.linelength, g.linelength);
+  GenerationSettings g;
+  g.columnsLeftToRight = 0;
+  g.turn = 4;
+  g.distortion = 0;
+  g.perspective = 100;
+  RunParameters p = clampRunParameters(runParametersFrom(g));
+  EXPECT_EQ(p.columnsLeftToRight, 0);
+  EXPECT_EQ(p.turn, 4);
+  EXPECT_EQ(p.distortion, 0);
+  EXPECT_EQ(p.perspective, 100);
+  EXPECT_EQ(p.pattern, g.pattern);
+  EXPECT_EQ(p.colourPieceLength, g.colourPieceLength);
 }
 
 TEST(FitToSelection, KeepsTheLineInsideTheSelection) {
   struct Case {
-    int32_t linewidth, pen;
+    int32_t lineWidth, pen;
     bool ignore;
     SelectionArea sel;
     int32_t lx, ly, ox, oy;
@@ -130,22 +130,22 @@ TEST(FitToSelection, KeepsTheLineInsideTheSelection) {
       {2, 2, false, {0, 0, 0, 0}, 2, 2, 1, 1},
   };
   for (const auto& c : cases) {
-    GenSet g;
-    g.linewidth = c.linewidth;
+    GenerationSettings g;
+    g.lineWidth = c.lineWidth;
     fitToSelection(g, c.sel, c.pen, c.ignore);
-    EXPECT_EQ(g.logicalX, c.lx);
-    EXPECT_EQ(g.logicalY, c.ly);
-    EXPECT_EQ(g.offsetlogicalX, c.ox);
-    EXPECT_EQ(g.offsetlogicalY, c.oy);
+    EXPECT_EQ(g.patternWidth, c.lx);
+    EXPECT_EQ(g.patternHeight, c.ly);
+    EXPECT_EQ(g.patternLeft, c.ox);
+    EXPECT_EQ(g.patternTop, c.oy);
   }
 }
 
 TEST(ComplexBorderPenWidth, UsesTheBorderWidthOnceTheDialogSetIt) {
-  GenSet g;
-  g.linewidth = 3;
-  g.outlinewidth = 7;
+  GenerationSettings g;
+  g.lineWidth = 3;
+  g.typedBorderWidth = 7;
   EXPECT_EQ(complexBorderPenWidth(g), 3);
-  g.outlinewidthset = 1;
+  g.borderWidthConfirmed = 1;
   EXPECT_EQ(complexBorderPenWidth(g), 7);
 }
 

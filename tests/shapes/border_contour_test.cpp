@@ -10,18 +10,18 @@ namespace {
 
 // A plain rectangle: 41 columns, depth scale 13, no perspective, distortion
 // or turn. Tests change the fields they are about.
-GenParams rectangleParams() {
-  GenParams g;
-  g.contup = 41;
-  g.contleft = 12;
-  g.prospect = 50;
-  g.destort = 50;
-  g.orientxy = 1;
-  g.povorxy = 1;
+RunParameters rectangleParams() {
+  RunParameters g;
+  g.columnCount = 41;
+  g.rowCount = 12;
+  g.perspective = 50;
+  g.distortion = 50;
+  g.columnsLeftToRight = 1;
+  g.turn = 1;
   return g;
 }
 
-ContourRails railsFor(const GenParams& g, int32_t w, int32_t h, int32_t bx, int32_t by) {
+ContourRails railsFor(const RunParameters& g, int32_t w, int32_t h, int32_t bx, int32_t by) {
   ShapeContour border;
   border.buildProfiles(g);
   ContourRails rails;
@@ -40,17 +40,17 @@ TEST(BorderContour, PlainRectangleRunsAlongTheFrame) {
 }
 
 TEST(BorderContour, UnknownVariantsLeaveThePlainRectangle) {
-  GenParams g = rectangleParams();
-  g.shapes = 42;
-  g.shapes1 = -1;
-  g.shpparam1 = g.shpar1 = 50;
+  RunParameters g = rectangleParams();
+  g.firstShape = 42;
+  g.secondShape = -1;
+  g.firstShapeParameter1 = g.secondShapeParameter1 = 50;
   EXPECT_EQ(railsFor(g, 400, 300, 0, 0), railsFor(rectangleParams(), 400, 300, 0, 0));
 }
 
 TEST(BorderContour, SumOfComponentsIsCutToTheFrame) {
-  GenParams g = rectangleParams();
-  g.shapes = g.shapes1 = 0;
-  g.shpparam1 = g.shpar1 = 80;  // 0.8 W from each component
+  RunParameters g = rectangleParams();
+  g.firstShape = g.secondShape = 0;
+  g.firstShapeParameter1 = g.secondShapeParameter1 = 80;  // 0.8 W from each component
   ShapeContour border;
   border.buildProfiles(g);
   ASSERT_EQ(border.upperProfile().size(), 41u);
@@ -59,19 +59,19 @@ TEST(BorderContour, SumOfComponentsIsCutToTheFrame) {
 }
 
 TEST(BorderContour, PerspectiveCollapsesOneEndOntoTheMiddleLine) {
-  GenParams g = rectangleParams();
-  g.shpparam1 = 20;  // U = 2.6
-  g.shpparam2 = 40;  // D = 5.2
+  RunParameters g = rectangleParams();
+  g.firstShapeParameter1 = 20;  // U = 2.6
+  g.firstShapeParameter2 = 40;  // D = 5.2
   ShapeContour border;
 
-  g.prospect = 100;
+  g.perspective = 100;
   border.buildProfiles(g);
   EXPECT_FLOAT_EQ(border.upperProfile()[40], 6.5f);
   EXPECT_FLOAT_EQ(border.lowerProfile()[40], 6.5f);
   EXPECT_FLOAT_EQ(border.upperProfile()[0], 2.6f);
   EXPECT_FLOAT_EQ(border.upperProfile()[20], 4.55f);  // halfway: pulled halfway
 
-  g.prospect = 0;
+  g.perspective = 0;
   border.buildProfiles(g);
   EXPECT_FLOAT_EQ(border.upperProfile()[0], 6.5f);
   EXPECT_FLOAT_EQ(border.lowerProfile()[0], 6.5f);
@@ -79,24 +79,24 @@ TEST(BorderContour, PerspectiveCollapsesOneEndOntoTheMiddleLine) {
 }
 
 TEST(BorderContour, DistortionShearsTheEdgesHorizontally) {
-  GenParams g = rectangleParams();
+  RunParameters g = rectangleParams();
   struct Case {
-    int32_t destort, aStart, bStart;
+    int32_t distortion, aStart, bStart;
   };
   for (const Case c : {Case{30, 10, 90}, Case{70, 90, 10}}) {
-    g.destort = c.destort;
+    g.distortion = c.distortion;
     const ContourRails rails = railsFor(g, 400, 300, 10, 20);
-    EXPECT_EQ(rails[1].xu, c.aStart) << c.destort;
-    EXPECT_EQ(rails[1].xd, c.bStart) << c.destort;
-    EXPECT_EQ(rails[41].xu, c.aStart + 320) << c.destort;
-    EXPECT_EQ(rails[41].xd, c.bStart + 320) << c.destort;
+    EXPECT_EQ(rails[1].xu, c.aStart) << c.distortion;
+    EXPECT_EQ(rails[1].xd, c.bStart) << c.distortion;
+    EXPECT_EQ(rails[41].xu, c.aStart + 320) << c.distortion;
+    EXPECT_EQ(rails[41].xd, c.bStart + 320) << c.distortion;
   }
 }
 
 TEST(BorderContour, VerticalPlacementShiftsTheSideEdges) {
-  GenParams g = rectangleParams();
-  g.orientxy = 0;
-  g.destort = 30;
+  RunParameters g = rectangleParams();
+  g.columnsLeftToRight = 0;
+  g.distortion = 30;
   const ContourRails rails = railsFor(g, 400, 300, 10, 20);
   for (int32_t k = 1; k <= 41; ++k) {
     const RailColumn& c = rails[static_cast<size_t>(k)];
@@ -108,21 +108,21 @@ TEST(BorderContour, VerticalPlacementShiftsTheSideEdges) {
 }
 
 TEST(BorderContour, VerticalRowsOfTallRectanglesDoNotOverflow) {
-  GenParams g = rectangleParams();
-  g.orientxy = 0;
-  g.contup = 50001;  // ly * i reaches 5e9
+  RunParameters g = rectangleParams();
+  g.columnsLeftToRight = 0;
+  g.columnCount = 50001;  // ly * i reaches 5e9
   const ContourRails rails = railsFor(g, 100, 100000, 0, 0);
   EXPECT_EQ(rails[50001].yu, 100000);
   EXPECT_EQ(rails[25001].yu, 50000);
 }
 
 TEST(BorderContour, TurnsMirrorAndSwapTheProfiles) {
-  GenParams g = rectangleParams();
-  g.shapes = 33;  // trapezoid: U rises 0 -> 2.6, D rises 0 -> 5.2
-  g.shpparam1 = 20;
-  g.shpparam2 = 40;
+  RunParameters g = rectangleParams();
+  g.firstShape = 33;  // trapezoid: U rises 0 -> 2.6, D rises 0 -> 5.2
+  g.firstShapeParameter1 = 20;
+  g.firstShapeParameter2 = 40;
   struct Case {
-    int32_t povorxy;
+    int32_t turn;
     RailColumn first, last;
   };
   // ly = 130 over W = 13: one contour unit is 10 pixels.
@@ -133,16 +133,16 @@ TEST(BorderContour, TurnsMirrorAndSwapTheProfiles) {
       {4, {0, 52, 0, 104}, {400, 0, 400, 130}},
   };
   for (const Case& c : cases) {
-    g.povorxy = c.povorxy;
+    g.turn = c.turn;
     const ContourRails rails = railsFor(g, 400, 130, 0, 0);
-    EXPECT_EQ(rails[1], c.first) << c.povorxy;
-    EXPECT_EQ(rails[41], c.last) << c.povorxy;
+    EXPECT_EQ(rails[1], c.first) << c.turn;
+    EXPECT_EQ(rails[41], c.last) << c.turn;
   }
 }
 
 TEST(BorderContour, OutlineWritesEdgeAForwardEdgeBBackAndCloses) {
-  GenParams g = rectangleParams();
-  g.contup = 2;
+  RunParameters g = rectangleParams();
+  g.columnCount = 2;
   ShapeContour border;
   border.buildProfiles(g);
   Route route(1, RoutePoint{7, 7, 7, 7});  // stale content is replaced
@@ -166,10 +166,10 @@ TEST(BorderContour, OutlineReusesTheRouteStorage) {
 }
 
 TEST(BorderContour, SmallestContourHasTwoColumns) {
-  GenParams g = rectangleParams();
-  g.contup = 2;
-  g.contleft = 0;
-  g.shapes = 3;
+  RunParameters g = rectangleParams();
+  g.columnCount = 2;
+  g.rowCount = 0;
+  g.firstShape = 3;
   const ContourRails rails = railsFor(g, 10, 10, 0, 0);
   ASSERT_EQ(rails.size(), 3u);
   EXPECT_EQ(rails[1].xu, 0);
@@ -179,24 +179,24 @@ TEST(BorderContour, SmallestContourHasTwoColumns) {
 // outline() and placeRails() give the same nodes: edge A in
 // column order, edge B reversed, for every variant, orientation and turn.
 TEST(BorderContour, OutlineAndRailsAgreeForEveryVariant) {
-  GenParams g = rectangleParams();
-  g.contup = 17;
-  g.shpar1 = 10;
-  g.shpar2 = 20;
-  g.shpar3 = 30;
-  g.destort = 35;
-  g.prospect = 70;
+  RunParameters g = rectangleParams();
+  g.columnCount = 17;
+  g.secondShapeParameter1 = 10;
+  g.secondShapeParameter2 = 20;
+  g.secondShapeParameter3 = 30;
+  g.distortion = 35;
+  g.perspective = 70;
   ShapeContour border;
   for (int32_t variant = 0; variant < kShapeVariantCount; ++variant) {
-    g.shapes = variant;
-    g.shapes1 = (variant * 7) % kShapeVariantCount;
-    g.shpparam1 = 30;
-    g.shpparam2 = 60;
-    g.shpparam3 = 40;
+    g.firstShape = variant;
+    g.secondShape = (variant * 7) % kShapeVariantCount;
+    g.firstShapeParameter1 = 30;
+    g.firstShapeParameter2 = 60;
+    g.firstShapeParameter3 = 40;
     for (int32_t orient : {0, 1}) {
       for (int32_t turn = 1; turn <= 4; ++turn) {
-        g.orientxy = orient;
-        g.povorxy = turn;
+        g.columnsLeftToRight = orient;
+        g.turn = turn;
         border.buildProfiles(g);
         ContourRails rails;
         Route route;

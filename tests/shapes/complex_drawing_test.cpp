@@ -13,72 +13,72 @@ constexpr Argb kBlue{0xFF0000FFu};
 TEST(ComplexRegion, ShapeSettingsChooseRectangleEllipseOrOutline) {
   struct Case {
     const char* what;
-    void (*change)(GenSet&);
+    void (*change)(GenerationSettings&);
     RegionKind kind;
   };
   const Case cases[] = {
-      {"default octagon", [](GenSet&) {}, RegionKind::Outline},
+      {"default octagon", [](GenerationSettings&) {}, RegionKind::Outline},
       {"rectangle, inset contour",
-       [](GenSet& s) {
-         s.shapes = 0;
-         s.shpparam1 = 20;
+       [](GenerationSettings& s) {
+         s.firstShape = 0;
+         s.firstShapeParameter1 = 20;
        },
        RegionKind::Rectangle},
       {"rectangle, third parameter",
-       [](GenSet& s) {
-         s.shapes = 0;
-         s.shpparam1 = 0;
-         s.shpparam2 = 0;
-         s.shpar3 = 1;
+       [](GenerationSettings& s) {
+         s.firstShape = 0;
+         s.firstShapeParameter1 = 0;
+         s.firstShapeParameter2 = 0;
+         s.secondShapeParameter3 = 1;
        },
        RegionKind::Outline},
       {"rectangle, perspective",
-       [](GenSet& s) {
-         s.shapes = 0;
-         s.prospect = 60;
+       [](GenerationSettings& s) {
+         s.firstShape = 0;
+         s.perspective = 60;
        },
        RegionKind::Outline},
       {"oval",
-       [](GenSet& s) {
-         s.shapes = 3;
-         s.shpparam1 = 0;
-         s.shpparam2 = 0;
+       [](GenerationSettings& s) {
+         s.firstShape = 3;
+         s.firstShapeParameter1 = 0;
+         s.firstShapeParameter2 = 0;
        },
        RegionKind::Ellipse},
       {"oval as second component",
-       [](GenSet& s) {
-         s.shapes = 0;
-         s.shapes1 = 3;
-         s.shpparam1 = 0;
-         s.shpparam2 = 0;
+       [](GenerationSettings& s) {
+         s.firstShape = 0;
+         s.secondShape = 3;
+         s.firstShapeParameter1 = 0;
+         s.firstShapeParameter2 = 0;
        },
        RegionKind::Ellipse},
       {"oval, turned",
-       [](GenSet& s) {
-         s.shapes = 3;
-         s.shpparam1 = 0;
-         s.shpparam2 = 0;
-         s.alpha = 170;
+       [](GenerationSettings& s) {
+         s.firstShape = 3;
+         s.firstShapeParameter1 = 0;
+         s.firstShapeParameter2 = 0;
+         s.rotationDegrees = 170;
        },
        RegionKind::Outline},
       {"oval, a parameter",
-       [](GenSet& s) {
-         s.shapes = 3;
-         s.shpparam1 = 0;
-         s.shpparam2 = 1;
+       [](GenerationSettings& s) {
+         s.firstShape = 3;
+         s.firstShapeParameter1 = 0;
+         s.firstShapeParameter2 = 1;
        },
        RegionKind::Outline},
       {"two ovals",
-       [](GenSet& s) {
-         s.shapes = 3;
-         s.shapes1 = 3;
-         s.shpparam1 = 0;
-         s.shpparam2 = 0;
+       [](GenerationSettings& s) {
+         s.firstShape = 3;
+         s.secondShape = 3;
+         s.firstShapeParameter1 = 0;
+         s.firstShapeParameter2 = 0;
        },
        RegionKind::Outline},
   };
   for (const Case& c : cases) {
-    GenSet settings;
+    GenerationSettings settings;
     c.change(settings);
     EXPECT_EQ(regionKind(settings), c.kind) << c.what;
   }

@@ -17,8 +17,8 @@ constexpr int32_t kHeight = 400;
 class ManualConnectionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    settings.contup = 41;
-    settings.contleft = 12;
+    settings.columnCount = 41;
+    settings.rowCount = 12;
     model.activate(settings, kWidth, kHeight);
   }
   const ManualNode& node(NodeSide side, int32_t position) const {
@@ -42,15 +42,15 @@ class ManualConnectionsTest : public ::testing::Test {
     return press;
   }
 
-  GenSet settings;
+  GenerationSettings settings;
   ManualConnections model;
 };
 
 TEST_F(ManualConnectionsTest, ActivationCapsTheCountsAndLaysOutTheNodes) {
   EXPECT_EQ(model.columns(), 40);
   EXPECT_EQ(model.rows(), 12);
-  EXPECT_EQ(settings.contup, 40);  // written back
-  EXPECT_EQ(settings.contleft, 12);
+  EXPECT_EQ(settings.columnCount, 40);  // written back
+  EXPECT_EQ(settings.rowCount, 12);
   ASSERT_EQ(model.nodes().size(), 2u * 40 + 2u * 12);
   // Creation order: top and bottom pairs per column, then left and right pairs.
   EXPECT_EQ(model.nodes()[0].side, NodeSide::Top);
@@ -87,9 +87,9 @@ TEST_F(ManualConnectionsTest, RecordsLinkTheNodesTheyNameAsClicksWould) {
   clickPair(NodeSide::Left, 3, NodeSide::Right, 4);
   ASSERT_EQ(model.links().size(), 8u);
 
-  GenSet same;
-  same.contup = 40;
-  same.contleft = 12;
+  GenerationSettings same;
+  same.columnCount = 40;
+  same.rowCount = 12;
   ManualConnections restored;
   restored.activate(same, 300, 200);  // the window's size does not matter
   for (const ManualLink& link : model.links()) EXPECT_TRUE(restored.connectRecord(link));
@@ -134,7 +134,7 @@ TEST_F(ManualConnectionsTest, LinksSurviveActivationUntilTheCountsChange) {
   EXPECT_EQ(clickPair(NodeSide::Top, 3, NodeSide::Left, 7).kind, ManualConnections::PressKind::Disconnected);
 
   clickPair(NodeSide::Top, 3, NodeSide::Left, 7);
-  settings.contleft = 5;
+  settings.rowCount = 5;
   EXPECT_TRUE(model.activate(settings, kWidth, kHeight));
   EXPECT_TRUE(model.links().empty());
   EXPECT_EQ(model.connectionText(), "");
@@ -270,18 +270,18 @@ TEST_F(ManualConnectionsTest, HitTestReachesTheRadiusAndPrefersTheFirstNode) {
   EXPECT_EQ(model.nodeAt(n.x, n.y - 4), 80 + 6);
   EXPECT_EQ(model.nodeAt(n.x + 3, n.y + 3), -1);  // 18 > 16
   // Nodes that overlap in a narrow window: the first in the list wins.
-  GenSet narrow;
-  narrow.contup = 10;
-  narrow.contleft = 0;
+  GenerationSettings narrow;
+  narrow.columnCount = 10;
+  narrow.rowCount = 0;
   ManualConnections crowded;
   crowded.activate(narrow, 10, 400);  // columns 1 pixel apart
   EXPECT_EQ(crowded.nodeAt(22, 20), 0);
 }
 
 TEST(ManualConnectionsCounts, FewColumnsOrNegativeRowsStillLayOut) {
-  GenSet settings;
-  settings.contup = 1;
-  settings.contleft = -3;
+  GenerationSettings settings;
+  settings.columnCount = 1;
+  settings.rowCount = -3;
   ManualConnections model;
   model.activate(settings, 300, 200);
   EXPECT_EQ(model.columns(), 2);

@@ -24,20 +24,20 @@ TEST(ShapeChoices, PresetsWriteTheChosenComponentOnlyAndKeepAThirdParameterTheyL
   };
   for (const Case& c : cases) {
     for (int32_t component : {0, 1}) {
-      GenSet settings;
-      settings.shpparam3 = settings.shpar3 = 77;
-      const GenSet before = settings;
+      GenerationSettings settings;
+      settings.firstShapeParameter3 = settings.secondShapeParameter3 = 77;
+      const GenerationSettings before = settings;
       chooseShapeVariant(settings, component, c.variant);
-      const int32_t* mine[3] = {&settings.shpparam1, &settings.shpparam2, &settings.shpparam3};
-      const int32_t* other[3] = {&settings.shpar1, &settings.shpar2, &settings.shpar3};
-      const int32_t* otherBefore[3] = {&before.shpar1, &before.shpar2, &before.shpar3};
+      const int32_t* mine[3] = {&settings.firstShapeParameter1, &settings.firstShapeParameter2, &settings.firstShapeParameter3};
+      const int32_t* other[3] = {&settings.secondShapeParameter1, &settings.secondShapeParameter2, &settings.secondShapeParameter3};
+      const int32_t* otherBefore[3] = {&before.secondShapeParameter1, &before.secondShapeParameter2, &before.secondShapeParameter3};
       if (component == 1) {
         std::swap(mine[0], other[0]), std::swap(mine[1], other[1]), std::swap(mine[2], other[2]);
-        otherBefore[0] = &before.shpparam1, otherBefore[1] = &before.shpparam2, otherBefore[2] = &before.shpparam3;
+        otherBefore[0] = &before.firstShapeParameter1, otherBefore[1] = &before.firstShapeParameter2, otherBefore[2] = &before.firstShapeParameter3;
       }
       SCOPED_TRACE(testing::Message() << "variant " << c.variant << " component " << component);
-      EXPECT_EQ(component == 0 ? settings.shapes : settings.shapes1, c.variant);
-      EXPECT_EQ(component == 0 ? settings.shapes1 : settings.shapes, component == 0 ? before.shapes1 : before.shapes);
+      EXPECT_EQ(component == 0 ? settings.firstShape : settings.secondShape, c.variant);
+      EXPECT_EQ(component == 0 ? settings.secondShape : settings.firstShape, component == 0 ? before.secondShape : before.firstShape);
       EXPECT_EQ(*mine[0], c.p1);
       EXPECT_EQ(*mine[1], c.p2);
       EXPECT_EQ(*mine[2], c.p3);

@@ -13,7 +13,7 @@
 namespace zefrin::testing {
 
 // Depths of the connections of `list` (connection n is list[n - 1]) over
-// columns 1..contup, with the column's entry 1 when some connection passes it.
+// columns 1..columnCount, with the column's entry 1 when some connection passes it.
 LevelTable literalDepths(std::span<const Connection> list, int32_t contup);
 
 // Levels from depths, using the groups of `list`.

@@ -12,9 +12,9 @@ TEST_F(ComplexFillAppTest, GoInComplexModeFillsTheSelectionWithTheDefaultTexture
   ImageWindow* image = window->newImage();
   ImageDocument& doc = image->document();
   doc.setSelection(100, 80, 300, 220);
-  GenSet& settings = window->settings();
-  settings.Operationmode = operation_mode::kComplex;
-  settings.shapes = 0;  // the plain rectangle
+  GenerationSettings& settings = window->settings();
+  settings.mode = operation_mode::kComplex;
+  settings.firstShape = 0;  // the plain rectangle
   const ComplexFill& fill = window->complexFill();
   ASSERT_EQ(fill.brushes.fill.brushType, brush_type::kTexture);
   ASSERT_FALSE(fill.brushes.fill.texture.empty());  // the textures folder was found
@@ -34,7 +34,7 @@ TEST_F(ComplexFillAppTest, GoInComplexModeFillsTheSelectionWithTheDefaultTexture
 
 TEST_F(ComplexFillAppTest, AMissingTextureIsSaidInTheStatusBar) {
   ImageWindow* image = window->newImage();
-  window->settings().Operationmode = operation_mode::kComplex;
+  window->settings().mode = operation_mode::kComplex;
   window->complexFill().brushes.fill.texture = tempPath("gone.bmp");
   const RasterImage before = image->document().picture().persistentRaster();
   toolButton("start")->trigger();

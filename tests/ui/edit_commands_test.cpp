@@ -70,7 +70,7 @@ TEST_F(EditCommandsTest, SelectionFrameIsDrawnOnTheScreenOnlyAndSelectAllRemoves
   EXPECT_EQ(doc.picture().screen(), before);
   EXPECT_EQ(doc.selectionWidth(), 400);
   EXPECT_EQ(doc.selectionHeight(), 300);
-  EXPECT_EQ(window->settings().logicalX, 400);
+  EXPECT_EQ(window->settings().patternWidth, 400);
 }
 
 TEST_F(EditCommandsTest, ClearEmptiesToTheBackgroundAndCanBeUndone) {

@@ -30,8 +30,8 @@ using ImageCommandsTest = AppTest;
 
 // A new image of width x height, black with one white pixel at (cx, cy).
 ImageDocument& dotImage(MainWindow& main, int32_t width, int32_t height, int32_t cx, int32_t cy) {
-  main.settings().imagewidth = width;
-  main.settings().imageheight = height;
+  main.settings().imageWidth = width;
+  main.settings().imageHeight = height;
   ImageDocument& doc = main.newImage()->document();
   doc.picture().fillRect(RectI{0, 0, width, height}, rgb(0, 0, 0));
   doc.picture().setPixel(cx, cy, rgb(255, 255, 255));
@@ -41,8 +41,8 @@ ImageDocument& dotImage(MainWindow& main, int32_t width, int32_t height, int32_t
 
 // A picture with something in every channel, for the colour operations.
 ImageDocument& stripedImage(MainWindow& main, int32_t width, int32_t height) {
-  main.settings().imagewidth = width;
-  main.settings().imageheight = height;
+  main.settings().imageWidth = width;
+  main.settings().imageHeight = height;
   ImageDocument& doc = main.newImage()->document();
   for (int32_t y = 0; y < height; ++y)
     for (int32_t x = 0; x < width; ++x) doc.picture().setPixel(x, y, rgb(x * 7 % 256, y * 11 % 256, (x + y) % 256));
@@ -238,8 +238,8 @@ TEST_F(ImageCommandsTest, ResampleAsksForASizeRefusesBadOnesAndCanBeUndone) {
 }
 
 TEST_F(ImageCommandsTest, ResampleKeepsProportionsBothWays) {
-  window->settings().imagewidth = 400;
-  window->settings().imageheight = 300;
+  window->settings().imageWidth = 400;
+  window->settings().imageHeight = 300;
   window->newImage();
   trigger("&Image", "&Resample...");
   NewSizeDialog* dialog = commands(*window).newSizeDialog();
@@ -253,11 +253,11 @@ TEST_F(ImageCommandsTest, ResampleKeepsProportionsBothWays) {
 }
 
 TEST_F(ImageCommandsTest, CombineMeetsTheSelectionsAndOpensADirtyNewImage) {
-  window->settings().imagewidth = 200;
-  window->settings().imageheight = 100;
+  window->settings().imageWidth = 200;
+  window->settings().imageHeight = 100;
   ImageDocument& first = window->newImage()->document();
   first.picture().fillRect(RectI{0, 0, 200, 100}, rgb(100, 100, 100));
-  window->settings().imagewidth = 150;
+  window->settings().imageWidth = 150;
   ImageDocument& second = window->newImage()->document();
   second.picture().fillRect(RectI{0, 0, 150, 100}, rgb(30, 40, 50));
   trigger("&Image", "Co&mbine...");
@@ -485,8 +485,8 @@ TEST_F(ImageCommandsTest, GalleryWithoutAnImageOnlyHides) {
 }
 
 TEST_F(ImageCommandsTest, CombineWithOneImageOffersItTwice) {
-  window->settings().imagewidth = 50;
-  window->settings().imageheight = 40;
+  window->settings().imageWidth = 50;
+  window->settings().imageHeight = 40;
   window->newImage()->document().picture().fillRect(RectI{0, 0, 50, 40}, rgb(100, 0, 0));
   trigger("&Image", "Co&mbine...");
   CombinationDialog* dialog = window->imageCommands().combinationDialog();

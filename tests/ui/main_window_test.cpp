@@ -197,9 +197,9 @@ TEST_F(MainWindowTest, StartsReadyWithClearUpPressedAndRectangularSelection) {
   EXPECT_EQ(bar.statusLabel()->text().toStdString(), "Ready");
   EXPECT_FALSE(bar.progressBar()->isVisible());
   EXPECT_TRUE(toolButton("clearup")->isChecked());
-  EXPECT_EQ(window->settings().clearup, 1);
+  EXPECT_EQ(window->settings().clearBeforeRun, 1);
   toolButton("clearup")->trigger();
-  EXPECT_EQ(window->settings().clearup, 0);
+  EXPECT_EQ(window->settings().clearBeforeRun, 0);
 
   EXPECT_EQ(window->selectionKind, 1);
   toolButton("selectorshape")->trigger();
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, NewWindowsAreNumberedAndNumbersAreNeverReused) {
   EXPECT_EQ(first->document().title(), "Image 1");
   EXPECT_EQ(first->document().width(), 400);
   EXPECT_EQ(first->document().height(), 300);
-  EXPECT_EQ(first->document().picture().getPixel(10, 10), window->settings().backcolor);
+  EXPECT_EQ(first->document().picture().getPixel(10, 10), window->settings().backgroundColour);
   EXPECT_EQ(window->statusPanes().imageLabel()->text().toStdString(), "Image 1 ");
   EXPECT_EQ(window->statusPanes().sizeLabel()->text().toStdString(), "400 x 300 ");
 

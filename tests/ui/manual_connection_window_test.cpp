@@ -23,7 +23,7 @@ class ManualWindowTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     window->runLoop().setObserver(&observer);
-    window->settings().Operationmode = operation_mode::kManual;
+    window->settings().mode = operation_mode::kManual;
   }
 
   ManualConnectionWindow* go() {
@@ -52,14 +52,14 @@ class ManualWindowTest : public AppTest {
 
 TEST_F(ManualWindowTest, GoOpensTheWindowWithTheNodesOfTheSettings) {
   window->newImage();
-  window->settings().contup = 41;
-  window->settings().contleft = 12;
+  window->settings().columnCount = 41;
+  window->settings().rowCount = 12;
   ManualConnectionWindow* manual = go();
   ASSERT_NE(manual, nullptr);
   EXPECT_TRUE(manual->isVisible());
   EXPECT_EQ(manual->windowTitle().toStdString(), "Image prototype window");
   EXPECT_EQ(manual->connections().nodes().size(), 2u * 40 + 2u * 12);
-  EXPECT_EQ(window->settings().contup, 40);
+  EXPECT_EQ(window->settings().columnCount, 40);
   EXPECT_TRUE(messenger.messages.empty());
   EXPECT_TRUE(observer.widths.empty());  // nothing drawn before OK
 }
@@ -221,10 +221,10 @@ TEST_F(ManualWindowTest, OkDrawsIntoTheActiveImageAndGivesItAnUndoStep) {
 }
 
 TEST_F(ManualWindowTest, ConnectionsSavedWithAPictureComeBackAndGoDrawsTheSamePicture) {
-  window->settings().imagewidth = 180;
-  window->settings().imageheight = 140;
-  window->settings().contup = 14;
-  window->settings().contleft = 6;
+  window->settings().imageWidth = 180;
+  window->settings().imageHeight = 140;
+  window->settings().columnCount = 14;
+  window->settings().rowCount = 6;
   ImageWindow* image = window->newImage();
   ManualConnectionWindow* manual = go();
   ASSERT_NE(manual, nullptr);
@@ -252,7 +252,7 @@ TEST_F(ManualWindowTest, ConnectionsSavedWithAPictureComeBackAndGoDrawsTheSamePi
   dialogs.openAnswers.push_back(tempPath("manual.png"));
   trigger("&File", "Load settings from picture…");
   EXPECT_TRUE(messenger.messages.empty()) << messenger.texts().front();
-  EXPECT_EQ(window->settings().Operationmode, operation_mode::kManual);
+  EXPECT_EQ(window->settings().mode, operation_mode::kManual);
   ASSERT_NE(window->manualWindow(), nullptr);
   EXPECT_FALSE(window->manualWindow()->isVisible());
   ImageWindow* again = window->newImage();
@@ -278,14 +278,14 @@ TEST_F(ManualWindowTest, LoadedConnectionsThatHaveNoNodeAreLeftOutAndSaid) {
   // As zefrin-render may have drawn them: more columns than the window shows.
   Recipe recipe;
   recipe.settings = window->settings();
-  recipe.settings.contup = 50;
-  recipe.settings.contleft = 3;
+  recipe.settings.columnCount = 50;
+  recipe.settings.rowCount = 3;
   recipe.manualText =
       connectionRecord({1, 45, 2, -1, 1}) + connectionRecord({7, 3, 4, -1, 1}) + connectionRecord({8, 1, 3, -1, 1});
   std::ofstream(tempPath("wide.zefrin")) << writeRecipe(recipe);
   dialogs.openAnswers.push_back(tempPath("wide.zefrin"));
   trigger("&File", "Load settings…");
-  EXPECT_EQ(window->settings().contup, 40);
+  EXPECT_EQ(window->settings().columnCount, 40);
   ASSERT_NE(window->manualWindow(), nullptr);
   EXPECT_EQ(window->manualWindow()->connections().connectionText(),
             connectionRecord({7, 3, 4, -1, 1}) + connectionRecord({8, 1, 3, -1, 1}));

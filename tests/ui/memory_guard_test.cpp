@@ -42,8 +42,8 @@ class MemoryGuardTest : public AppTest {
   // with one undo step behind it and a change not yet closed into a step,
   // large enough that the step for it is a large allocation too.
   ImageWindow* paintedImage() {
-    window->settings().imagewidth = 1000;
-    window->settings().imageheight = 700;
+    window->settings().imageWidth = 1000;
+    window->settings().imageHeight = 700;
     ImageWindow* image = window->newImage();
     Picture& picture = image->document().picture();
     for (int32_t y = 0; y < 700; y += 7) picture.fillRect(RectI{0, y, 1000, y + 3}, rgb(y % 256, 90, 200));
@@ -93,7 +93,7 @@ class MemoryGuardTest : public AppTest {
     const SelectionArea now = doc.selection();
     EXPECT_EQ((std::array{now.left, now.top, now.width, now.height}),
               (std::array{selection.left, selection.top, selection.width, selection.height}));
-    EXPECT_EQ(window->settings().imagewidth, before.width());
+    EXPECT_EQ(window->settings().imageWidth, before.width());
     EXPECT_EQ(doc.undoStepCount(), undoSteps);
     EXPECT_FALSE(doc.canRedo());
     ASSERT_TRUE(doc.undo(window->settings()));

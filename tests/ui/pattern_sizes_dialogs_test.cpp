@@ -44,9 +44,9 @@ class PatternDialogTest : public AppTest {
 };
 
 TEST_F(PatternDialogTest, OpensWithStoredValuesNotThePatternDefaults) {
-  window->settings().funcs = 3;
-  window->settings().modeparam1 = 20;
-  window->settings().modeparam2 = 7;
+  window->settings().pattern = 3;
+  window->settings().patternParameter1 = 20;
+  window->settings().patternParameter2 = 7;
   PatternDialog* dialog = open();
   EXPECT_EQ(dialog->windowTitle().toStdString(), "Pattern");
   EXPECT_EQ(control<QComboBox>("pattern")->currentText().toStdString(), "Vertical");
@@ -56,7 +56,7 @@ TEST_F(PatternDialogTest, OpensWithStoredValuesNotThePatternDefaults) {
 }
 
 TEST_F(PatternDialogTest, ChoosingAPatternPutsItsDefaultsAndOkStoresThem) {
-  window->settings().contup = 41;
+  window->settings().columnCount = 41;
   open();
   control<QComboBox>("pattern")->setCurrentIndex(6);  // Hyperbola1
   EXPECT_EQ(boxText("parameter1"), "20");
@@ -67,16 +67,16 @@ TEST_F(PatternDialogTest, ChoosingAPatternPutsItsDefaultsAndOkStoresThem) {
   EXPECT_TRUE(control<NumberBox>("parameter2")->isHidden());
   control<QComboBox>("pattern")->setCurrentIndex(22);  // Waves1
   ok();
-  const GenSet& s = window->settings();
+  const GenerationSettings& s = window->settings();
   EXPECT_FALSE(window->patternDialog()->isVisible());
-  EXPECT_EQ(s.funcs, 22);
-  EXPECT_EQ(s.modeparam1, 3);
-  EXPECT_EQ(s.modeparam2, 2);
-  EXPECT_EQ(s.outlinewidthset, 1);
+  EXPECT_EQ(s.pattern, 22);
+  EXPECT_EQ(s.patternParameter1, 3);
+  EXPECT_EQ(s.patternParameter2, 2);
+  EXPECT_EQ(s.borderWidthConfirmed, 1);
 }
 
 TEST_F(PatternDialogTest, CancelKeepsTheSettingsAndTheNextOpeningForgetsTypedValues) {
-  const GenSet before = window->settings();
+  const GenerationSettings before = window->settings();
   open();
   type("verticalDensity", "77");
   control<QComboBox>("pattern")->setCurrentIndex(14);
@@ -97,12 +97,12 @@ TEST_F(PatternDialogTest, BorderWithoutFillStoresABorderOnlyRun) {
   click("fill");
   type("borderWidth", "5");
   ok();
-  const GenSet& s = window->settings();
-  EXPECT_EQ(s.drawlines, 0);
-  EXPECT_EQ(s.outline, 1);
-  EXPECT_EQ(s.drawborder, 1);
-  EXPECT_EQ(s.simpleborder, 1);
-  EXPECT_EQ(s.borderwidth, 5);
+  const GenerationSettings& s = window->settings();
+  EXPECT_EQ(s.drawLines, 0);
+  EXPECT_EQ(s.borderChecked, 1);
+  EXPECT_EQ(s.drawBorder, 1);
+  EXPECT_EQ(s.simpleBorder, 1);
+  EXPECT_EQ(s.borderWidth, 5);
   EXPECT_EQ(window->complexFill().brushes.penWidth, 5);
 }
 
@@ -116,10 +116,10 @@ TEST_F(PatternDialogTest, MultiOutlineWithFillTakesTheBorderWidthFromTheLines) {
   type("lineCount", "3");
   click("linesByColours");  // as many outlines as the colour set has colours
   ok();
-  EXPECT_EQ(window->settings().numblines, 8);
-  EXPECT_EQ(window->settings().drawborder, 0);
-  EXPECT_EQ(window->settings().borderwidth, 4);
-  EXPECT_EQ(window->settings().Operationmode, operation_mode::kMultiOutline);
+  EXPECT_EQ(window->settings().outlineCount, 8);
+  EXPECT_EQ(window->settings().drawBorder, 0);
+  EXPECT_EQ(window->settings().borderWidth, 4);
+  EXPECT_EQ(window->settings().mode, operation_mode::kMultiOutline);
 }
 
 TEST_F(PatternDialogTest, BoxesBelowTheirLeastAreRaisedAndBadTextReadsAsANumber) {
@@ -129,11 +129,11 @@ TEST_F(PatternDialogTest, BoxesBelowTheirLeastAreRaisedAndBadTextReadsAsANumber)
   type("horizontalDensity", "12abc");
   type("parameter1", "abc");
   ok();
-  EXPECT_EQ(window->settings().contup, 2);
+  EXPECT_EQ(window->settings().columnCount, 2);
   EXPECT_EQ(boxText("verticalDensity"), "2");
-  EXPECT_EQ(window->settings().linewidth, 1);
-  EXPECT_EQ(window->settings().contleft, 12);
-  EXPECT_EQ(window->settings().modeparam1, 0);
+  EXPECT_EQ(window->settings().lineWidth, 1);
+  EXPECT_EQ(window->settings().rowCount, 12);
+  EXPECT_EQ(window->settings().patternParameter1, 0);
 }
 
 TEST_F(PatternDialogTest, EnterInANumberBoxIsOkAndEscapeIsCancel) {
@@ -143,12 +143,12 @@ TEST_F(PatternDialogTest, EnterInANumberBoxIsOkAndEscapeIsCancel) {
   type("horizontalDensity", "30");
   QTest::keyClick(box, Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(window->settings().contleft, 12);
+  EXPECT_EQ(window->settings().rowCount, 12);
   open();
   type("horizontalDensity", "30");
   QTest::keyClick(control<NumberBox>("horizontalDensity"), Qt::Key_Return);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(window->settings().contleft, 30);
+  EXPECT_EQ(window->settings().rowCount, 30);
 }
 
 TEST_F(PatternDialogTest, GermanDecimalCommaReadsLikeAPoint) {
@@ -159,19 +159,19 @@ TEST_F(PatternDialogTest, GermanDecimalCommaReadsLikeAPoint) {
   type("lineWidth", "3.6");
   ok();
   QLocale::setDefault(previous);
-  EXPECT_EQ(window->settings().contleft, 13);
-  EXPECT_EQ(window->settings().linewidth, 4);
+  EXPECT_EQ(window->settings().rowCount, 13);
+  EXPECT_EQ(window->settings().lineWidth, 4);
 }
 
 TEST_F(PatternDialogTest, DensityByColoursIsStoredAtOnceEvenWhenCancelled) {
-  window->settings().numcolors = 16;
+  window->settings().colourCount = 16;
   open();
   control<QComboBox>("pattern")->setCurrentIndex(2);  // Horizontal
   type("verticalDensity", "5");
   click("densityByColours");
   window->patternDialog()->reject();
-  EXPECT_EQ(window->settings().contup, 41);
-  EXPECT_EQ(window->settings().contleft, 16);
+  EXPECT_EQ(window->settings().columnCount, 41);
+  EXPECT_EQ(window->settings().rowCount, 16);
   // Another pattern only shows what is stored.
   open();
   control<QComboBox>("pattern")->setCurrentIndex(20);
@@ -184,8 +184,8 @@ TEST_F(PatternDialogTest, DensityBySelectionNeedsAnImage) {
   open();
   click("densityBySelection");
   EXPECT_EQ(messagesSaying("Please select an Image to process."), 1);
-  window->settings().imagewidth = 120;
-  window->settings().imageheight = 90;
+  window->settings().imageWidth = 120;
+  window->settings().imageHeight = 90;
   window->newImage();
   click("densityBySelection");
   EXPECT_EQ(boxText("verticalDensity"), "120");
@@ -207,29 +207,29 @@ TEST_F(PatternDialogTest, SideColoursFromThePickerAndACancelledPickerChangesNoth
   click("leftColour");
   ok();
   EXPECT_EQ(offered, (std::vector<Colour>{0x00FFFF, 0x0000FF}));
-  EXPECT_EQ(window->settings().obvcolup, 0x123456);
-  EXPECT_EQ(window->settings().obvcolleft, 0x0000FF);
+  EXPECT_EQ(window->settings().topSideColour, 0x123456);
+  EXPECT_EQ(window->settings().leftSideColour, 0x0000FF);
   open();
   answer = 0x00AA00;
   click("allSides");
   ok();
-  const GenSet& s = window->settings();
-  EXPECT_EQ((std::vector<Colour>{s.obvcolleft, s.obvcolright, s.obvcolup, s.obvcoldown}),
+  const GenerationSettings& s = window->settings();
+  EXPECT_EQ((std::vector<Colour>{s.leftSideColour, s.rightSideColour, s.topSideColour, s.bottomSideColour}),
             (std::vector<Colour>(4, 0x00AA00)));
 }
 
 TEST_F(PatternDialogTest, ChoosingTheBorderKindChecksEverySide) {
-  window->settings().chekoutlu = 0;
-  window->settings().outline = 1;
+  window->settings().drawTopSide = 0;
+  window->settings().borderChecked = 1;
   open();
   EXPECT_FALSE(control<QCheckBox>("includeUp")->isChecked());
   click("simpleMode");
   ok();
-  EXPECT_EQ(window->settings().chekoutlu, 1);
+  EXPECT_EQ(window->settings().drawTopSide, 1);
 }
 
 TEST_F(PatternDialogTest, BrushRowsReachTheComplexFills) {
-  window->settings().outline = 1;
+  window->settings().borderChecked = 1;
   open();
   click("complexMode");
   click("complexBorderMode");
@@ -246,8 +246,8 @@ TEST_F(PatternDialogTest, BrushRowsReachTheComplexFills) {
   control<QComboBox>("borderGradient")->setCurrentIndex(2);
   ok();
   const ComplexBrushes& b = window->complexFill().brushes;
-  EXPECT_EQ(window->settings().Operationmode, operation_mode::kComplex);
-  EXPECT_EQ(window->settings().simpleborder, 0);
+  EXPECT_EQ(window->settings().mode, operation_mode::kComplex);
+  EXPECT_EQ(window->settings().simpleBorder, 0);
   EXPECT_EQ(b.fill.brushType, 1);
   EXPECT_EQ(b.fill.startColourIndex, 9);
   EXPECT_EQ(b.fill.startColour.value, 0xFF0000FFu);
@@ -271,7 +271,7 @@ TEST_F(PatternDialogTest, ManualModeLocksThePatternButNotTheDensities) {
 TEST_F(PatternDialogTest, ModeButtonsReachTheManualWindowAndNoOtherDialog) {
   open();
   window->newImage();
-  window->settings().Operationmode = operation_mode::kManual;
+  window->settings().mode = operation_mode::kManual;
   toolButton("start")->trigger();
   ManualConnectionWindow* manual = window->manualWindow();
   ASSERT_NE(manual, nullptr);
@@ -307,9 +307,9 @@ TEST_F(PatternDialogTest, PreviewFollowsTheUnconfirmedValues) {
   dialog->refreshPreview();
   EXPECT_EQ(dialog->previewImage().pixel(120, 90), 0xFF0000FFu);
   // Nothing of it reached the settings.
-  EXPECT_EQ(window->settings().funcs, 2);
-  EXPECT_EQ(window->settings().linewidth, 2);
-  EXPECT_EQ(window->settings().Operationmode, operation_mode::kAutomatic);
+  EXPECT_EQ(window->settings().pattern, 2);
+  EXPECT_EQ(window->settings().lineWidth, 2);
+  EXPECT_EQ(window->settings().mode, operation_mode::kAutomatic);
 }
 
 class SizesDialogTest : public PatternDialogTest {
@@ -399,9 +399,9 @@ TEST_F(SizesDialogTest, SizesNoPictureCanHaveAreRefusedWithAMessage) {
     EXPECT_EQ(image->document().width(), width);
     EXPECT_EQ(image->document().height(), height);
     EXPECT_EQ(image->document().selection().width, selection.width);
-    EXPECT_EQ(window->settings().imagewidth, width);
-    EXPECT_EQ(window->settings().imageheight, height);
-    EXPECT_EQ(window->settings().logicalX, selection.width);
+    EXPECT_EQ(window->settings().imageWidth, width);
+    EXPECT_EQ(window->settings().imageHeight, height);
+    EXPECT_EQ(window->settings().patternWidth, selection.width);
     dialog->reject();
   }
   // A budget refusal says where the limit is raised.
@@ -425,26 +425,26 @@ TEST_F(SizesDialogTest, WithoutAnImageOkOnlyStoresTheSettings) {
   dialog->speedList()->setCurrentIndex(5);
   dialog->pauseList()->setCurrentIndex(2);
   dialog->accept();
-  const GenSet& s = window->settings();
-  EXPECT_EQ(s.imagewidth, 500);
-  EXPECT_EQ(s.logicalX, 322);
-  EXPECT_EQ(s.segpause, 0.05f);
-  EXPECT_EQ(s.linepause, 0.4f);
+  const GenerationSettings& s = window->settings();
+  EXPECT_EQ(s.imageWidth, 500);
+  EXPECT_EQ(s.patternWidth, 322);
+  EXPECT_EQ(s.segmentPauseSeconds, 0.05f);
+  EXPECT_EQ(s.linePauseSeconds, 0.4f);
   openSizes();
   EXPECT_EQ(text("imageWidth"), "500");
   typeInto("imageWidth", "900");
   window->sizesDialog()->reject();
-  EXPECT_EQ(window->settings().imagewidth, 500);
+  EXPECT_EQ(window->settings().imageWidth, 500);
 }
 
 TEST_F(SizesDialogTest, AStoredPauseNotInTheListLeavesTheSelectionAlone) {
   SizesDialog* dialog = openSizes();
   dialog->speedList()->setCurrentIndex(3);
   dialog->reject();
-  window->settings().segpause = 0.003f;
+  window->settings().segmentPauseSeconds = 0.003f;
   openSizes();
   EXPECT_EQ(dialog->speedList()->currentIndex(), 3);
-  window->settings().segpause = 0.1f;
+  window->settings().segmentPauseSeconds = 0.1f;
   dialog->reject();
   openSizes();
   EXPECT_EQ(dialog->speedList()->currentIndex(), 6);

@@ -16,7 +16,7 @@ class PlotterExportTest : public AppTest {};
 
 TEST_F(PlotterExportTest, ExportsTheLastRunWithTheChosenPageAndPens) {
   ImageWindow* image = window->newImage();
-  window->settings().funcs = 15;  // Spider
+  window->settings().pattern = 15;  // Spider
   toolButton("start")->trigger();
   RecipeLines lines = linesOfRecipe(image->document().recipe);
   ASSERT_EQ(lines.error, "");

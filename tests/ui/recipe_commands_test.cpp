@@ -37,38 +37,38 @@ RasterImage redraw(const std::string& picture) {
 TEST_F(RecipeCommandsTest, ZefrinRenderRedrawsWhatTheDesktopDrewInEveryMode) {
   struct Case {
     const char* name;
-    std::function<void(GenSet&)> set;
+    std::function<void(GenerationSettings&)> set;
     bool smooth = false;
   };
   const Case cases[] = {
       {"random.png",
-       [](GenSet& s) {
-         s.funcs = 0;
-         s.modeparam1 = 40;
+       [](GenerationSettings& s) {
+         s.pattern = 0;
+         s.patternParameter1 = 40;
        }},
       {"spider-smooth.png",
-       [](GenSet& s) {
-         s.funcs = 15;
-         s.linewidth = 2;
+       [](GenerationSettings& s) {
+         s.pattern = 15;
+         s.lineWidth = 2;
        },
        true},
       {"outlines.png",
-       [](GenSet& s) {
-         s.Operationmode = operation_mode::kMultiOutline;
-         s.numblines = 7;
+       [](GenerationSettings& s) {
+         s.mode = operation_mode::kMultiOutline;
+         s.outlineCount = 7;
        }},
       {"complex.png",
-       [](GenSet& s) {
-         s.Operationmode = operation_mode::kComplex;
-         s.shapes = 3;
+       [](GenerationSettings& s) {
+         s.mode = operation_mode::kComplex;
+         s.firstShape = 3;
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window->settings() = GenSet{};
+    window->settings() = GenerationSettings{};
     applyDefaults(window->settings());
-    window->settings().imagewidth = 160;
-    window->settings().imageheight = 120;
+    window->settings().imageWidth = 160;
+    window->settings().imageHeight = 120;
     c.set(window->settings());
     window->setSmoothLines(c.smooth);
     ImageWindow* image = drawAndSave(c.name);
@@ -78,21 +78,21 @@ TEST_F(RecipeCommandsTest, ZefrinRenderRedrawsWhatTheDesktopDrewInEveryMode) {
 }
 
 TEST_F(RecipeCommandsTest, SettingsFilesKeepPresetsAndDamagedOnesChangeNothing) {
-  GenSet& settings = window->settings();
-  settings.funcs = 15;
-  settings.contup = 77;
-  settings.backcolor = 0x102030;
+  GenerationSettings& settings = window->settings();
+  settings.pattern = 15;
+  settings.columnCount = 77;
+  settings.backgroundColour = 0x102030;
   window->state().generator.colours().makeSixteen();
   window->setSmoothLines(true);
-  const GenSet saved = settings;
+  const GenerationSettings saved = settings;
   const std::vector<Colour> savedColours = window->state().generator.colours().colours();
   dialogs.saveAnswers.push_back(SaveChoice{tempPath("preset"), 0});
   trigger("&File", "Save settings…");
   std::ifstream file(tempPath("preset.zefrin"));
   ASSERT_TRUE(file.good()) << "the .zefrin extension is added";
 
-  settings.funcs = 3;
-  settings.contup = 20;
+  settings.pattern = 3;
+  settings.columnCount = 20;
   window->state().generator.colours().makeEight();
   window->setSmoothLines(false);
   dialogs.openAnswers.push_back(tempPath("preset.zefrin"));
@@ -127,22 +127,22 @@ TEST_F(RecipeCommandsTest, SettingsFilesKeepPresetsAndDamagedOnesChangeNothing) 
 }
 
 TEST_F(RecipeCommandsTest, LoadingSettingsFromAPictureTakesItsLastRun) {
-  window->settings().funcs = 15;
-  window->settings().contup = 33;
+  window->settings().pattern = 15;
+  window->settings().columnCount = 33;
   drawAndSave("spider.png");
-  window->settings().funcs = 4;
-  window->settings().contup = 50;
+  window->settings().pattern = 4;
+  window->settings().columnCount = 50;
   dialogs.openAnswers.push_back(tempPath("spider.png"));
   trigger("&File", "Load settings from picture…");
-  EXPECT_EQ(window->settings().funcs, 15);
-  EXPECT_EQ(window->settings().contup, 33);
+  EXPECT_EQ(window->settings().pattern, 15);
+  EXPECT_EQ(window->settings().columnCount, 33);
 
   // A picture from elsewhere holds none: said, nothing changed.
   QImage(10, 10, QImage::Format_RGB32).save(QString::fromStdString(tempPath("foreign.png")));
   dialogs.openAnswers.push_back(tempPath("foreign.png"));
   messenger.messages.clear();
   trigger("&File", "Load settings from picture…");
-  EXPECT_EQ(window->settings().funcs, 15);
+  EXPECT_EQ(window->settings().pattern, 15);
   ASSERT_EQ(messenger.messages.size(), 1u);
   EXPECT_NE(messenger.messages[0].text.find("holds no Zefrin settings"), std::string::npos);
 }

@@ -78,7 +78,7 @@ TEST_F(RotateWindowTest, PasteSelectionShowsItsSizeAndEachTransformOpensANewWind
   EXPECT_EQ(current()->width(), 80);
   EXPECT_EQ(current()->height(), 30);
   EXPECT_EQ(current()->picture().getPixel(40, 0), rgb(100, 50, 5));
-  EXPECT_EQ(current()->picture().getPixel(0, 0), window->settings().backcolor);
+  EXPECT_EQ(current()->picture().getPixel(0, 0), window->settings().backgroundColour);
 
   click("Rotation", "90");
   EXPECT_EQ(rotate->rotationBar()->value(), 90);
@@ -89,7 +89,7 @@ TEST_F(RotateWindowTest, PasteSelectionShowsItsSizeAndEachTransformOpensANewWind
   rotate->rotationBar()->setValue(45);
   click("Rotation", "GO");
   EXPECT_EQ(current()->width(), rotatedSize({40, 30}, 45).width);
-  EXPECT_EQ(current()->picture().getPixel(0, 0), window->settings().backcolor);
+  EXPECT_EQ(current()->picture().getPixel(0, 0), window->settings().backgroundColour);
 
   rotate->inclineVerticalBar()->setValue(50);
   click("Incline Vertical", "GO");

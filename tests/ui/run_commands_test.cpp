@@ -44,7 +44,7 @@ TEST_F(RunCommandsTest, GoDrawsLinesInsideTheSelectionOnly) {
 
 TEST_F(RunCommandsTest, BreakStopsASlowRunAfterTheCurrentLineAndSecondGoIsRefused) {
   window->newImage();
-  window->settings().segpause = 0.02f;
+  window->settings().segmentPauseSeconds = 0.02f;
   bool wasRunning = false;
   int linesWhenGoAgain = -1;
   QTimer::singleShot(40, window.get(), [&] {
@@ -62,7 +62,7 @@ TEST_F(RunCommandsTest, BreakStopsASlowRunAfterTheCurrentLineAndSecondGoIsRefuse
 
 TEST_F(RunCommandsTest, F5StartsARunAndEscapeBreaksIt) {
   ImageWindow* image = window->newImage();
-  window->settings().segpause = 0.02f;
+  window->settings().segmentPauseSeconds = 0.02f;
   bool wasRunning = false;
   QTimer::singleShot(40, window.get(), [&] {
     wasRunning = window->runLoop().running();
@@ -76,7 +76,7 @@ TEST_F(RunCommandsTest, F5StartsARunAndEscapeBreaksIt) {
 
 TEST_F(RunCommandsTest, ClosingTheWindowDuringARunStopsTheRunThenCloses) {
   ImageWindow* image = window->newImage();
-  window->settings().segpause = 0.02f;
+  window->settings().segmentPauseSeconds = 0.02f;
   messenger.answers.push_back(Answer::No);  // the run changed the picture: do not save
   QTimer::singleShot(40, window.get(), [&] { image->close(); });
   toolButton("start")->trigger();

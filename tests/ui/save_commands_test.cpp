@@ -31,8 +31,8 @@ class SaveCommandsTest : public AppTest {
     return window->saveActiveImageAs();
   }
   ImageWindow* newImage(int32_t width, int32_t height) {
-    window->settings().imagewidth = width;
-    window->settings().imageheight = height;
+    window->settings().imageWidth = width;
+    window->settings().imageHeight = height;
     return window->newImage();
   }
 };
@@ -146,7 +146,7 @@ TEST_F(SaveCommandsTest, SaveAndPrintWriteTheRealImageNotTheZoomedCopy) {
   const QImage saved(QString::fromStdString(tempPath("zoomed.png")));
   ASSERT_EQ(saved.size(), QSize(64, 48));
   EXPECT_EQ(saved.pixel(63, 47), qRgb(255, 0, 0));
-  EXPECT_EQ(saved.pixel(62, 47), QColor(QRgb(pixelFromColour(window->settings().backcolor))).rgb());
+  EXPECT_EQ(saved.pixel(62, 47), QColor(QRgb(pixelFromColour(window->settings().backgroundColour))).rgb());
 
   // The PDF holds the picture at its own size.
   dialogs.printFile = tempPath("zoomed.pdf");
@@ -179,8 +179,8 @@ TEST_F(SaveCommandsTest, JpegAsksForTheQualityAndRemembersIt) {
 }
 
 TEST_F(SaveCommandsTest, DemoRunWritesBothFilesInTheFormatOfTheirNamesOrFails) {
-  window->settings().imagewidth = 120;
-  window->settings().imageheight = 90;
+  window->settings().imageWidth = 120;
+  window->settings().imageHeight = 90;
   const std::string bmp = tempPath("demo.bmp");
   EXPECT_EQ(runDemo(*window, bmp), 0);
   EXPECT_EQ(formatOf(bmp), "bmp");

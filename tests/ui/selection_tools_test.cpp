@@ -119,7 +119,7 @@ TEST_F(SelectionToolsTest, RectangleDragShowsAFrameAndAClickOutsideSelectsTheWho
   EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));
   EXPECT_EQ(doc().toolPhase, 2);
   EXPECT_TRUE(image->frameShown());
-  EXPECT_EQ(window->settings().logicalX, 400);  // the pattern area follows only at Go
+  EXPECT_EQ(window->settings().patternWidth, 400);  // the pattern area follows only at Go
 
   // A click outside is a click like any other.
   drag({{200, 200}});

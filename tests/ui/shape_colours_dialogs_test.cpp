@@ -47,11 +47,11 @@ TEST_F(ShapeDialogTest, MenuAndToolbarOpenOneDialogThatCancelHidesWithoutUndoing
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
   dialog->parameterBar(0, 2)->setValue(64);
-  EXPECT_EQ(window->settings().shpparam2, 64);
+  EXPECT_EQ(window->settings().firstShapeParameter2, 64);
   EXPECT_EQ(dialog->valueLabel(0)->text(), "Val1= 20  Val2= 64  Val3= 0");
   press(dialog, QDialogButtonBox::Cancel);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(window->settings().shpparam2, 64);
+  EXPECT_EQ(window->settings().firstShapeParameter2, 64);
   toolButton("shape")->trigger();
   EXPECT_EQ(window->findChildren<ShapeDialog*>().size(), 1);
   EXPECT_TRUE(dialog->isVisible());
@@ -61,18 +61,18 @@ TEST_F(ShapeDialogTest, MenuAndToolbarOpenOneDialogThatCancelHidesWithoutUndoing
 TEST_F(ShapeDialogTest, ChoosingAVariantAppliesItsPresetsAndShowsItsBars) {
   ShapeDialog* dialog = open();
   dialog->variantOption(0, 1)->click();
-  const GenSet& s = window->settings();
-  EXPECT_EQ(s.shapes, 1);
-  EXPECT_EQ(std::make_tuple(s.shpparam1, s.shpparam2, s.shpparam3), std::make_tuple(50, 50, 50));
+  const GenerationSettings& s = window->settings();
+  EXPECT_EQ(s.firstShape, 1);
+  EXPECT_EQ(std::make_tuple(s.firstShapeParameter1, s.firstShapeParameter2, s.firstShapeParameter3), std::make_tuple(50, 50, 50));
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(dialog->parameterBar(0, i)->isVisible());
   EXPECT_EQ(dialog->parameterBar(0, 1)->value(), 50);
 
-  window->settings().shpar3 = 33;
+  window->settings().secondShapeParameter3 = 33;
   dialog->variantOption(1, 22)->click();
-  EXPECT_EQ(s.shapes1, 22);
-  EXPECT_EQ(std::make_tuple(s.shpar1, s.shpar2, s.shpar3), std::make_tuple(0, 0, 33));
+  EXPECT_EQ(s.secondShape, 22);
+  EXPECT_EQ(std::make_tuple(s.secondShapeParameter1, s.secondShapeParameter2, s.secondShapeParameter3), std::make_tuple(0, 0, 33));
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(dialog->parameterBar(1, i)->isVisible());
-  EXPECT_EQ(s.shapes, 1);  // the first component is untouched
+  EXPECT_EQ(s.firstShape, 1);  // the first component is untouched
 }
 
 TEST_F(ShapeDialogTest, ParameterBarsStayPutWhicheverOfThemAVariantShows) {
@@ -100,24 +100,24 @@ TEST_F(ShapeDialogTest, NullButtonsAndTheTransformLabels) {
   ShapeDialog* dialog = open();
   auto* rotation = control<QScrollBar>(dialog, "rotation");
   rotation->setValue(100);
-  EXPECT_EQ(window->settings().alpha, 100);
+  EXPECT_EQ(window->settings().rotationDegrees, 100);
   control<QPushButton>(dialog, "rotationNull")->click();
-  EXPECT_EQ(window->settings().alpha, 180);
+  EXPECT_EQ(window->settings().rotationDegrees, 180);
   EXPECT_EQ(rotation->value(), 180);
   control<QScrollBar>(dialog, "perspective")->setValue(0);
-  EXPECT_EQ(window->settings().prospect, 0);
+  EXPECT_EQ(window->settings().perspective, 0);
   const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
   auto shows = [&](const QString& text) {
     return std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == text; });
   };
   EXPECT_TRUE(shows("100"));  // perspective 2 x |0 - 50|
   control<QScrollBar>(dialog, "distortion")->setValue(80);
-  EXPECT_EQ(window->settings().destort, 80);
+  EXPECT_EQ(window->settings().distortion, 80);
   EXPECT_TRUE(shows("30"));
   control<QRadioButton>(dialog, "turn3")->click();
-  EXPECT_EQ(window->settings().povorxy, 3);
+  EXPECT_EQ(window->settings().turn, 3);
   control<QRadioButton>(dialog, "orientation1")->click();
-  EXPECT_EQ(window->settings().orientxy, 0);
+  EXPECT_EQ(window->settings().columnsLeftToRight, 0);
 }
 
 TEST_F(ShapeDialogTest, APanelPressChoosesForItsComponentOnlyAndClosesThePanel) {
@@ -128,8 +128,8 @@ TEST_F(ShapeDialogTest, APanelPressChoosesForItsComponentOnlyAndClosesThePanel) 
   EXPECT_FALSE(dialog->preview()->isVisible());
   const int cw = qRound(panel->width() / 14.0), ch = qRound(panel->height() / 4.0);
   QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(3 * cw + cw / 2, ch + ch / 2));  // row 2, column 4
-  EXPECT_EQ(window->settings().shapes1, 7);
-  EXPECT_EQ(window->settings().shapes, 2);
+  EXPECT_EQ(window->settings().secondShape, 7);
+  EXPECT_EQ(window->settings().firstShape, 2);
   EXPECT_TRUE(dialog->variantOption(1, 7)->isChecked());
   EXPECT_FALSE(panel->isVisible());
   EXPECT_TRUE(dialog->preview()->isVisible());
@@ -187,13 +187,13 @@ TEST_F(ColoursDialogTest, SetEditsStayAfterCancelButTheSettingsWaitForOk) {
   ColoursDialog* dialog = open();
   control<QPushButton>(dialog, "set2")->click();  // 16 colours
   EXPECT_EQ(colours().size(), 16);
-  EXPECT_EQ(window->settings().numcolors, 16);
+  EXPECT_EQ(window->settings().colourCount, 16);
   control<QCheckBox>(dialog, "multicolour")->click();
   control<QScrollBar>(dialog, "length")->setValue(2);
   press(dialog, QDialogButtonBox::Cancel);
   EXPECT_EQ(colours().size(), 16);
-  EXPECT_EQ(window->settings().linelength, 50);
-  EXPECT_EQ(window->settings().chlinecol, 0);
+  EXPECT_EQ(window->settings().colourPieceLength, 50);
+  EXPECT_EQ(window->settings().coloursAlongLine, 0);
 
   window->showColoursDialog();
   // Reopened from the settings: the cancelled values are gone.
@@ -207,15 +207,15 @@ TEST_F(ColoursDialogTest, SetEditsStayAfterCancelButTheSettingsWaitForOk) {
   control<QRadioButton>(dialog, "removeColor")->click();
   control<QRadioButton>(dialog, "colour2")->click();
   press(dialog, QDialogButtonBox::Ok);
-  const GenSet& s = window->settings();
+  const GenerationSettings& s = window->settings();
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(s.chlinecol, 1);
-  EXPECT_EQ(s.linelength, 12);
-  EXPECT_EQ(s.linecolorfunc, 3);
-  EXPECT_EQ(s.drawmode, 7);
-  EXPECT_EQ(s.gradstyle, 4);
-  EXPECT_EQ(s.addmode, 0);
-  EXPECT_EQ(s.gradpick, 0);
+  EXPECT_EQ(s.coloursAlongLine, 1);
+  EXPECT_EQ(s.colourPieceLength, 12);
+  EXPECT_EQ(s.multicolourVariant, 3);
+  EXPECT_EQ(s.rasterMode, 7);
+  EXPECT_EQ(s.gradientStyle, 4);
+  EXPECT_EQ(s.clickAddsColours, 0);
+  EXPECT_EQ(s.nextGradientEnd, 0);
 }
 
 TEST_F(ColoursDialogTest, MulticolourBoxEnablesLengthAndVariant) {
@@ -253,7 +253,7 @@ TEST_F(ColoursDialogTest, EnterInTheAmountBoxMakesTheColoursAndKeepsTheDialogOpe
   QTest::keyClicks(amount, QStringLiteral("12"));
   QTest::keyClick(amount, Qt::Key_Return);
   EXPECT_EQ(colours().size(), 12);
-  EXPECT_EQ(window->settings().numcolors, 12);
+  EXPECT_EQ(window->settings().colourCount, 12);
   EXPECT_TRUE(dialog->isVisible());
   // Leaving the box untouched afterwards keeps the set as it is.
   const ColourSet made = colours();
@@ -316,7 +316,7 @@ TEST_F(ColoursDialogTest, BackgroundNeedsAnImageAndRepaintsIt) {
   control<QPushButton>(dialog, "background")->click();
   EXPECT_EQ(image->document().picture().getPixel(5, 5), 0x00FFFF);
   press(dialog, QDialogButtonBox::Ok);
-  EXPECT_EQ(window->settings().backcolor, 0x00FFFF);
+  EXPECT_EQ(window->settings().backgroundColour, 0x00FFFF);
   window->undo();
   EXPECT_NE(image->document().picture().getPixel(5, 5), 0x00FFFF);
 }
@@ -344,7 +344,7 @@ TEST_F(ColoursDialogTest, ThePreviewFollowsTheControlsBeforeOk) {
   control<QComboBox>(dialog, "rasterMode")->setCurrentIndex(5);
   dialog->waitForPreview();
   EXPECT_NE(dialog->previewImage(), single);
-  EXPECT_EQ(window->settings().drawmode, 13);  // not yet confirmed
+  EXPECT_EQ(window->settings().rasterMode, 13);  // not yet confirmed
 }
 
 }  // namespace

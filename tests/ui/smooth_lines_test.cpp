@@ -16,7 +16,7 @@ TEST_F(AppTest, SmoothLinesToggleDrawsNewRunsSmoothAndIsRememberedAtTheNextStart
 
   toggle->trigger();
   EXPECT_TRUE(window->state().smoothLines);
-  window->settings().funcs = 15;  // Spider: lines at every angle
+  window->settings().pattern = 15;  // Spider: lines at every angle
   ImageWindow* image = window->newImage();
   toolButton("start")->trigger();
   const RasterImage& picture = image->document().picture().persistentRaster();

@@ -145,8 +145,8 @@ TEST(ViewSampling, EnlargedPixelsAreBlocksAndPartsStartWhereAsked) {
 class ViewZoomTest : public AppTest {
  protected:
   ImageWindow* newImage(int32_t width, int32_t height) {
-    window->settings().imagewidth = width;
-    window->settings().imageheight = height;
+    window->settings().imageWidth = width;
+    window->settings().imageHeight = height;
     return window->newImage();
   }
   std::string zoomText() const { return window->statusPanes().zoomLabel()->text().toStdString(); }

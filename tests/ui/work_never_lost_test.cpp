@@ -226,8 +226,8 @@ TEST_F(WorkNeverLostTest, PreferencesSetTheAutosaveIntervalAndTheUndoMemoryForTh
   EXPECT_EQ(window->newImage()->document().history().budget(), size_t{16} << 20);
 
   // A picture above the largest one allowed is refused, with the limit named.
-  window->settings().imagewidth = 1200;
-  window->settings().imageheight = 1000;
+  window->settings().imageWidth = 1200;
+  window->settings().imageHeight = 1000;
   dialogs.saveAnswers = {SaveChoice{tempPath("large.png"), 0}};
   window->newImage();
   trigger("&File", "Save &As…");

@@ -22,8 +22,8 @@ TEST(ZoomChoices, LargestLevelFollowsThePictureSize) {
 }
 
 TEST_F(ZoomTest, DialogEnablesTheLevelsForTheActivePicture) {
-  window->settings().imagewidth = 120;
-  window->settings().imageheight = 80;
+  window->settings().imageWidth = 120;
+  window->settings().imageHeight = 80;
   window->newImage();
   toolButton("mashtab")->trigger();
   ZoomDialog* dialog = window->zoomDialog();
@@ -33,8 +33,8 @@ TEST_F(ZoomTest, DialogEnablesTheLevelsForTheActivePicture) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(dialog->option(i)->isEnabled(), expected120[i]) << i;
   dialog->reject();
 
-  window->settings().imagewidth = 401;
-  window->settings().imageheight = 100;
+  window->settings().imageWidth = 401;
+  window->settings().imageHeight = 100;
   window->newImage();
   toolButton("mashtab")->trigger();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(dialog->option(i)->isEnabled(), i == 0) << i;
@@ -43,8 +43,8 @@ TEST_F(ZoomTest, DialogEnablesTheLevelsForTheActivePicture) {
 }
 
 TEST_F(ZoomTest, ZoomInMakesPixelBlocksAndReturnRestoresTheImage) {
-  window->settings().imagewidth = 90;
-  window->settings().imageheight = 60;
+  window->settings().imageWidth = 90;
+  window->settings().imageHeight = 60;
   ImageWindow* image = window->newImage();
   Picture& picture = image->document().picture();
   picture.setPixel(5, 7, rgb(255, 0, 0));

@@ -88,7 +88,7 @@ void SwatchRowView::mousePressEvent(QMouseEvent* event) {
 
 // ---- dialog ----
 
-ColoursDialog::ColoursDialog(GenSet& settings, ColourSet& colours, RandomSource& random, Messenger& messenger,
+ColoursDialog::ColoursDialog(GenerationSettings& settings, ColourSet& colours, RandomSource& random, Messenger& messenger,
                              BackgroundTarget background, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
@@ -288,22 +288,22 @@ void ColoursDialog::showEvent(QShowEvent* event) {
 void ColoursDialog::activate() {
   // Loading the controls: the set's real size wins over a stale count.
   row_.replaced(colours_.size());
-  setSwatch(backgroundSwatch_, settings_.backcolor);
-  background_ = settings_.backcolor;
-  (settings_.addmode != 0 ? addOption_ : removeOption_)->setChecked(true);
-  (settings_.gradpick != 0 ? colour1Option_ : colour2Option_)->setChecked(true);
+  setSwatch(backgroundSwatch_, settings_.backgroundColour);
+  background_ = settings_.backgroundColour;
+  (settings_.clickAddsColours != 0 ? addOption_ : removeOption_)->setChecked(true);
+  (settings_.nextGradientEnd != 0 ? colour1Option_ : colour2Option_)->setChecked(true);
   {
     const QSignalBlocker blockLength(length_);
-    if (auto position = pieceLengthPosition(settings_.linelength)) length_->setValue(*position);
+    if (auto position = pieceLengthPosition(settings_.colourPieceLength)) length_->setValue(*position);
   }
   {
     const QSignalBlocker blockMulticolour(multicolour_);
-    multicolour_->setChecked(settings_.chlinecol != 0);
+    multicolour_->setChecked(settings_.coloursAlongLine != 0);
   }
   updateMulticolour();
-  rasterMode_->setCurrentIndex(std::clamp(settings_.drawmode, 1, 16) - 1);
-  gradientStyle_->setCurrentIndex(std::clamp(settings_.gradstyle, 0, 5));
-  variant_->setCurrentIndex(std::clamp(settings_.linecolorfunc, 0, 3));
+  rasterMode_->setCurrentIndex(std::clamp(settings_.rasterMode, 1, 16) - 1);
+  gradientStyle_->setCurrentIndex(std::clamp(settings_.gradientStyle, 0, 5));
+  variant_->setCurrentIndex(std::clamp(settings_.multicolourVariant, 0, 3));
   setSwatch(colour1Swatch_, gradientFirst_);
   setSwatch(colour2Swatch_, gradientSecond_);
   setCount(row_.count);
@@ -330,7 +330,7 @@ void ColoursDialog::rebuildRow() {
 
 void ColoursDialog::setCount(int32_t count) {
   row_.count = count;
-  settings_.numcolors = count;
+  settings_.colourCount = count;
   startBox_->setText(QStringLiteral("1"));
   endBox_->setText(QString::number(count));
   rebuildRow();
@@ -404,7 +404,7 @@ void ColoursDialog::applyGradient() {
                          leadingInteger(endBox_->text().toStdString()));
   // A range past the end grows the set.
   row_.count = colours_.size();
-  settings_.numcolors = row_.count;
+  settings_.colourCount = row_.count;
   rebuildRow();
 }
 
@@ -477,17 +477,17 @@ bool ColoursDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-GenSet ColoursDialog::pendingSettings() const {
-  GenSet pending = settings_;
-  pending.linelength = pieceLengthAt(length_->value());
-  pending.numcolors = row_.count;
-  pending.drawmode = rasterMode_->currentIndex() + 1;
-  pending.addmode = addOption_->isChecked() ? 1 : 0;
-  pending.gradpick = colour1Option_->isChecked() ? 1 : 0;
-  pending.backcolor = background_;
-  pending.gradstyle = gradientStyle_->currentIndex();
-  pending.linecolorfunc = variant_->currentIndex();
-  pending.chlinecol = multicolour_->isChecked() ? 1 : 0;
+GenerationSettings ColoursDialog::pendingSettings() const {
+  GenerationSettings pending = settings_;
+  pending.colourPieceLength = pieceLengthAt(length_->value());
+  pending.colourCount = row_.count;
+  pending.rasterMode = rasterMode_->currentIndex() + 1;
+  pending.clickAddsColours = addOption_->isChecked() ? 1 : 0;
+  pending.nextGradientEnd = colour1Option_->isChecked() ? 1 : 0;
+  pending.backgroundColour = background_;
+  pending.gradientStyle = gradientStyle_->currentIndex();
+  pending.multicolourVariant = variant_->currentIndex();
+  pending.coloursAlongLine = multicolour_->isChecked() ? 1 : 0;
   return pending;
 }
 

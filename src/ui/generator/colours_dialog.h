@@ -64,7 +64,7 @@ class ColoursDialog final : public QDialog {
     std::function<void(Colour)> apply;
   };
 
-  ColoursDialog(GenSet& settings, ColourSet& colours, RandomSource& random, Messenger& messenger,
+  ColoursDialog(GenerationSettings& settings, ColourSet& colours, RandomSource& random, Messenger& messenger,
                 BackgroundTarget background, QWidget* parent);
   ~ColoursDialog() override;
 
@@ -105,12 +105,12 @@ class ColoursDialog final : public QDialog {
   std::optional<Colour> pick(Colour current);
 
   // The settings as OK would leave them.
-  GenSet pendingSettings() const;
+  GenerationSettings pendingSettings() const;
   void schedulePreview();
   void startPreview();
   void previewDone();
 
-  GenSet& settings_;
+  GenerationSettings& settings_;
   ColourSet& colours_;
   RandomSource& random_;
   Messenger& messenger_;

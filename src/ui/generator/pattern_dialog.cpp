@@ -296,15 +296,15 @@ QWidget* PatternDialog::buildAutomaticPanel() {
   connect(pattern_, &QComboBox::currentIndexChanged, this, [this](int pattern) { patternChosen(pattern); });
   connect(densityByColours_, &QPushButton::clicked, this, [this] {
     // These go into the settings at once, before OK.
-    GenSet& settings = host_.settings();
-    GenSet chosen = settings;
-    chosen.funcs = pattern_->currentIndex();
+    GenerationSettings& settings = host_.settings();
+    GenerationSettings chosen = settings;
+    chosen.pattern = pattern_->currentIndex();
     if (setDensityByColours(chosen)) {
-      settings.contup = chosen.contup;
-      settings.contleft = chosen.contleft;
+      settings.columnCount = chosen.columnCount;
+      settings.rowCount = chosen.rowCount;
     }
-    verticalDensity_->setInteger(settings.contup);
-    horizontalDensity_->setInteger(settings.contleft);
+    verticalDensity_->setInteger(settings.columnCount);
+    horizontalDensity_->setInteger(settings.rowCount);
   });
   connect(densityBySelection_, &QPushButton::clicked, this, [this] {
     if (const auto selection = host_.activeSelection()) {
@@ -341,8 +341,8 @@ QWidget* PatternDialog::buildMultiOutlinePanel() {
   connect(colourPanel_, &QCheckBox::clicked, this, [this] { applyLayout(); });
   connect(linesByColours_, &QPushButton::clicked, this, [this] {
     lineCount_->setInteger(host_.colours().size());
-    verticalDensity_->setInteger(host_.settings().contup);
-    horizontalDensity_->setInteger(host_.settings().contleft);
+    verticalDensity_->setInteger(host_.settings().columnCount);
+    horizontalDensity_->setInteger(host_.settings().rowCount);
   });
   return panel;
 }
@@ -358,37 +358,37 @@ void PatternDialog::showEvent(QShowEvent* event) {
 }
 
 void PatternDialog::load() {
-  const GenSet& settings = host_.settings();
+  const GenerationSettings& settings = host_.settings();
   const ComplexBrushes& brushes = host_.brushes();
   loading_ = true;
   // The pattern first: its change puts defaults into the parameter boxes,
   // which the stored values then overwrite.
   pattern_->setCurrentIndex(-1);
-  pattern_->setCurrentIndex(std::clamp(settings.funcs, 0, pattern_->count() - 1));
-  border_->setChecked(settings.outline != 0);
-  borderWidth_->setInteger(settings.outlinewidth);
-  (settings.simpleborder != 0 ? simpleMode_ : complexBorderMode_)->setChecked(true);
-  setSwatch(0, settings.obvcolleft);
-  setSwatch(1, settings.obvcolright);
-  setSwatch(2, settings.obvcolup);
-  setSwatch(3, settings.obvcoldown);
-  const int32_t sides[] = {settings.chekoutll, settings.chekoutlr, settings.chekoutlu, settings.chekoutld};
+  pattern_->setCurrentIndex(std::clamp(settings.pattern, 0, pattern_->count() - 1));
+  border_->setChecked(settings.borderChecked != 0);
+  borderWidth_->setInteger(settings.typedBorderWidth);
+  (settings.simpleBorder != 0 ? simpleMode_ : complexBorderMode_)->setChecked(true);
+  setSwatch(0, settings.leftSideColour);
+  setSwatch(1, settings.rightSideColour);
+  setSwatch(2, settings.topSideColour);
+  setSwatch(3, settings.bottomSideColour);
+  const int32_t sides[] = {settings.drawLeftSide, settings.drawRightSide, settings.drawTopSide, settings.drawBottomSide};
   for (int side = 0; side < 4; ++side) includingSides_[side]->setChecked(sides[side] != 0);
 
-  fill_->setChecked(settings.drawlines != 0);
-  modes_[static_cast<size_t>(std::clamp(settings.Operationmode, 0, 3))]->setChecked(true);
-  lineWidth_->setInteger(settings.linewidth);
-  penStyle_->setCurrentIndex(std::clamp(settings.penstyle, 0, 6));
-  verticalDensity_->setInteger(settings.contup);
-  horizontalDensity_->setInteger(settings.contleft);
-  first_->setInteger(settings.modeparam1);
-  second_->setInteger(settings.modeparam2);
+  fill_->setChecked(settings.drawLines != 0);
+  modes_[static_cast<size_t>(std::clamp(settings.mode, 0, 3))]->setChecked(true);
+  lineWidth_->setInteger(settings.lineWidth);
+  penStyle_->setCurrentIndex(std::clamp(settings.penStyle, 0, 6));
+  verticalDensity_->setInteger(settings.columnCount);
+  horizontalDensity_->setInteger(settings.rowCount);
+  first_->setInteger(settings.patternParameter1);
+  second_->setInteger(settings.patternParameter2);
 
-  lineCount_->setInteger(settings.numblines);
-  multilineWidth_->setValue(settings.outlinepercent);
-  proportion_->setChecked(settings.outlproportion != 0);
-  direction_->setChecked(settings.outldirection != 0);
-  colourPanel_->setChecked(settings.obvgradien != 0);
+  lineCount_->setInteger(settings.outlineCount);
+  multilineWidth_->setValue(settings.innermostOutlinePercent);
+  proportion_->setChecked(settings.equalOutlineSteps != 0);
+  direction_->setChecked(settings.innermostFirst != 0);
+  colourPanel_->setChecked(settings.outlinesUseColourSet != 0);
 
   const std::vector<std::string> textures = host_.textureFiles();
   borderRow_->setTextureFiles(textures);
@@ -482,38 +482,38 @@ void PatternDialog::pickAllSides() {
   }
 }
 
-void PatternDialog::storeInto(GenSet& settings, ComplexBrushes& brushes) const {
-  settings.outline = border_->isChecked() ? 1 : 0;
-  settings.outlinewidth = borderWidth_->integer();
-  settings.simpleborder = simpleMode_->isChecked() ? 1 : 0;
-  settings.obvcolleft = sideColours_[0];
-  settings.obvcolright = sideColours_[1];
-  settings.obvcolup = sideColours_[2];
-  settings.obvcoldown = sideColours_[3];
-  int32_t* sides[] = {&settings.chekoutll, &settings.chekoutlr, &settings.chekoutlu, &settings.chekoutld};
+void PatternDialog::storeInto(GenerationSettings& settings, ComplexBrushes& brushes) const {
+  settings.borderChecked = border_->isChecked() ? 1 : 0;
+  settings.typedBorderWidth = borderWidth_->integer();
+  settings.simpleBorder = simpleMode_->isChecked() ? 1 : 0;
+  settings.leftSideColour = sideColours_[0];
+  settings.rightSideColour = sideColours_[1];
+  settings.topSideColour = sideColours_[2];
+  settings.bottomSideColour = sideColours_[3];
+  int32_t* sides[] = {&settings.drawLeftSide, &settings.drawRightSide, &settings.drawTopSide, &settings.drawBottomSide};
   for (int side = 0; side < 4; ++side) *sides[side] = includingSides_[side]->isChecked() ? 1 : 0;
 
-  settings.drawlines = fill_->isChecked() ? 1 : 0;
-  settings.Operationmode = mode();
-  settings.linewidth = std::max(lineWidth_->integer(), 1);
-  settings.funcs = pattern_->currentIndex();
-  settings.penstyle = penStyle_->currentIndex();
-  settings.contup = std::max(verticalDensity_->integer(), 2);
-  settings.contleft = horizontalDensity_->integer();
-  settings.modeparam1 = first_->integer();
-  settings.modeparam2 = second_->integer();
+  settings.drawLines = fill_->isChecked() ? 1 : 0;
+  settings.mode = mode();
+  settings.lineWidth = std::max(lineWidth_->integer(), 1);
+  settings.pattern = pattern_->currentIndex();
+  settings.penStyle = penStyle_->currentIndex();
+  settings.columnCount = std::max(verticalDensity_->integer(), 2);
+  settings.rowCount = horizontalDensity_->integer();
+  settings.patternParameter1 = first_->integer();
+  settings.patternParameter2 = second_->integer();
 
-  settings.numblines = lineCount_->integer();
-  settings.outlinepercent = multilineWidth_->value();
-  settings.outlproportion = proportion_->isChecked() ? 1 : 0;
-  settings.outldirection = direction_->isChecked() ? 1 : 0;
-  settings.obvgradien = colourPanel_->isChecked() ? 1 : 0;
+  settings.outlineCount = lineCount_->integer();
+  settings.innermostOutlinePercent = multilineWidth_->value();
+  settings.equalOutlineSteps = proportion_->isChecked() ? 1 : 0;
+  settings.innermostFirst = direction_->isChecked() ? 1 : 0;
+  settings.outlinesUseColourSet = colourPanel_->isChecked() ? 1 : 0;
 
-  const bool fill = settings.drawlines == 1;
-  const bool multiOutline = settings.Operationmode == operation_mode::kMultiOutline;
-  settings.drawborder = settings.outline == 1 && (!fill || !multiOutline) ? 1 : 0;
-  settings.borderwidth = fill && multiOutline ? settings.linewidth : settings.outlinewidth;
-  settings.outlinewidthset = 1;
+  const bool fill = settings.drawLines == 1;
+  const bool multiOutline = settings.mode == operation_mode::kMultiOutline;
+  settings.drawBorder = settings.borderChecked == 1 && (!fill || !multiOutline) ? 1 : 0;
+  settings.borderWidth = fill && multiOutline ? settings.lineWidth : settings.typedBorderWidth;
+  settings.borderWidthConfirmed = 1;
 
   borderRow_->store(brushes.border, brushes.textureFolder);
   fillRow_->store(brushes.fill, brushes.textureFolder);
@@ -535,7 +535,7 @@ void PatternDialog::reject() {
 
 void PatternDialog::refreshPreview() {
   previewTimer_->stop();
-  GenSet settings = host_.settings();
+  GenerationSettings settings = host_.settings();
   ComplexBrushes brushes = host_.brushes();
   storeInto(settings, brushes);
   previewFill_.brushes = brushes;

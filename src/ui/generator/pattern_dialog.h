@@ -41,7 +41,7 @@ class NumberBox;
 class PatternDialogHost {
  public:
   virtual ~PatternDialogHost() = default;
-  virtual GenSet& settings() = 0;
+  virtual GenerationSettings& settings() = 0;
   virtual ComplexBrushes& brushes() = 0;
   virtual const ColourSet& colours() = 0;
   virtual std::vector<std::string> textureFiles() = 0;
@@ -65,7 +65,7 @@ class PatternDialog final : public QDialog {
   void setColourPicker(PickColour pick) { pickColour_ = std::move(pick); }
 
   // The dialog's current values as a run would get them.
-  void storeInto(GenSet& settings, ComplexBrushes& brushes) const;
+  void storeInto(GenerationSettings& settings, ComplexBrushes& brushes) const;
   // Regenerates the preview now (it otherwise follows changes on a timer).
   void refreshPreview();
   const QImage& previewImage() const { return previewImage_; }

@@ -115,9 +115,9 @@ void SizesDialog::showEvent(QShowEvent* event) {
 }
 
 void SizesDialog::load() {
-  const GenSet& settings = host_.settings();
-  if (const auto item = pauseItemFor(kSegmentPauses, settings.segpause)) speed_->setCurrentIndex(*item);
-  if (const auto item = pauseItemFor(kLinePauses, settings.linepause)) pause_->setCurrentIndex(*item);
+  const GenerationSettings& settings = host_.settings();
+  if (const auto item = pauseItemFor(kSegmentPauses, settings.segmentPauseSeconds)) speed_->setCurrentIndex(*item);
+  if (const auto item = pauseItemFor(kLinePauses, settings.linePauseSeconds)) pause_->setCurrentIndex(*item);
   if (host_.hasImage()) {
     const SizesDialogHost::ImageArea area = host_.activeImageArea();
     imageWidth_->setInteger(area.width);
@@ -127,12 +127,12 @@ void SizesDialog::load() {
     selectionWidth_->setInteger(area.selection.width);
     selectionHeight_->setInteger(area.selection.height);
   } else {
-    imageWidth_->setInteger(settings.imagewidth);
-    imageHeight_->setInteger(settings.imageheight);
-    offsetX_->setInteger(settings.offsetlogicalX);
-    offsetY_->setInteger(settings.offsetlogicalY);
-    selectionWidth_->setInteger(settings.logicalX);
-    selectionHeight_->setInteger(settings.logicalY);
+    imageWidth_->setInteger(settings.imageWidth);
+    imageHeight_->setInteger(settings.imageHeight);
+    offsetX_->setInteger(settings.patternLeft);
+    offsetY_->setInteger(settings.patternTop);
+    selectionWidth_->setInteger(settings.patternWidth);
+    selectionHeight_->setInteger(settings.patternHeight);
   }
   updateCentres();
 }
@@ -167,15 +167,15 @@ void SizesDialog::accept() {
     refuse(*problem, selectedWidth < 1 ? selectionWidth_ : selectionHeight_);
     return;
   }
-  GenSet& settings = host_.settings();
-  settings.imagewidth = width;
-  settings.imageheight = height;
-  settings.logicalX = selectedWidth;
-  settings.logicalY = selectedHeight;
-  settings.offsetlogicalX = offsetX_->integer();
-  settings.offsetlogicalY = offsetY_->integer();
-  if (speed_->currentIndex() >= 0) settings.segpause = kSegmentPauses[static_cast<size_t>(speed_->currentIndex())];
-  if (pause_->currentIndex() >= 0) settings.linepause = kLinePauses[static_cast<size_t>(pause_->currentIndex())];
+  GenerationSettings& settings = host_.settings();
+  settings.imageWidth = width;
+  settings.imageHeight = height;
+  settings.patternWidth = selectedWidth;
+  settings.patternHeight = selectedHeight;
+  settings.patternLeft = offsetX_->integer();
+  settings.patternTop = offsetY_->integer();
+  if (speed_->currentIndex() >= 0) settings.segmentPauseSeconds = kSegmentPauses[static_cast<size_t>(speed_->currentIndex())];
+  if (pause_->currentIndex() >= 0) settings.linePauseSeconds = kLinePauses[static_cast<size_t>(pause_->currentIndex())];
   if (host_.hasImage()) {
     host_.applyToImage(offsetX_->number(), offsetY_->number(), selectionWidth_->number(), selectionHeight_->number(),
                        width, height);

@@ -21,7 +21,7 @@ class NumberBox;
 class SizesDialogHost {
  public:
   virtual ~SizesDialogHost() = default;
-  virtual GenSet& settings() = 0;
+  virtual GenerationSettings& settings() = 0;
   // False when no image window is open.
   virtual bool hasImage() = 0;
   // Opening: the active window hides its selection frame.

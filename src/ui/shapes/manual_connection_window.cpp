@@ -29,7 +29,7 @@ std::optional<Colour> askColour(QWidget* owner, Colour current) {
 
 }  // namespace
 
-ManualConnectionWindow::ManualConnectionWindow(GenSet& settings, const EngineServices& services, QWidget* parent)
+ManualConnectionWindow::ManualConnectionWindow(GenerationSettings& settings, const EngineServices& services, QWidget* parent)
     : QDialog(parent), settings_(settings), previewer_(services), pickColour_(askColour) {
   setObjectName("manualConnectionWindow");
   setWindowTitle("Image prototype window");

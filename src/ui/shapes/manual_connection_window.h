@@ -30,7 +30,7 @@ class ManualConnectionWindow final : public QDialog {
   // Asks for a line colour, starting from `current`; nullopt when cancelled.
   using PickColour = std::function<std::optional<Colour>(QWidget* owner, Colour current)>;
 
-  ManualConnectionWindow(GenSet& settings, const EngineServices& services, QWidget* parent);
+  ManualConnectionWindow(GenerationSettings& settings, const EngineServices& services, QWidget* parent);
 
   // Go in Manual mode: with "Do not show this window" checked the run starts
   // at once with the connections as they are; otherwise the window shows and
@@ -65,7 +65,7 @@ class ManualConnectionWindow final : public QDialog {
   void clearConnections();
   void accept() override;
 
-  GenSet& settings_;
+  GenerationSettings& settings_;
   ManualConnections model_;
   ManualPreview previewer_;
   std::vector<PreviewLine> preview_;

@@ -45,7 +45,7 @@ QScrollBar* horizontalBar(int32_t maximum, QWidget* parent) {
 
 // ---- preview ----
 
-ShapePreviewView::ShapePreviewView(GenSet& settings, const EngineServices& services, QWidget* parent)
+ShapePreviewView::ShapePreviewView(GenerationSettings& settings, const EngineServices& services, QWidget* parent)
     : QWidget(parent), settings_(settings), preview_(services) {
   setMinimumSize(sizeHint());
   setObjectName(QStringLiteral("preview"));
@@ -145,7 +145,7 @@ void ShapePanel::mousePressEvent(QMouseEvent* event) {
 
 // ---- dialog ----
 
-ShapeDialog::ShapeDialog(GenSet& settings, const EngineServices& services, std::function<void()> beforeShow,
+ShapeDialog::ShapeDialog(GenerationSettings& settings, const EngineServices& services, std::function<void()> beforeShow,
                          QWidget* parent)
     : QDialog(parent), settings_(settings), beforeShow_(std::move(beforeShow)) {
   setWindowTitle(QStringLiteral("Shape"));
@@ -266,19 +266,19 @@ QWidget* ShapeDialog::buildTransforms() {
   }
   connect(rotation_, &QScrollBar::valueChanged, this, [this](int v) {
     if (loading_) return;
-    settings_.alpha = v;
+    settings_.rotationDegrees = v;
     updateLabels();
     preview_->redraw();
   });
   connect(distortion_, &QScrollBar::valueChanged, this, [this](int v) {
     if (loading_) return;
-    settings_.destort = v;
+    settings_.distortion = v;
     updateLabels();
     preview_->redraw();
   });
   connect(perspective_, &QScrollBar::valueChanged, this, [this](int v) {
     if (loading_) return;
-    settings_.prospect = v;
+    settings_.perspective = v;
     updateLabels();
     preview_->redraw();
   });
@@ -297,7 +297,7 @@ QWidget* ShapeDialog::buildOrientation() {
     layout->addWidget(orientation_[static_cast<size_t>(i)], 0, i);
   }
   connect(orientations, &QButtonGroup::idClicked, this, [this](int id) {
-    settings_.orientxy = id == 0 ? 1 : 0;
+    settings_.columnsLeftToRight = id == 0 ? 1 : 0;
     preview_->redraw();
   });
   auto* turns = new QButtonGroup(box);
@@ -308,15 +308,15 @@ QWidget* ShapeDialog::buildOrientation() {
     layout->addWidget(turns_[static_cast<size_t>(i)], 1, i);
   }
   connect(turns, &QButtonGroup::idClicked, this, [this](int id) {
-    settings_.povorxy = id;
+    settings_.turn = id;
     preview_->redraw();
   });
   return box;
 }
 
 std::array<int32_t*, 3> ShapeDialog::fields(int32_t component) {
-  if (component == 0) return {&settings_.shpparam1, &settings_.shpparam2, &settings_.shpparam3};
-  return {&settings_.shpar1, &settings_.shpar2, &settings_.shpar3};
+  if (component == 0) return {&settings_.firstShapeParameter1, &settings_.firstShapeParameter2, &settings_.firstShapeParameter3};
+  return {&settings_.secondShapeParameter1, &settings_.secondShapeParameter2, &settings_.secondShapeParameter3};
 }
 
 QRadioButton* ShapeDialog::variantOption(int32_t component, int32_t variant) const {
@@ -369,7 +369,7 @@ void ShapeDialog::barMoved(int32_t component, int32_t index, int32_t value) {
 
 void ShapeDialog::loadBars(int32_t component) {
   Component& c = components_[static_cast<size_t>(component)];
-  const int32_t variant = component == 0 ? settings_.shapes : settings_.shapes1;
+  const int32_t variant = component == 0 ? settings_.firstShape : settings_.secondShape;
   const ShapePreset preset = shapePreset(variant);
   const auto values = fields(component);
   loading_ = true;
@@ -383,9 +383,9 @@ void ShapeDialog::loadBars(int32_t component) {
 
 void ShapeDialog::loadTransforms() {
   loading_ = true;
-  rotation_->setValue(settings_.alpha);
-  distortion_->setValue(settings_.destort);
-  perspective_->setValue(settings_.prospect);
+  rotation_->setValue(settings_.rotationDegrees);
+  distortion_->setValue(settings_.distortion);
+  perspective_->setValue(settings_.perspective);
   loading_ = false;
 }
 
@@ -402,13 +402,13 @@ void ShapeDialog::updateLabels() {
 
 void ShapeDialog::activate() {
   if (beforeShow_) beforeShow_();
-  if (settings_.povorxy >= 1 && settings_.povorxy <= 4)
-    turns_[static_cast<size_t>(settings_.povorxy - 1)]->setChecked(true);
-  orientation_[settings_.orientxy != 0 ? 0 : 1]->setChecked(true);
+  if (settings_.turn >= 1 && settings_.turn <= 4)
+    turns_[static_cast<size_t>(settings_.turn - 1)]->setChecked(true);
+  orientation_[settings_.columnsLeftToRight != 0 ? 0 : 1]->setChecked(true);
   // The stored variants are checked without applying their presets again:
   // the parameters the user tuned stay.
-  if (QAbstractButton* first = components_[0].group->button(settings_.shapes)) first->setChecked(true);
-  if (QAbstractButton* second = components_[1].group->button(settings_.shapes1)) second->setChecked(true);
+  if (QAbstractButton* first = components_[0].group->button(settings_.firstShape)) first->setChecked(true);
+  if (QAbstractButton* second = components_[1].group->button(settings_.secondShape)) second->setChecked(true);
   loadTransforms();
   loadBars(0);
   loadBars(1);

@@ -28,7 +28,7 @@ namespace zefrin {
 // pixel density.
 class ShapePreviewView final : public QWidget {
  public:
-  ShapePreviewView(GenSet& settings, const EngineServices& services, QWidget* parent);
+  ShapePreviewView(GenerationSettings& settings, const EngineServices& services, QWidget* parent);
   void redraw();
   // The picture as painted at this device pixel ratio.
   QImage render(qreal pixelRatio);
@@ -43,7 +43,7 @@ class ShapePreviewView final : public QWidget {
  private:
   void paintBoxes(QPainter& painter) const;
 
-  GenSet& settings_;
+  GenerationSettings& settings_;
   ShapePreview preview_;
   std::array<ShapePreviewBox, 3> boxes_;
 };
@@ -70,7 +70,7 @@ class ShapeDialog final : public QDialog {
  public:
   // beforeShow runs at each activation (the main window hides the active
   // image's selection frame there).
-  ShapeDialog(GenSet& settings, const EngineServices& services, std::function<void()> beforeShow, QWidget* parent);
+  ShapeDialog(GenerationSettings& settings, const EngineServices& services, std::function<void()> beforeShow, QWidget* parent);
 
   QRadioButton* variantOption(int32_t component, int32_t variant) const;
   QScrollBar* parameterBar(int32_t component, int32_t index) const;
@@ -105,7 +105,7 @@ class ShapeDialog final : public QDialog {
   void activate();
   std::array<int32_t*, 3> fields(int32_t component);
 
-  GenSet& settings_;
+  GenerationSettings& settings_;
   std::function<void()> beforeShow_;
   std::array<Component, 2> components_;
   ShapePreviewView* preview_ = nullptr;
