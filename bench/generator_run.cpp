@@ -17,11 +17,11 @@ struct Run {
   MersenneRandom random{2026};
   ApplicationState state{EngineServices{pump, messenger, progress, clock, random}};
 
-  explicit Run(int32_t lines, int32_t contup) {
+  explicit Run(int32_t lines, int32_t columns) {
     GenerationSettings& g = state.settings;
     g.pattern = 0;
     g.patternParameter1 = lines;
-    g.columnCount = contup;
+    g.columnCount = columns;
     g.patternWidth = 2000;
     g.patternHeight = 2000;
   }
@@ -66,7 +66,7 @@ void BM_MultiOutlineRun(benchmark::State& st) {
   GenerationSettings& g = run.state.settings;
   g.mode = operation_mode::kMultiOutline;
   g.outlineCount = static_cast<int32_t>(st.range(0));
-  g.columnCount = g.patternWidth;  // the run loop sets contup to the area's width
+  g.columnCount = g.patternWidth;  // the run loop sets columnCount to the area's width
   for (auto _ : st) {
     run.prepare();
     benchmark::DoNotOptimize(run.buildAll());

@@ -44,6 +44,7 @@ std::string fieldValue(const GenerationSettings& settings, const SettingField& f
       return text;
     }
     case SettingField::Kind::Short: return std::to_string(settings.*(field.small));
+    case SettingField::Kind::Retired: return "0";
   }
   return {};
 }
@@ -122,7 +123,7 @@ std::string writeRecipe(const Recipe& recipe) {
     text.append(key).append(" = ").append(escaped(value)).append("\n");
   };
   line(kVersionKey, std::to_string(kRecipeVersion));
-  for (const SettingField& field : settingFields()) line(field.name, fieldValue(recipe.settings, field));
+  for (const SettingField& field : settingFields()) line(field.key, fieldValue(recipe.settings, field));
   std::string colours = "list:";
   for (size_t i = 0; i < recipe.colours.size(); ++i) {
     if (i > 0) colours += ',';

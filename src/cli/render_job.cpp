@@ -51,7 +51,7 @@ void RenderJob::prepare() {
   ComplexBrushes& brushes = complexFill_.brushes;
   applyComplexDefaults(brushes, textureFolder, textureFiles);
   // The border's pen: the width typed for the border, as the Pattern
-  // dialog's OK hands it over (there borderwidth is that same box).
+  // dialog's OK hands it over (there borderWidth is that same box).
   const int32_t borderPen = settings.borderWidthConfirmed == 1 ? settings.typedBorderWidth : settings.borderWidth;
   brushes.penWidth = static_cast<int16_t>(std::clamp(borderPen, 0, 32767));
   if (options_.fillBrush) {

@@ -400,9 +400,14 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> rawArgs, Opti
     if (name == "--pens" || name == "--page" || name == "--margin" || name == "--speed") ++plotterOptionsGiven;
     if (name == "--margin") marginGiven = true;
     if (name == "--pattern") patternChosen = true;
-    if (name == "--set" && value->starts_with("modeparam1=")) firstParameterSet = true;
-    if (name == "--set" && value->starts_with("modeparam2=")) secondParameterSet = true;
-    if (name == "--set" && value->starts_with("numcolors=")) options.colourCountGiven = true;
+    if (name == "--set") {
+      // applyOption has checked the name; either of a field's names counts.
+      const SettingField* field = findSettingField(value->substr(0, value->find('=')));
+      const auto member = field ? field->integer : nullptr;
+      if (member == &GenerationSettings::patternParameter1) firstParameterSet = true;
+      if (member == &GenerationSettings::patternParameter2) secondParameterSet = true;
+      if (member == &GenerationSettings::colourCount) options.colourCountGiven = true;
+    }
   }
   // A chosen pattern brings its parameter defaults, as the desktop program's
   // pattern list does; a --set of a parameter wins wherever it stands.
@@ -427,7 +432,28 @@ int64_t parseMaxPixels(std::string_view text) {
   return *pixels;
 }
 
-std::string usageText() {
+namespace {
+
+// The --set names, a few to a line, each with the stored key it also answers to.
+std::string settingNamesText() {
+  std::string text =
+      "Setting names (--set NAME=VALUE; the older key in brackets, as settings\n"
+      "files and recipes store it, is accepted too):\n";
+  std::string line = " ";
+  for (const SettingField& field : settingFields()) {
+    if (field.kind == SettingField::Kind::Retired) continue;
+    std::string entry = " " + std::string(field.name) + " (" + std::string(field.key) + ")";
+    if (field.name != settingFields().back().name) entry += ",";
+    if (line.size() + entry.size() > 78) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += entry;
+  }
+  return text + line + "\n";
+}
+
+std::string usageIntroduction() {
   return R"(Usage: zefrin-render [options] -o FILE
 
 Runs one generation of Zefrin's line patterns into an offscreen picture and
@@ -446,19 +472,20 @@ Settings (applied in the order given):
                           seed kept in a PNG that Zefrin saved (or in a
                           .zefrin settings file): the same picture again;
                           options after it change what it set
-  --set NAME=VALUE        any generation setting by its exact name, e.g.
-                          --set funcs=15 --set contup=60 --set segpause=0.5;
-                          colours as 0xBBGGRR or #RRGGBB
+  --set NAME=VALUE        any generation setting by its exact name (listed
+                          below), e.g. --set pattern=15 --set columnCount=60
+                          --set segmentPauseSeconds=0.5; colours as 0xBBGGRR
+                          or #RRGGBB
   --pattern NAME|N        pattern by name (Random, Spider, "50 Variants", ...)
                           with its parameter defaults, unless --set gives
-                          modeparam1 or modeparam2
+                          patternParameter1 or patternParameter2
                           or number 0..25
   --shape NAME|N          first shape component: Rectangle, Rhombus, Octagon,
                           Oval or a number 0..41
   --mode MODE             automatic, multioutline, manual or complex (the
                           shape filled with the fill brush instead of lines)
   --size WxH              picture size (default 400x300; the same as
-                          --set imagewidth=W --set imageheight=H)
+                          --set imageWidth=W --set imageHeight=H)
   --selection L,T,W,H     the area that receives the pattern (default: the
                           whole picture)
   --background COLOUR     picture background (default 0x800000)
@@ -472,12 +499,12 @@ Colours:
                           over the set; STYLE 0..5 or sinusoid, triangle,
                           dexponent, HLS, gradient, exponent; repeatable
 
-Complex fills (--mode complex, and the border with --set drawborder=1
---set simpleborder=0):
+Complex fills (--mode complex, and the border with --set drawBorder=1
+--set simpleBorder=0):
   --fill-brush BRUSH      the fill's brush (default: texture, the sixth picture
   --border-brush BRUSH    of the textures folder) and the border's (default:
                           lineargradient from red to LightSteelBlue, as
-                          wide as borderwidth);
+                          wide as borderWidth);
                           BRUSH is KEY=VALUE pairs joined by commas:
                             type=solid|hatch|texture|pathgradient|lineargradient
                             start=COLOUR end=COLOUR
@@ -487,7 +514,7 @@ Complex fills (--mode complex, and the border with --set drawborder=1
                             texture=NAME|N|FILE (brick, canvas, marble, noise,
                                     paper, wood, or a picture file)
                             width=N (--border-brush only; default
-                                    borderwidth)
+                                    borderWidth)
                           e.g. --fill-brush type=hatch,hatch=Weave,start=#203040
 
 Manual mode and free-form borders:
@@ -530,12 +557,21 @@ Plotter SVG:
   -h, --help              this text
   --version               the version
 
-Pauses (segpause, linepause) are kept in the recipe but not waited for: a
-run nobody watches draws at full speed.
+Pauses (segmentPauseSeconds, linePauseSeconds) are kept in the recipe but
+not waited for: a run nobody watches draws at full speed.
+)";
+}
 
-Exit status: 0 on success, 2 for a bad command line, 1 when the run or a
+std::string usageExitStatus() {
+  return R"(Exit status: 0 on success, 2 for a bad command line, 1 when the run or a
 file could not be written, or the memory ran out.
 )";
+}
+
+}  // namespace
+
+std::string usageText() {
+  return usageIntroduction() + "\n" + settingNamesText() + usageExitStatus();
 }
 
 }  // namespace zefrin

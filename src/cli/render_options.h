@@ -57,7 +57,7 @@ struct RenderOptions {
   std::optional<BrushOption> borderBrush;  // the complex border
   std::vector<std::string> warnings;       // said on stderr, the run goes on
   std::vector<std::string> recipeNotes;    // what a --recipe held that this version ignores
-  bool colourCountGiven = false;           // --set numcolors given: --colors leaves it alone
+  bool colourCountGiven = false;           // --set colourCount given: --colors leaves it alone
   MemoryBudget budget;                     // --max-pixels, else the machine's default
 
   int32_t pictureWidth() const { return settings.imageWidth; }

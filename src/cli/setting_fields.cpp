@@ -19,80 +19,84 @@ bool looksWhole(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-constexpr SettingField integer(std::string_view name, int32_t GenerationSettings::*member) {
-  return SettingField{name, Kind::Integer, member, nullptr, nullptr};
+constexpr SettingField integer(std::string_view key, std::string_view name, int32_t GenerationSettings::*member) {
+  return SettingField{key, name, Kind::Integer, member, nullptr, nullptr};
 }
-constexpr SettingField colour(std::string_view name, int32_t GenerationSettings::*member) {
-  return SettingField{name, Kind::Colour, member, nullptr, nullptr};
+constexpr SettingField colour(std::string_view key, std::string_view name, int32_t GenerationSettings::*member) {
+  return SettingField{key, name, Kind::Colour, member, nullptr, nullptr};
 }
-constexpr SettingField real(std::string_view name, float GenerationSettings::*member) {
-  return SettingField{name, Kind::Float, nullptr, member, nullptr};
+constexpr SettingField real(std::string_view key, std::string_view name, float GenerationSettings::*member) {
+  return SettingField{key, name, Kind::Float, nullptr, member, nullptr};
 }
-constexpr SettingField small(std::string_view name, int16_t GenerationSettings::*member) {
-  return SettingField{name, Kind::Short, nullptr, nullptr, member};
+constexpr SettingField small(std::string_view key, std::string_view name, int16_t GenerationSettings::*member) {
+  return SettingField{key, name, Kind::Short, nullptr, nullptr, member};
+}
+
+constexpr SettingField retired(std::string_view key) {
+  return SettingField{key, key, Kind::Retired, nullptr, nullptr, nullptr};
 }
 
 constexpr std::array kFields = {
-    integer("contup", &GenerationSettings::columnCount),
-    integer("contleft", &GenerationSettings::rowCount),
-    integer("numblines", &GenerationSettings::outlineCount),
-    integer("breakrun", &GenerationSettings::stopRequested),
-    real("segpause", &GenerationSettings::segmentPauseSeconds),
-    real("linepause", &GenerationSettings::linePauseSeconds),
-    integer("linewidth", &GenerationSettings::lineWidth),
-    integer("drawmode", &GenerationSettings::rasterMode),
-    integer("linelength", &GenerationSettings::colourPieceLength),
-    integer("penstyle", &GenerationSettings::penStyle),
-    integer("clearup", &GenerationSettings::clearBeforeRun),
-    integer("chlinecol", &GenerationSettings::coloursAlongLine),
-    integer("gradpick", &GenerationSettings::nextGradientEnd),
-    integer("linecolorfunc", &GenerationSettings::multicolourVariant),
-    colour("backcolor", &GenerationSettings::backgroundColour),
-    integer("addmode", &GenerationSettings::clickAddsColours),
-    integer("gradstyle", &GenerationSettings::gradientStyle),
-    integer("numcolors", &GenerationSettings::colourCount),
-    colour("obvcolleft", &GenerationSettings::leftSideColour),
-    colour("obvcolright", &GenerationSettings::rightSideColour),
-    colour("obvcolup", &GenerationSettings::topSideColour),
-    colour("obvcoldown", &GenerationSettings::bottomSideColour),
-    integer("outlinewidth", &GenerationSettings::typedBorderWidth),
-    integer("outlinewidthset", &GenerationSettings::borderWidthConfirmed),
-    integer("outline", &GenerationSettings::borderChecked),
-    integer("chekoutll", &GenerationSettings::drawLeftSide),
-    integer("chekoutlr", &GenerationSettings::drawRightSide),
-    integer("chekoutlu", &GenerationSettings::drawTopSide),
-    integer("chekoutld", &GenerationSettings::drawBottomSide),
-    integer("outlinepercent", &GenerationSettings::innermostOutlinePercent),
-    integer("obvgradien", &GenerationSettings::outlinesUseColourSet),
-    integer("outlproportion", &GenerationSettings::equalOutlineSteps),
-    integer("outldirection", &GenerationSettings::innermostFirst),
-    integer("imagewidth", &GenerationSettings::imageWidth),
-    integer("imageheight", &GenerationSettings::imageHeight),
-    integer("logicalX", &GenerationSettings::patternWidth),
-    integer("logicalY", &GenerationSettings::patternHeight),
-    integer("offsetlogicalX", &GenerationSettings::patternLeft),
-    integer("offsetlogicalY", &GenerationSettings::patternTop),
-    integer("destort", &GenerationSettings::distortion),
-    integer("Operationmode", &GenerationSettings::mode),
-    integer("funcs", &GenerationSettings::pattern),
-    integer("modeparam1", &GenerationSettings::patternParameter1),
-    integer("modeparam2", &GenerationSettings::patternParameter2),
-    integer("orientxy", &GenerationSettings::columnsLeftToRight),
-    integer("povorxy", &GenerationSettings::turn),
-    integer("shapes", &GenerationSettings::firstShape),
-    integer("shapes1", &GenerationSettings::secondShape),
-    integer("shpparam1", &GenerationSettings::firstShapeParameter1),
-    integer("shpparam2", &GenerationSettings::firstShapeParameter2),
-    integer("shpparam3", &GenerationSettings::firstShapeParameter3),
-    integer("shpar1", &GenerationSettings::secondShapeParameter1),
-    integer("shpar2", &GenerationSettings::secondShapeParameter2),
-    integer("shpar3", &GenerationSettings::secondShapeParameter3),
-    integer("alpha", &GenerationSettings::rotationDegrees),
-    integer("prospect", &GenerationSettings::perspective),
-    integer("drawlines", &GenerationSettings::drawLines),
-    integer("drawborder", &GenerationSettings::drawBorder),
-    integer("borderwidth", &GenerationSettings::borderWidth),
-    small("simpleborder", &GenerationSettings::simpleBorder),
+    integer("contup", "columnCount", &GenerationSettings::columnCount),
+    integer("contleft", "rowCount", &GenerationSettings::rowCount),
+    integer("numblines", "outlineCount", &GenerationSettings::outlineCount),
+    retired("breakrun"),
+    real("segpause", "segmentPauseSeconds", &GenerationSettings::segmentPauseSeconds),
+    real("linepause", "linePauseSeconds", &GenerationSettings::linePauseSeconds),
+    integer("linewidth", "lineWidth", &GenerationSettings::lineWidth),
+    integer("drawmode", "rasterMode", &GenerationSettings::rasterMode),
+    integer("linelength", "colourPieceLength", &GenerationSettings::colourPieceLength),
+    integer("penstyle", "penStyle", &GenerationSettings::penStyle),
+    integer("clearup", "clearBeforeRun", &GenerationSettings::clearBeforeRun),
+    integer("chlinecol", "coloursAlongLine", &GenerationSettings::coloursAlongLine),
+    integer("gradpick", "nextGradientEnd", &GenerationSettings::nextGradientEnd),
+    integer("linecolorfunc", "multicolourVariant", &GenerationSettings::multicolourVariant),
+    colour("backcolor", "backgroundColour", &GenerationSettings::backgroundColour),
+    integer("addmode", "clickAddsColours", &GenerationSettings::clickAddsColours),
+    integer("gradstyle", "gradientStyle", &GenerationSettings::gradientStyle),
+    integer("numcolors", "colourCount", &GenerationSettings::colourCount),
+    colour("obvcolleft", "leftSideColour", &GenerationSettings::leftSideColour),
+    colour("obvcolright", "rightSideColour", &GenerationSettings::rightSideColour),
+    colour("obvcolup", "topSideColour", &GenerationSettings::topSideColour),
+    colour("obvcoldown", "bottomSideColour", &GenerationSettings::bottomSideColour),
+    integer("outlinewidth", "typedBorderWidth", &GenerationSettings::typedBorderWidth),
+    integer("outlinewidthset", "borderWidthConfirmed", &GenerationSettings::borderWidthConfirmed),
+    integer("outline", "borderChecked", &GenerationSettings::borderChecked),
+    integer("chekoutll", "drawLeftSide", &GenerationSettings::drawLeftSide),
+    integer("chekoutlr", "drawRightSide", &GenerationSettings::drawRightSide),
+    integer("chekoutlu", "drawTopSide", &GenerationSettings::drawTopSide),
+    integer("chekoutld", "drawBottomSide", &GenerationSettings::drawBottomSide),
+    integer("outlinepercent", "innermostOutlinePercent", &GenerationSettings::innermostOutlinePercent),
+    integer("obvgradien", "outlinesUseColourSet", &GenerationSettings::outlinesUseColourSet),
+    integer("outlproportion", "equalOutlineSteps", &GenerationSettings::equalOutlineSteps),
+    integer("outldirection", "innermostFirst", &GenerationSettings::innermostFirst),
+    integer("imagewidth", "imageWidth", &GenerationSettings::imageWidth),
+    integer("imageheight", "imageHeight", &GenerationSettings::imageHeight),
+    integer("logicalX", "patternWidth", &GenerationSettings::patternWidth),
+    integer("logicalY", "patternHeight", &GenerationSettings::patternHeight),
+    integer("offsetlogicalX", "patternLeft", &GenerationSettings::patternLeft),
+    integer("offsetlogicalY", "patternTop", &GenerationSettings::patternTop),
+    integer("destort", "distortion", &GenerationSettings::distortion),
+    integer("Operationmode", "mode", &GenerationSettings::mode),
+    integer("funcs", "pattern", &GenerationSettings::pattern),
+    integer("modeparam1", "patternParameter1", &GenerationSettings::patternParameter1),
+    integer("modeparam2", "patternParameter2", &GenerationSettings::patternParameter2),
+    integer("orientxy", "columnsLeftToRight", &GenerationSettings::columnsLeftToRight),
+    integer("povorxy", "turn", &GenerationSettings::turn),
+    integer("shapes", "firstShape", &GenerationSettings::firstShape),
+    integer("shapes1", "secondShape", &GenerationSettings::secondShape),
+    integer("shpparam1", "firstShapeParameter1", &GenerationSettings::firstShapeParameter1),
+    integer("shpparam2", "firstShapeParameter2", &GenerationSettings::firstShapeParameter2),
+    integer("shpparam3", "firstShapeParameter3", &GenerationSettings::firstShapeParameter3),
+    integer("shpar1", "secondShapeParameter1", &GenerationSettings::secondShapeParameter1),
+    integer("shpar2", "secondShapeParameter2", &GenerationSettings::secondShapeParameter2),
+    integer("shpar3", "secondShapeParameter3", &GenerationSettings::secondShapeParameter3),
+    integer("alpha", "rotationDegrees", &GenerationSettings::rotationDegrees),
+    integer("prospect", "perspective", &GenerationSettings::perspective),
+    integer("drawlines", "drawLines", &GenerationSettings::drawLines),
+    integer("drawborder", "drawBorder", &GenerationSettings::drawBorder),
+    integer("borderwidth", "borderWidth", &GenerationSettings::borderWidth),
+    small("simpleborder", "simpleBorder", &GenerationSettings::simpleBorder),
 };
 
 [[noreturn]] void badValue(std::string_view name, std::string_view value, std::string_view expected) {
@@ -106,7 +110,7 @@ std::span<const SettingField> settingFields() { return kFields; }
 
 const SettingField* findSettingField(std::string_view name) {
   for (const SettingField& field : kFields) {
-    if (field.name == name) return &field;
+    if (field.name == name || field.key == name) return &field;
   }
   return nullptr;
 }
@@ -115,6 +119,9 @@ void setSettingField(GenerationSettings& settings, std::string_view name, std::s
   const SettingField* field = findSettingField(name);
   if (field == nullptr) throw OptionError("unknown genset field " + quotedValue(name));
   switch (field->kind) {
+    case Kind::Retired:
+      if (!parseInt32(value)) badValue(name, value, "a whole number");
+      return;
     case Kind::Integer: {
       const auto number = parseInt32(value);
       if (!number) {

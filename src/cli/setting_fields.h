@@ -1,5 +1,8 @@
-// Every field of the generation settings by its name, so the command line
-// can set any of them (--set NAME=VALUE) from one table.
+// Every field of the generation settings under its two names, in the one
+// table that reads and writes them: the stored key that settings files and
+// recipes have always written (contup), and the plain name the code uses
+// (columnCount). --set and the readers accept either; files are written
+// with the stored keys, so older versions still read them.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +14,12 @@
 namespace zefrin {
 
 struct SettingField {
-  enum class Kind { Integer, Float, Colour, Short };
-  std::string_view name;  // exactly as in GenerationSettings
+  // Retired: a key that older files carry but that no longer sets anything
+  // (breakrun, once the stop request of a run); written as 0, read as a
+  // whole number and dropped.
+  enum class Kind { Integer, Float, Colour, Short, Retired };
+  std::string_view key;   // as stored in files and recipes
+  std::string_view name;  // the field's plain name in GenerationSettings
   Kind kind;
   int32_t GenerationSettings::*integer = nullptr;  // Integer and Colour
   float GenerationSettings::*real = nullptr;       // Float
@@ -22,7 +29,7 @@ struct SettingField {
 // All fields, in the record's order.
 std::span<const SettingField> settingFields();
 
-// The field of that exact name (letter case counts), or null.
+// The field of that exact key or plain name (letter case counts), or null.
 const SettingField* findSettingField(std::string_view name);
 
 // Sets the field from its text: whole numbers (decimal or 0x hex) for

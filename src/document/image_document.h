@@ -64,7 +64,7 @@ class ImageDocument {
   void beginUndoStep();
   // Takes back the newest step, or replays the newest one undone. The
   // picture takes the step's size, which goes into the settings'
-  // imagewidth/imageheight and the pattern area. False when there is none.
+  // imageWidth/imageHeight and the pattern area. False when there is none.
   bool undo(GenerationSettings& settings);
   bool redo(GenerationSettings& settings);
   // An action that could not finish (memory ran out in it): the picture goes

@@ -42,6 +42,9 @@ class ApplicationState {
   // pixels (View menu, zefrin-render --antialias). Not a generation setting:
   // the settings record and its defaults leave it alone.
   bool smoothLines = false;
+  // Break: asks the generation at work (a run, the brush being made, cells)
+  // to stop. Run control, not a setting: no file keeps it.
+  bool stopRequested = false;
   Generator generator;
 };
 

@@ -6,54 +6,48 @@ namespace zefrin {
 
 namespace {
 
-// Puts back what generating in cells changes, on every way out.
+// Puts back what generating in cells changes, on every way out: the
+// document's selection and whether the run loop waits for pauses.
 class CellRunGuard {
  public:
-  CellRunGuard(GenerationSettings& settings, ImageDocument& document)
-      : settings_(settings),
+  CellRunGuard(RunLoop& runLoop, ImageDocument& document)
+      : runLoop_(runLoop),
         document_(document),
-        clearup_(settings.clearBeforeRun),
-        turn_(settings.turn),
-        segmentPause_(settings.segmentPauseSeconds),
-        linePause_(settings.linePauseSeconds),
+        pausesWaitedFor_(runLoop.pausesWaitedFor()),
         startX_(document.selectionStartX),
         startY_(document.selectionStartY),
         endX_(document.selectionEndX),
         endY_(document.selectionEndY) {}
   ~CellRunGuard() {
-    settings_.clearBeforeRun = clearup_;
-    settings_.turn = turn_;
-    // The cells run without pauses; the user's pauses are theirs to keep.
-    settings_.segmentPauseSeconds = segmentPause_;
-    settings_.linePauseSeconds = linePause_;
+    runLoop_.setPausesWaitedFor(pausesWaitedFor_);
     document_.setSelection(startX_, startY_, endX_, endY_);
   }
   CellRunGuard(const CellRunGuard&) = delete;
   CellRunGuard& operator=(const CellRunGuard&) = delete;
 
  private:
-  GenerationSettings& settings_;
+  RunLoop& runLoop_;
   ImageDocument& document_;
-  int32_t clearup_;
-  int32_t turn_;
-  float segmentPause_;
-  float linePause_;
+  bool pausesWaitedFor_;
   int32_t startX_, startY_, endX_, endY_;
 };
 
 }  // namespace
 
-CellGenerationResult generateInCells(RunLoop& runLoop, GenerationSettings& settings, ImageDocument& document, MatrixSize matrix,
-                                     TileMirroring mirroring) {
+CellGenerationResult generateInCells(RunLoop& runLoop, const GenerationSettings& settings, ImageDocument& document,
+                                     MatrixSize matrix, TileMirroring mirroring) {
   if (runLoop.running()) return CellGenerationResult::Busy;
-  settings.stopRequested = 0;
+  runLoop.clearStopRequest();
   document.beginUndoStep();
   document.hideSelectionFrame();
   document.picture().emptyBase();
   document.picture().clearDrawings();
 
-  CellRunGuard guard(settings, document);
-  settings.clearBeforeRun = 0;
+  CellRunGuard guard(runLoop, document);
+  // The cells run without pauses, each into a picture that is not cleared.
+  runLoop.setPausesWaitedFor(false);
+  GenerationSettings cell = settings;
+  cell.clearBeforeRun = 0;
   const int32_t left = document.selectionLeft();
   const int32_t top = document.selectionTop();
   const int32_t cellWidth = roundHalfEven(static_cast<double>(document.selectionWidth()) / matrix.columns);
@@ -65,11 +59,9 @@ CellGenerationResult generateInCells(RunLoop& runLoop, GenerationSettings& setti
       const int32_t x = left + cellWidth * column;
       const int32_t y = top + cellHeight * row;
       document.setSelection(x, y, x + cellWidth, y + cellHeight);
-      settings.turn = cellTurn(mirroring, row, column, matrix.columns, matrix.rows);
-      settings.segmentPauseSeconds = 0;
-      settings.linePauseSeconds = 0;
+      cell.turn = cellTurn(mirroring, row, column, matrix.columns, matrix.rows);
       const uint64_t breaksBefore = runLoop.breakCount();
-      runLoop.run(document, "");
+      runLoop.run(document, "", &cell);
       if (runLoop.breakCount() != breaksBefore) return CellGenerationResult::Broken;
     }
   }

@@ -21,9 +21,10 @@ enum class CellGenerationResult {
 };
 
 // Takes an undo snapshot and clears the picture first (also when the cells
-// turn out too small). The settings' clearup, turn and pauses and the
-// document's selection are put back afterwards, whatever happened.
-CellGenerationResult generateInCells(RunLoop& runLoop, GenerationSettings& settings, ImageDocument& document, MatrixSize matrix,
-                                     TileMirroring mirroring);
+// turn out too small). Each cell runs a copy of the settings with its own
+// turn, without pauses; the settings are never changed, and the document's
+// selection is put back afterwards, whatever happened.
+CellGenerationResult generateInCells(RunLoop& runLoop, const GenerationSettings& settings, ImageDocument& document,
+                                     MatrixSize matrix, TileMirroring mirroring);
 
 }  // namespace zefrin

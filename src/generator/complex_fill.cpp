@@ -10,24 +10,24 @@ namespace zefrin {
 ComplexFill::ComplexFill(ApplicationState& state, PathPainter& painter, TextureLoader& textures)
     : state_(state), painter_(painter), textures_(textures) {}
 
-void ComplexFill::fill(ImageDocument& document, int32_t selectionKind) {
-  const std::optional<ComplexRegion> area = region(document, selectionKind);
+void ComplexFill::fill(ImageDocument& document, int32_t selectionKind, const GenerationSettings& run) {
+  const std::optional<ComplexRegion> area = region(document, selectionKind, run);
   if (!area) return;
   Picture& picture = document.picture();
   report(fillComplexRegion(picture, *area, brushes.fill, painter_, textures_));
   picture.refresh();
 }
 
-void ComplexFill::strokeBorder(ImageDocument& document, int32_t selectionKind) {
-  const std::optional<ComplexRegion> area = region(document, selectionKind);
+void ComplexFill::strokeBorder(ImageDocument& document, int32_t selectionKind, const GenerationSettings& run) {
+  const std::optional<ComplexRegion> area = region(document, selectionKind, run);
   if (!area) return;
   Picture& picture = document.picture();
   report(strokeComplexRegion(picture, *area, brushes.border, brushes.penWidth, painter_, textures_));
   picture.refresh();
 }
 
-std::optional<ComplexRegion> ComplexFill::region(const ImageDocument& document, int32_t selectionKind) {
-  const GenerationSettings& settings = state_.settings;
+std::optional<ComplexRegion> ComplexFill::region(const ImageDocument& document, int32_t selectionKind,
+                                                 const GenerationSettings& settings) {
   ComplexRegion area;
   area.rect = RectF{static_cast<float>(settings.patternLeft), static_cast<float>(settings.patternTop),
                     static_cast<float>(settings.patternWidth), static_cast<float>(settings.patternHeight)};
@@ -37,23 +37,19 @@ std::optional<ComplexRegion> ComplexFill::region(const ImageDocument& document, 
     area.kind = RegionKind::Outline;
     scaleStoredOutline(document);
   } else if (area.kind == RegionKind::Outline) {
-    buildContourOutline();
+    buildContourOutline(settings);
   }
   if (area.kind == RegionKind::Outline) area.outline = scaledOutline_;
   return area;
 }
 
-void ComplexFill::buildContourOutline() {
-  GenerationSettings& settings = state_.settings;
-  {
-    const GenerationSettings saved = settings;
-    settings.mode = operation_mode::kMultiOutline;
-    settings.outlinesUseColourSet = 0;
-    startGeneration(state_.generator, settings, "", "");
-    // Outline 1 is the full-size outline of the shape, rotated as the lines are.
-    state_.generator.buildLine(1);
-    settings = saved;
-  }
+void ComplexFill::buildContourOutline(const GenerationSettings& run) {
+  GenerationSettings outline = run;
+  outline.mode = operation_mode::kMultiOutline;
+  outline.outlinesUseColourSet = 0;
+  startGeneration(state_.generator, outline, "", "");
+  // Outline 1 is the full-size outline of the shape, rotated as the lines are.
+  state_.generator.buildLine(1);
   scaledOutline_.clear();
   for (const LinePoint& p : state_.generator.line()) scaledOutline_.push_back(PointI{p.x, p.y});
 }

@@ -25,11 +25,11 @@ class ComplexFill {
   // Both slots; the Pattern dialog edits them, applyComplexDefaults resets them.
   ComplexBrushes brushes;
 
-  // Fills the region of the run's pattern area (settings' offsetlogicalX/Y,
-  // logicalX/Y, fitted to the selection beforehand) with the fill slot.
-  void fill(ImageDocument& document, int32_t selectionKind);
+  // Fills the region of the run's pattern area (the run's settings,
+  // fitted to the selection beforehand) with the fill slot.
+  void fill(ImageDocument& document, int32_t selectionKind, const GenerationSettings& run);
   // Strokes the region's outline with the border slot and its pen width.
-  void strokeBorder(ImageDocument& document, int32_t selectionKind);
+  void strokeBorder(ImageDocument& document, int32_t selectionKind, const GenerationSettings& run);
 
   // The outline of the last region drawn as a polygon, in picture pixels.
   const std::vector<PointI>& scaledOutline() const { return scaledOutline_; }
@@ -41,8 +41,9 @@ class ComplexFill {
  private:
   // The region for the current settings and selection kind; nothing for a
   // free-form kind without a stored outline.
-  std::optional<ComplexRegion> region(const ImageDocument& document, int32_t selectionKind);
-  void buildContourOutline();
+  std::optional<ComplexRegion> region(const ImageDocument& document, int32_t selectionKind,
+                                      const GenerationSettings& run);
+  void buildContourOutline(const GenerationSettings& run);
   void scaleStoredOutline(const ImageDocument& document);
   void report(const std::string& problem);
 
@@ -57,8 +58,12 @@ class ComplexFill {
 class ComplexFillCollaborators : public RunCollaborators {
  public:
   explicit ComplexFillCollaborators(ComplexFill& fill) : fill_(fill) {}
-  void fillComplex(ImageDocument& document) override { fill_.fill(document, selectionKind()); }
-  void strokeComplexBorder(ImageDocument& document) override { fill_.strokeBorder(document, selectionKind()); }
+  void fillComplex(ImageDocument& document, const GenerationSettings& run) override {
+    fill_.fill(document, selectionKind(), run);
+  }
+  void strokeComplexBorder(ImageDocument& document, const GenerationSettings& run) override {
+    fill_.strokeBorder(document, selectionKind(), run);
+  }
   bool borderBrushIsPathGradient() const override {
     return fill_.brushes.border.brushType == brush_type::kPathGradient;
   }

@@ -37,7 +37,7 @@ class LineBuilder {
   // A connection's route (Automatic and Manual modes). Its first point
   // carries the connection's colour, -1 for colours from the set.
   void fromRoute(const Route& route, const RunParameters& params, const ColourSet& colours);
-  // A built-in outline of 2 * contup + 1 points (MultiOutline); outlineColour
+  // A built-in outline of 2 * columnCount + 1 points (MultiOutline); outlineColour
   // is the outline's colour when it is one colour from the set.
   void fromOutline(const Route& outline, const RunParameters& params, const ColourSet& colours, Colour outlineColour);
   // A free-form outline: its points, coloured per outline (line lineIndex)

@@ -12,7 +12,7 @@ PatternParameter shown(std::string_view label, int32_t value) { return {true, la
 
 }  // namespace
 
-PatternParameters patternParameters(int32_t pattern, int32_t contup) {
+PatternParameters patternParameters(int32_t pattern, int32_t columnCount) {
   switch (pattern) {
     case 0: return {shown(" Amount of lines  ", 50), {}};
     case 3: return {shown(" Width of left side", 50), shown(" Width of right side", 50)};
@@ -20,7 +20,7 @@ PatternParameters patternParameters(int32_t pattern, int32_t contup) {
     case 5:
     case 24: return {shown(" Vertical interval  ", 4), {}};
     case 6:
-    case 7: return {shown(" Horizontal interval  ", truncDiv(contup, 2)), shown(" Vertical interval  ", 0)};
+    case 7: return {shown(" Horizontal interval  ", truncDiv(columnCount, 2)), shown(" Vertical interval  ", 0)};
     case 14: return {shown(" Density  ", 5), {}};
     case 16: return {shown(" Density  ", 4), shown(" Middle  ", 0)};
     case 17: return {shown(" Vertical interval  ", 6), shown(" Variants 1, 2", 0)};

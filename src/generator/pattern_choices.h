@@ -25,12 +25,12 @@ struct PatternParameters {
   PatternParameter second;
 };
 
-// The parameter boxes for a pattern (0..25); contup is the vertical density
+// The parameter boxes for a pattern (0..25); columnCount is the vertical density
 // that the Hyperbola patterns derive their default from. Patterns without
 // parameters hide both boxes and keep value 0.
-PatternParameters patternParameters(int32_t pattern, int32_t contup);
+PatternParameters patternParameters(int32_t pattern, int32_t columnCount);
 
-// Puts the pattern's defaults into modeparam1 and modeparam2, each only when
+// Puts the pattern's defaults into patternParameter1 and patternParameter2, each only when
 // the pattern shows that box.
 void applyPatternDefaults(GenerationSettings& settings, int32_t pattern, bool keepFirst = false, bool keepSecond = false);
 
@@ -82,8 +82,8 @@ struct PatternDialogLayout {
 
 PatternDialogLayout patternDialogLayout(const PatternDialogChoices& choices);
 
-// "Set" (density by colours): Horizontal gets contup 41 and contleft =
-// numcolors; patterns 3..13 contleft 25 and contup = numcolors; others
+// "Set" (density by colours): Horizontal gets columnCount 41 and rowCount =
+// colourCount; patterns 3..13 rowCount 25 and columnCount = colourCount; others
 // nothing. Returns whether anything changed.
 bool setDensityByColours(GenerationSettings& settings);
 

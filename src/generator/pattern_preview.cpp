@@ -14,7 +14,7 @@ const ImageDocument& PatternPreview::render(const GenerationSettings& settings, 
   // A preview never waits, never stops half-way and always starts clean.
   own.segmentPauseSeconds = 0;
   own.linePauseSeconds = 0;
-  own.stopRequested = 0;
+  state_.stopRequested = false;
   own.clearBeforeRun = 1;
   state_.generator.colours() = colours;
   random_.reseedFromClock();  // restarts the fixed seed

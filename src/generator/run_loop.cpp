@@ -22,20 +22,6 @@ class RunningFlag {
   bool& flag_;
 };
 
-// Copies settings back when it goes out of scope, so no temporary value of a
-// run outlives it, however the run ends.
-class SettingsSnapshot {
- public:
-  explicit SettingsSnapshot(GenerationSettings& settings) : settings_(settings), saved_(settings) {}
-  ~SettingsSnapshot() { settings_ = saved_; }
-  SettingsSnapshot(const SettingsSnapshot&) = delete;
-  SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
-
- private:
-  GenerationSettings& settings_;
-  GenerationSettings saved_;
-};
-
 }  // namespace
 
 RunLoop::RunLoop(ApplicationState& state, const EngineServices& services)
@@ -56,7 +42,7 @@ RunLoop::StartResult RunLoop::start(ImageDocument* document) {
   // first one; it is refused instead.
   if (running_) return StartResult::AlreadyRunning;
   document->beginUndoStep();
-  state_.settings.stopRequested = 0;
+  state_.stopRequested = false;
   if (state_.settings.mode == operation_mode::kManual) {
     return StartResult::HandedToManualMode;
   }
@@ -66,15 +52,15 @@ RunLoop::StartResult RunLoop::start(ImageDocument* document) {
 
 void RunLoop::requestBreak(bool anyImageWindow) {
   if (!anyImageWindow) return;
-  state_.settings.segmentPauseSeconds = 0;
-  state_.settings.stopRequested = 1;
+  // The line being drawn finishes without its pauses: pause() returns at once.
+  state_.stopRequested = true;
   ++breakCount_;
 }
 
-bool RunLoop::run(ImageDocument& document, std::string_view manualText) {
+bool RunLoop::run(ImageDocument& document, std::string_view manualText, const GenerationSettings* recipe) {
   if (running_) return false;
   RunningFlag running(running_);
-  GenerationSettings& settings = state_.settings;
+  const GenerationSettings& settings = recipe ? *recipe : state_.settings;
   Picture& picture = document.picture();
 
   document.hideSelectionFrame();
@@ -86,25 +72,23 @@ bool RunLoop::run(ImageDocument& document, std::string_view manualText) {
   picture.state().rasterMode = settings.rasterMode;
 
   if (settings.drawLines == 1) {
-    SettingsSnapshot snapshot(settings);
-    fitToSelection(settings, document.selection(), settings.lineWidth, false);
-    if (settings.mode == operation_mode::kComplex) {
-      collaborators_->fillComplex(document);
+    GenerationSettings lines = fittedToSelection(settings, document.selection(), settings.lineWidth, false);
+    if (lines.mode == operation_mode::kComplex) {
+      collaborators_->fillComplex(document, lines);
     } else {
-      const bool multiOutline = settings.mode == operation_mode::kMultiOutline;
+      const bool multiOutline = lines.mode == operation_mode::kMultiOutline;
       // Outlines get one contour column per pixel of width.
-      if (multiOutline) settings.columnCount = settings.patternWidth;
+      if (multiOutline) lines.columnCount = lines.patternWidth;
       Generator& generator = state_.generator;
-      startGeneration(generator, settings, manualText, borderText_);
+      startGeneration(generator, lines, manualText, borderText_);
       const int32_t count = generator.lineCount();
-      const bool innermostFirst = multiOutline && settings.innermostFirst == 1;
+      const bool innermostFirst = multiOutline && lines.innermostFirst == 1;
       for (int32_t b = 1; b <= count; ++b) {
         generator.buildLine(innermostFirst ? count - b + 1 : b);
-        const int32_t penWidth =
-            settings.mode == operation_mode::kManual ? generator.penWidth() : settings.lineWidth;
-        if (drawLine(document, penWidth) == LineResult::Stop) return true;
-        pause(settings.linePauseSeconds);
-        if (settings.stopRequested == 1) return true;
+        const int32_t penWidth = lines.mode == operation_mode::kManual ? generator.penWidth() : lines.lineWidth;
+        if (drawLine(document, penWidth, lines.penStyle) == LineResult::Stop) return true;
+        pause(state_.settings.linePauseSeconds);
+        if (state_.stopRequested) return true;
         services_.pump.processPendingEvents();
       }
     }
@@ -112,39 +96,35 @@ bool RunLoop::run(ImageDocument& document, std::string_view manualText) {
 
   if (settings.drawBorder == 1) {
     if (settings.simpleBorder != 0) {
-      borderOnlyRun(document);
+      borderOnlyRun(document, settings);
     } else {
-      SettingsSnapshot snapshot(settings);
-      fitToSelection(settings, document.selection(), settings.borderWidth, collaborators_->borderBrushIsPathGradient());
-      collaborators_->strokeComplexBorder(document);
+      collaborators_->strokeComplexBorder(
+          document, fittedToSelection(settings, document.selection(), settings.borderWidth,
+                                      collaborators_->borderBrushIsPathGradient()));
     }
   }
   return true;
 }
 
-void RunLoop::borderOnlyRun(ImageDocument& document) {
-  GenerationSettings& settings = state_.settings;
+void RunLoop::borderOnlyRun(ImageDocument& document, const GenerationSettings& settings) {
   const std::string borderText(borderTextForRun(collaborators_->selectionKind(), state_.storedOutline));
-  {
-    SettingsSnapshot snapshot(settings);
-    settings.mode = operation_mode::kMultiOutline;
-    fitToSelection(settings, document.selection(), settings.borderWidth, false);
-    settings.columnCount = settings.patternWidth;
-    settings.outlinesUseColourSet = 0;  // the side colours
-    startGeneration(state_.generator, settings, "", borderText);
-    state_.generator.buildLine(1);
-  }
-  drawLine(document, settings.borderWidth);
+  GenerationSettings border = fittedToSelection(settings, document.selection(), settings.borderWidth, false);
+  border.mode = operation_mode::kMultiOutline;
+  border.columnCount = border.patternWidth;
+  border.outlinesUseColourSet = 0;  // the side colours
+  startGeneration(state_.generator, border, "", borderText);
+  state_.generator.buildLine(1);
+  drawLine(document, border.borderWidth, border.penStyle);
 }
 
-RunLoop::LineResult RunLoop::drawLine(ImageDocument& document, int32_t penWidth) {
+RunLoop::LineResult RunLoop::drawLine(ImageDocument& document, int32_t penWidth, int32_t penStyle) {
   const auto line = state_.generator.line();
   drawBuffer_.assign(line.begin(), line.end());
   if (drawBuffer_.empty()) return LineResult::Continue;
   if (observer_) observer_->lineDrawn(drawBuffer_, penWidth);
 
   if (!collaborators_->paintToolbarShown()) {
-    drawPolyline(document.picture(), penWidth);
+    drawPolyline(document.picture(), penWidth, penStyle);
     return LineResult::Continue;
   }
   if (collaborators_->selectionKind() == 4) {
@@ -175,7 +155,6 @@ bool canDrawSmoothly(const Picture& picture, int32_t penWidth, int32_t penStyle)
 }  // namespace
 
 void RunLoop::drawSmoothPolyline(Picture& picture, int32_t penWidth) {
-  const GenerationSettings& settings = state_.settings;
   bool penDown = false;  // whether the previous segment was drawn
   for (size_t i = 0; i + 1 < drawBuffer_.size(); ++i) {
     const LinePoint& point = drawBuffer_[i];
@@ -189,13 +168,12 @@ void RunLoop::drawSmoothPolyline(Picture& picture, int32_t penWidth) {
       });
       penDown = true;
     }
-    if (settings.segmentPauseSeconds > 0) pause(settings.segmentPauseSeconds);
+    pauseAfterSegment();
   }
 }
 
-void RunLoop::drawPolyline(Picture& picture, int32_t penWidth) {
-  const GenerationSettings& settings = state_.settings;
-  if (state_.smoothLines && canDrawSmoothly(picture, penWidth, settings.penStyle)) {
+void RunLoop::drawPolyline(Picture& picture, int32_t penWidth, int32_t penStyle) {
+  if (state_.smoothLines && canDrawSmoothly(picture, penWidth, penStyle)) {
     drawSmoothPolyline(picture, penWidth);
     return;
   }
@@ -209,14 +187,19 @@ void RunLoop::drawPolyline(Picture& picture, int32_t penWidth) {
       DrawingState& pen = picture.state();
       pen.penColour = drawBuffer_[i].colour;
       pen.penWidth = penWidth;
-      pen.penStyle = settings.penStyle;
+      pen.penStyle = penStyle;
       picture.lineTo(next.x, next.y);
     }
-    // Read afresh for every segment: Break sets it to 0 so the line being
-    // drawn finishes at full speed.
-    if (settings.segmentPauseSeconds > 0) pause(settings.segmentPauseSeconds);
+    pauseAfterSegment();
   }
   picture.restoreState();
+}
+
+void RunLoop::pauseAfterSegment() {
+  // Read afresh for every segment, so a speed chosen during the run applies
+  // at once; after Break the line being drawn finishes at full speed.
+  const float seconds = state_.settings.segmentPauseSeconds;
+  if (seconds > 0 && !state_.stopRequested) pause(seconds);
 }
 
 void RunLoop::pause(double seconds) {
@@ -230,7 +213,7 @@ void RunLoop::pause(double seconds) {
   const int64_t start = clock.milliseconds();
   for (;;) {
     // Break ends a pause at once; the run stops right after it anyway.
-    if (state_.settings.stopRequested == 1) return;
+    if (state_.stopRequested) return;
     const int64_t elapsed = clock.milliseconds() - start;
     if (elapsed >= wanted) return;
     services_.pump.waitForEvents(static_cast<int32_t>(std::min<int64_t>(wanted - elapsed, 20)));

@@ -33,9 +33,10 @@ class RunCollaborators {
   virtual int32_t selectionKind() const { return 1; }
   virtual bool paintToolbarShown() const { return false; }
   // Complex mode: fill the shape instead of drawing lines.
-  virtual void fillComplex(ImageDocument&) {}
+  // Both are handed the run's settings, fitted to the selection.
+  virtual void fillComplex(ImageDocument&, const GenerationSettings&) {}
   // Complex border; pathGradient tells whether the brush type ignores the pen width.
-  virtual void strokeComplexBorder(ImageDocument&) {}
+  virtual void strokeComplexBorder(ImageDocument&, const GenerationSettings&) {}
   virtual bool borderBrushIsPathGradient() const { return false; }
   // Paint toolbar shown: stamp the brush at a point / along the selection outline.
   virtual void stampBrush(ImageDocument&, int32_t, int32_t) {}
@@ -53,29 +54,38 @@ class RunLoop {
   StartResult start(ImageDocument* document);
   // Break: only acts while at least one image window exists.
   void requestBreak(bool anyImageWindow);
-  // How many Breaks have acted so far. A run puts the settings (breakrun
-  // included) back when it ends, so work made of several runs compares this
-  // count to learn that Break was pressed.
+  // Forgets a Break pressed before the work about to start.
+  void clearStopRequest() { state_.stopRequested = false; }
+  // How many Breaks have acted so far. Each run clears the stop request when
+  // it starts, so work made of several runs compares this count to learn
+  // that Break was pressed.
   uint64_t breakCount() const { return breakCount_; }
   bool running() const { return running_; }
 
-  // The run itself. Returns false when it was refused because another run is
-  // in progress.
-  bool run(ImageDocument& document, std::string_view manualText);
+  // The run itself, with the user's settings or with `recipe` when given.
+  // The run works on its own copy fitted to the selection, so the user's
+  // record is never changed by it, and a dialog's change made during the
+  // run stays. The pauses are read from the user's settings as they are at
+  // each line, so a speed chosen during a run applies at once. Returns
+  // false when it was refused because another run is in progress.
+  bool run(ImageDocument& document, std::string_view manualText, const GenerationSettings* recipe = nullptr);
   // Draws only the shape's outermost outline as the border.
-  void borderOnlyRun(ImageDocument& document);
+  void borderOnlyRun(ImageDocument& document, const GenerationSettings& settings);
 
   void setObserver(LineObserver* observer) { observer_ = observer; }
   // Whether the pauses of the settings are waited for (the default). A run
-  // nobody watches draws without them.
+  // nobody watches, and generating in cells, draw without them.
   void setPausesWaitedFor(bool waited) { pausesWaitedFor_ = waited; }
+  bool pausesWaitedFor() const { return pausesWaitedFor_; }
   void setCollaborators(RunCollaborators* collaborators);
 
  private:
   enum class LineResult { Continue, Stop };
-  LineResult drawLine(ImageDocument& document, int32_t penWidth);
-  void drawPolyline(Picture& picture, int32_t penWidth);
+  LineResult drawLine(ImageDocument& document, int32_t penWidth, int32_t penStyle);
+  void drawPolyline(Picture& picture, int32_t penWidth, int32_t penStyle);
   void drawSmoothPolyline(Picture& picture, int32_t penWidth);
+  // The pause after each segment, as the user's settings say now.
+  void pauseAfterSegment();
   void pause(double seconds);
 
   ApplicationState& state_;

@@ -10,19 +10,6 @@ namespace zefrin {
 
 namespace {
 
-// Puts the settings back as they were when it leaves scope, also on an early stop.
-class SettingsRestorer {
- public:
-  explicit SettingsRestorer(GenerationSettings& settings) : settings_(settings), saved_(settings) {}
-  ~SettingsRestorer() { settings_ = saved_; }
-  SettingsRestorer(const SettingsRestorer&) = delete;
-  SettingsRestorer& operator=(const SettingsRestorer&) = delete;
-
- private:
-  GenerationSettings& settings_;
-  GenerationSettings saved_;
-};
-
 void appendLine(Brush& brush, const Generator& generator, int32_t penWidth, int32_t penStyle) {
   BrushLine line;
   line.penWidth = penWidth;
@@ -49,27 +36,29 @@ void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, i
                std::string_view manualText, const std::function<void()>& letEventsRun) {
   brush.lines.clear();
   document.hideSelectionFrame();
-  GenerationSettings& settings = state.settings;
+  // The brush is made from copies of the user's settings, fitted to the
+  // selection: a dialog changed while it is made keeps its change.
+  const GenerationSettings& settings = state.settings;
   const std::string borderText(borderTextForRun(selectionKind, state.storedOutline));
   document.picture().state().rasterMode = settings.rasterMode;
   Generator& generator = state.generator;
 
   bool stopped = false;
   if (settings.drawLines == 1) {
-    SettingsRestorer restorer(settings);
-    fitBrushArea(settings, document.selection(), settings.lineWidth, false);
-    if (settings.mode != operation_mode::kComplex) {
-      const bool multiOutline = settings.mode == operation_mode::kMultiOutline;
-      const bool manual = settings.mode == operation_mode::kManual;
-      if (multiOutline) settings.columnCount = settings.patternWidth;
-      startGeneration(generator, settings, manual ? manualText : std::string_view{}, borderText);
+    GenerationSettings lines = settings;
+    fitBrushArea(lines, document.selection(), lines.lineWidth, false);
+    if (lines.mode != operation_mode::kComplex) {
+      const bool multiOutline = lines.mode == operation_mode::kMultiOutline;
+      const bool manual = lines.mode == operation_mode::kManual;
+      if (multiOutline) lines.columnCount = lines.patternWidth;
+      startGeneration(generator, lines, manual ? manualText : std::string_view{}, borderText);
       const int32_t count = generator.lineCount();
-      const bool innermostFirst = multiOutline && settings.innermostFirst == 1;
+      const bool innermostFirst = multiOutline && lines.innermostFirst == 1;
       for (int32_t b = 1; b <= count; ++b) {
         generator.buildLine(innermostFirst ? count - b + 1 : b);
-        appendLine(brush, generator, manual ? generator.penWidth() : settings.lineWidth, settings.penStyle);
+        appendLine(brush, generator, manual ? generator.penWidth() : lines.lineWidth, lines.penStyle);
         if (letEventsRun) letEventsRun();
-        if (settings.stopRequested == 1) {
+        if (state.stopRequested) {
           stopped = true;
           break;
         }
@@ -77,27 +66,23 @@ void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, i
     }
   }
   brush.made = true;
-  if (stopped) {
-    // Putting the settings back must not undo the break: the border is not made either.
-    settings.stopRequested = 1;
-    return;
-  }
+  if (stopped) return;  // after Break the border is not made either
 
   if (settings.drawBorder == 1 && settings.simpleBorder != 0) {
-    SettingsRestorer restorer(settings);
-    settings.mode = operation_mode::kMultiOutline;
-    fitBrushArea(settings, document.selection(), settings.borderWidth, false);
-    settings.columnCount = settings.patternWidth;
-    settings.outlinesUseColourSet = 0;
-    startGeneration(generator, settings, manualText, borderText);
+    GenerationSettings border = settings;
+    border.mode = operation_mode::kMultiOutline;
+    fitBrushArea(border, document.selection(), border.borderWidth, false);
+    border.columnCount = border.patternWidth;
+    border.outlinesUseColourSet = 0;
+    startGeneration(generator, border, manualText, borderText);
     generator.buildLine(1);
-    appendLine(brush, generator, settings.borderWidth, settings.penStyle);
+    appendLine(brush, generator, border.borderWidth, border.penStyle);
   }
 }
 
-void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const GenerationSettings& settings,
+void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const bool& stopRequested,
                        const std::function<void()>& letEventsRun) {
-  const auto stop = [&settings] { return settings.stopRequested == 1; };
+  const auto stop = [&stopRequested] { return stopRequested; };
   for (size_t i = 1; i < outline.size(); ++i) {
     const double vx = double(outline[i].x) - outline[i - 1].x;
     const double vy = double(outline[i].y) - outline[i - 1].y;

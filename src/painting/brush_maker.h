@@ -18,14 +18,16 @@ void fitBrushArea(GenerationSettings& settings, const SelectionArea& selection, 
 // Rebuilds `brush` from the settings, sized by the document's selection:
 // the pattern's lines (none in Complex mode) and, with a simple border, the
 // border line. manualText is Manual mode's connection text. letEventsRun
-// (may be empty) runs after each line; the settings' breakrun stops early.
+// (may be empty) runs after each line; the state's stopRequested (Break)
+// stops early.
 // The settings are as before afterwards.
 void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, int32_t selectionKind,
                std::string_view manualText, const std::function<void()>& letEventsRun = {});
 
 // Stamps the brush every two pixels along each segment of the selection
-// outline; letEventsRun after each segment; stops when breakrun is set.
-void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const GenerationSettings& settings,
+// outline; letEventsRun after each segment; stops once stopRequested is
+// set (Break).
+void stampAlongOutline(Picture& picture, const Brush& brush, const std::vector<PointI>& outline, const bool& stopRequested,
                        const std::function<void()>& letEventsRun = {});
 
 }  // namespace zefrin

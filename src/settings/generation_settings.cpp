@@ -76,6 +76,12 @@ void fitToSelection(GenerationSettings& settings, const SelectionArea& selection
   settings.patternTop = offset(int64_t{selection.top} + halfWidth);
 }
 
+GenerationSettings fittedToSelection(GenerationSettings settings, const SelectionArea& selection, int32_t penWidth,
+                                     bool ignoreWidth) {
+  fitToSelection(settings, selection, penWidth, ignoreWidth);
+  return settings;
+}
+
 int32_t complexBorderPenWidth(const GenerationSettings& settings) {
   return settings.borderWidthConfirmed == 1 ? settings.typedBorderWidth : settings.lineWidth;
 }

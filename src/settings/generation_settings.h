@@ -13,7 +13,6 @@ struct GenerationSettings {
   int32_t columnCount = 41;            // contour columns, at least 2
   int32_t rowCount = 12;               // positions along the left and right sides
   int32_t outlineCount = 20;           // MultiOutline: nested outlines
-  int32_t stopRequested = 0;           // 1 asks the running generation to stop
   float segmentPauseSeconds = 0;       // seconds after each drawn segment
   float linePauseSeconds = 0;          // seconds after each drawn line
   int32_t lineWidth = 2;               // pen width of the lines, at least 1
@@ -111,14 +110,14 @@ RunParameters runParametersFrom(const GenerationSettings& settings);
 // and the patterns' loops grow without bound.
 inline constexpr int32_t kMaxContourColumns = 10000;
 
-// The longest pause after a segment or a line, in seconds (segpause,
-// linepause). Longer ones are cut to it.
+// The longest pause after a segment or a line, in seconds
+// (segmentPauseSeconds, linePauseSeconds). Longer ones are cut to it.
 inline constexpr double kMaxPauseSeconds = 60.0;
 
-// prepareRun's clamping: contup 2..kMaxContourColumns, contleft
-// 0..kMaxContourColumns, numblines >= 1, orientxy 0..1 (else 0), povorxy 1..4
-// (else 1), Operationmode 0..3 (else 0, Automatic), destort and prospect
-// 0..100 (else 50). Everything else passes unchanged.
+// prepareRun's clamping: columnCount 2..kMaxContourColumns, rowCount
+// 0..kMaxContourColumns, outlineCount >= 1, columnsLeftToRight 0..1 (else 0),
+// turn 1..4 (else 1), mode 0..3 (else 0, Automatic), distortion and
+// perspective 0..100 (else 50). Everything else passes unchanged.
 RunParameters clampRunParameters(RunParameters params);
 
 // The selection of an image window, as fitToSelection reads it.
@@ -129,9 +128,12 @@ struct SelectionArea {
   int32_t top = 0;
 };
 
-// Fits the pattern area (logicalX/Y, offsetlogicalX/Y) into a selection so a
-// pen of penWidth drawn along the area's edge stays inside it.
+// Fits the pattern area (patternWidth/Height, patternLeft/Top) into a
+// selection so a pen of penWidth drawn along the area's edge stays inside it.
 void fitToSelection(GenerationSettings& settings, const SelectionArea& selection, int32_t penWidth, bool ignoreWidth);
+// The same on a copy: the recipe a run draws, fitted to its selection.
+GenerationSettings fittedToSelection(GenerationSettings settings, const SelectionArea& selection, int32_t penWidth,
+                                     bool ignoreWidth);
 
 // The pen width the complex fills use for the border.
 int32_t complexBorderPenWidth(const GenerationSettings& settings);

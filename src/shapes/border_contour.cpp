@@ -28,7 +28,7 @@ struct ShapeContour::Placement {
 };
 
 void ShapeContour::buildProfiles(const RunParameters& g) {
-  // Clamped settings keep contup >= 2 and contleft >= 0; the state builder
+  // Clamped settings keep columnCount >= 2 and rowCount >= 0; the state builder
   // enforces both again so no input can divide by zero.
   const ShapeState second = makeShapeState(g.columnCount, g.rowCount, g.secondShapeParameter1, g.secondShapeParameter2, g.secondShapeParameter3);
   const ShapeState first = makeShapeState(g.columnCount, g.rowCount, g.firstShapeParameter1, g.firstShapeParameter2, g.firstShapeParameter3);

@@ -23,7 +23,7 @@ class ShapeContour {
   // the two edge nodes of contour column k - 1, column 0 stays zero.
   void placeRails(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft, int32_t areaTop, ContourRails& rails) const;
 
-  // Rewrites `route` to the closed outline of 2 * contup + 1 points: edge A
+  // Rewrites `route` to the closed outline of 2 * columnCount + 1 points: edge A
   // in column order, edge B back again, then the first point repeated.
   // Colour and width stay 0. Reuses the route's capacity.
   void outline(int32_t areaWidth, int32_t areaHeight, int32_t areaLeft, int32_t areaTop, Route& route) const;

@@ -23,7 +23,7 @@ struct ShapePreset {
 
 ShapePreset shapePreset(int32_t variant);
 
-// Writes the variant (shapes or shapes1) and its presets into the settings.
+// Writes the variant (firstShape or secondShape) and its presets into the settings.
 // component 0 is the first component, 1 the second.
 void chooseShapeVariant(GenerationSettings& settings, int32_t component, int32_t variant);
 

@@ -52,7 +52,7 @@ void MainWindow::showStatusMessage(const std::string& text) { setStatus(text, "#
 
 void MainWindow::makeBrushFor(ImageWindow& window) {
   window.hideSelectionFrame();
-  state_->settings.stopRequested = 0;
+  state_->stopRequested = false;
   // In the Manual mode the brush follows the connections of the manual window.
   const ManualConnectionWindow* manual = manualWindow();
   const std::string connectionText = manual ? manual->connections().connectionText() : std::string();

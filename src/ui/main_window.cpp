@@ -51,13 +51,13 @@ class MainRunCollaborators final : public ComplexFillCollaborators {
   int32_t selectionKind() const override { return selectorShape_; }
   bool paintToolbarShown() const override { return paintToolbarShown_(); }
   void stampBrush(ImageDocument& document, int32_t x, int32_t y) override {
-    const GenerationSettings& settings = window_.settings();
-    zefrin::stampBrush(document.picture(), window_.currentBrush(), x, y,
-                       [&settings] { return settings.stopRequested == 1; });
+    const bool& stopRequested = window_.state().stopRequested;
+    zefrin::stampBrush(document.picture(), window_.currentBrush(), x, y, [&stopRequested] { return stopRequested; });
   }
   void sprayLine(ImageDocument& document) override {
     MainWindow& window = window_;
-    stampAlongOutline(document.picture(), window.currentBrush(), document.selectionOutline, window.settings(),
+    stampAlongOutline(document.picture(), window.currentBrush(), document.selectionOutline,
+                      window.state().stopRequested,
                       [&window] { window.syncViews(); });
   }
 

@@ -90,9 +90,7 @@ bool MainWindow::applyRecipe(const std::string& text, const std::string& source)
     if (options.borderBrush->width) brushes.penWidth = static_cast<int16_t>(*options.borderBrush->width);
   }
 
-  const int32_t breakrun = state_->settings.stopRequested;
   state_->settings = options.settings;
-  state_->settings.stopRequested = breakrun;
   if (options.colours.changesSet()) applyColourChoice(options.colours, state_->generator.colours(), random_);
   if (options.outline) {
     const StoredOutlineSize extent = outlineExtent(*options.outline);
@@ -135,7 +133,6 @@ void MainWindow::saveSettings() {
   }
   Recipe recipe;
   recipe.settings = state_->settings;
-  recipe.settings.stopRequested = 0;
   recipe.colours = state_->generator.colours().colours();
   recipe.selectionKind = selectionKind;
   if (selectionKind >= 3) recipe.outline = state_->storedOutline;

@@ -44,7 +44,7 @@ void MainWindow::startRun() {
       if (!target || runLoop_->running()) return;
       if (target != snapshotTaken) target->document().beginUndoStep();
       // A Break pressed while the window was open must not end this run.
-      state_->settings.stopRequested = 0;
+      state_->stopRequested = false;
       mdi_->setActiveSubWindow(target);
       bool drawn = false;
       withinMemory("the run", target, [&] { drawn = runLoop_->run(target->document(), connectionText); });

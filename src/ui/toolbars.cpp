@@ -84,8 +84,8 @@ QToolBar* MainWindow::buildMainToolbar() {
   button(bar, "save", "Save", "Save", [this] { saveActiveImage(); });
   bar->addSeparator();
   button(bar, "start", "Go", "Go (F5)", [this] { startRun(); });
-  QAction* clearup = toggle(bar, "clearup", "Clear", "Clear all at each start-up", [this](bool on) { setClearUp(on); });
-  clearup->setChecked(true);
+  QAction* clearBeforeRun = toggle(bar, "clearup", "Clear", "Clear all at each start-up", [this](bool on) { setClearUp(on); });
+  clearBeforeRun->setChecked(true);
   button(bar, "break", "Break", "Break (Esc)", [this] { breakRun(); });
   button(bar, "end", "Brush", "Make a brush", [this] { makeBrush(); });
   bar->addSeparator();

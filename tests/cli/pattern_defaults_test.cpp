@@ -25,6 +25,10 @@ TEST(PatternDefaultsOnCommandLine, ChosenPatternBringsItsDefaultsUnlessSetGivesT
       // A --set before or after the choice wins, for that parameter only.
       {{"--set", "modeparam1=7", "--pattern", "Waves1"}, 7, 2},
       {{"--pattern", "Waves2", "--set", "modeparam2=9"}, 3, 9},
+      // The plain names count as the stored keys do.
+      {{"--set", "patternParameter1=7", "--pattern", "Waves1"}, 7, 2},
+      {{"--pattern", "Waves2", "--set", "patternParameter2=9"}, 3, 9},
+      {{"--pattern", "Hyperbola1", "--set", "columnCount=60"}, 30, 0},
       // Hyperbola's default follows the final vertical density.
       {{"--pattern", "Hyperbola1", "--set", "contup=60"}, 30, 0},
       // A pattern without a second box leaves the stored one alone.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "cli/option_error.h"
@@ -10,24 +9,28 @@
 namespace zefrin {
 namespace {
 
-// Every field set by name to a value that differs from its default; the
-// expected record is written out member by member, so a field missing from
-// the table (or pointing at the wrong member) shows up as a difference.
-TEST(SettingFields, EveryFieldIsSettableByItsName) {
+// Every field set by its plain name to a value that differs from its
+// default; the expected record is written out member by member, so a field
+// missing from the table (or pointing at the wrong member) shows up as a
+// difference. Its stored key sets the same member.
+TEST(SettingFields, EveryFieldIsSettableByItsNameAndItsStoredKey) {
   GenerationSettings set;
+  GenerationSettings setByKey;
   int32_t value = 1000;
   for (const SettingField& field : settingFields()) {
+    if (field.kind == SettingField::Kind::Retired) continue;
     const std::string text =
         field.kind == SettingField::Kind::Float ? std::to_string(value) + ".5" : std::to_string(value);
     setSettingField(set, field.name, text);
+    setSettingField(setByKey, field.key, text);
     ++value;
   }
+  EXPECT_EQ(setByKey, set);
   GenerationSettings expected;
   int32_t v = 1000;
   expected.columnCount = v++;
   expected.rowCount = v++;
   expected.outlineCount = v++;
-  expected.stopRequested = v++;
   expected.segmentPauseSeconds = static_cast<float>(v++) + 0.5f;
   expected.linePauseSeconds = static_cast<float>(v++) + 0.5f;
   expected.lineWidth = v++;
@@ -87,9 +90,11 @@ TEST(SettingFields, EveryFieldIsSettableByItsName) {
   EXPECT_EQ(value, v);
   EXPECT_EQ(set, expected);
 
-  std::set<std::string_view> names;
-  for (const SettingField& field : settingFields()) names.insert(field.name);
-  EXPECT_EQ(names.size(), settingFields().size()) << "a name appears twice";
+  // No key or name stands for two fields.
+  for (const SettingField& field : settingFields()) {
+    EXPECT_EQ(findSettingField(field.key), &field) << field.key;
+    EXPECT_EQ(findSettingField(field.name), &field) << field.name;
+  }
 }
 
 TEST(SettingFields, ValuesByKind) {
@@ -106,6 +111,8 @@ TEST(SettingFields, ValuesByKind) {
   EXPECT_EQ(set.simpleBorder, -1);
   setSettingField(set, "alpha", "-90");
   EXPECT_EQ(set.rotationDegrees, -90);
+  setSettingField(set, "backgroundColour", "#102030");
+  EXPECT_EQ(set.backgroundColour, 0x302010);
 }
 
 TEST(SettingFields, MistakesSayWhat) {
@@ -125,8 +132,11 @@ TEST(SettingFields, MistakesSayWhat) {
       {"contup", "-2147483649",
        "bad value for contup: '-2147483649' (expected a whole number -2147483648..2147483647)"},
       {"segpause", "fast", "bad value for segpause: 'fast' (expected a number)"},
+      {"segmentPauseSeconds", "fast", "bad value for segmentPauseSeconds: 'fast' (expected a number)"},
+      {"ColumnCount", "5", "unknown genset field 'ColumnCount'"},
       {"backcolor", "#12", "bad value for backcolor: '#12' (expected a colour 0xBBGGRR or #RRGGBB)"},
       {"simpleborder", "40000", "bad value for simpleborder: '40000' (expected a whole number -32768..32767)"},
+      {"breakrun", "x", "bad value for breakrun: 'x' (expected a whole number)"},
   };
   for (const Case& c : cases) {
     GenerationSettings set;

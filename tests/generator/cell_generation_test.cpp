@@ -71,20 +71,21 @@ TEST_F(CellGenerationTest, EveryCellGetsAPatternAndTheSettingsAndSelectionComeBa
   EXPECT_EQ(document.undoStepCount(), 2u);  // the red square drawn before, then the whole run
 }
 
-// Notes the turn and the cell (the selection) each drawn line was made with.
+// Notes the turn the generator ran with and the cell (the selection) of
+// each drawn line.
 struct TurnRecorder : LineObserver {
-  TurnRecorder(const GenerationSettings& settings, const ImageDocument& document) : settings(settings), document(document) {}
+  TurnRecorder(const Generator& generator, const ImageDocument& document) : generator(generator), document(document) {}
   void lineDrawn(std::span<const LinePoint>, int32_t) override {
     const std::pair<int32_t, int32_t> cell{document.selectionLeft(), document.selectionTop()};
-    if (cells.empty() || cells.back().first != cell) cells.push_back({cell, settings.turn});
+    if (cells.empty() || cells.back().first != cell) cells.push_back({cell, generator.params().turn});
   }
-  const GenerationSettings& settings;
+  const Generator& generator;
   const ImageDocument& document;
   std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> cells;
 };
 
 TEST_F(CellGenerationTest, CellsRunRowByRowEachWithTheTurnOfItsPlace) {
-  TurnRecorder recorder(state.settings, document);
+  TurnRecorder recorder(state.generator, document);
   loop.setObserver(&recorder);
   generateInCells(loop, state.settings, document, MatrixSize{2, 3}, TileMirroring::Both);
   // 200 / 3 rounds to 67: the rows of cells start at 20, 87 and 154.

@@ -115,7 +115,28 @@ TEST_F(RunLoopTest, BreakInMultiOutlineStopsAfterTheLineAndRestoresContup) {
   loop.start(&document);
   EXPECT_EQ(recorder.lines.size(), 1u);
   EXPECT_EQ(state.settings.columnCount, before.columnCount);
-  EXPECT_EQ(state.settings, before);  // breakrun and segpause too
+  EXPECT_EQ(state.settings, before);  // the pauses too
+  EXPECT_TRUE(state.stopRequested);
+}
+
+// A run draws a copy of the settings fitted to the selection: what a dialog
+// changes while it runs stays changed, and a speed chosen during the run
+// applies at once.
+TEST_F(RunLoopTest, SettingsChangedDuringARunStayChangedAndTheSpeedAppliesAtOnce) {
+  state.settings.linePauseSeconds = 0.5f;
+  pump.onEvents = [&] {
+    if (pump.waits == 1) {  // during the pause after the first line
+      state.settings.linePauseSeconds = 0;  // the Sizes dialog's OK
+      state.settings.columnCount = 77;      // the Pattern dialog's OK
+      state.settings.backgroundColour = 0x123456;
+    }
+  };
+  loop.start(&document);
+  EXPECT_EQ(recorder.lines.size(), 12u);  // the run kept the recipe it started with
+  EXPECT_LE(pump.waits, 50);              // only the first line's pause was waited for
+  EXPECT_EQ(state.settings.linePauseSeconds, 0);
+  EXPECT_EQ(state.settings.columnCount, 77);
+  EXPECT_EQ(state.settings.backgroundColour, 0x123456);
 }
 
 TEST_F(RunLoopTest, BreakDuringASlowLineFinishesItAtFullSpeed) {

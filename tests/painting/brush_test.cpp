@@ -29,13 +29,13 @@ TEST(StampBrush, DrawsEachPolylineOffsetAndLiftsThePenAtMinusOne) {
 
 TEST(StampBrush, StampsEveryTwoPixelsAlongTheOutlineAndStopsOnBreak) {
   Picture picture = whitePicture(12, 3);
-  GenerationSettings settings;
-  stampAlongOutline(picture, dotBrush(), {{0, 1}, {10, 1}, {10, 2}}, settings);
+  bool stopRequested = false;
+  stampAlongOutline(picture, dotBrush(), {{0, 1}, {10, 1}, {10, 2}}, stopRequested);
   EXPECT_EQ(asciiArt(picture), rows({"............", "#.#.#.#.#...", "............"}));
 
   Picture stopped = whitePicture(12, 3);
-  settings.stopRequested = 1;
-  stampAlongOutline(stopped, dotBrush(), {{0, 1}, {10, 1}}, settings);
+  stopRequested = true;
+  stampAlongOutline(stopped, dotBrush(), {{0, 1}, {10, 1}}, stopRequested);
   EXPECT_EQ(asciiArt(stopped), rows({"............", "#...........", "............"}));
 }
 
@@ -99,7 +99,7 @@ TEST_F(MakeBrushTest, WithoutFillASimpleBorderGivesOnePolylineOfTheBorderWidth) 
 }
 
 TEST_F(MakeBrushTest, BreakStopsAfterTheCurrentLine) {
-  makeBrush(brush, doc, state, 1, "", [this] { state.settings.stopRequested = 1; });
+  makeBrush(brush, doc, state, 1, "", [this] { state.stopRequested = true; });
   EXPECT_EQ(brush.lines.size(), 1u);
 }
 

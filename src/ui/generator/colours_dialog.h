@@ -91,7 +91,7 @@ class ColoursDialog final : public QDialog {
   QWidget* buildLines();
   void activate();
   void rebuildRow();
-  void setCount(int32_t count);  // n and numcolors, the range boxes, the row
+  void setCount(int32_t count);  // n and colourCount, the range boxes, the row
   void generateSet(int32_t which);
   void swatchPressed(int32_t swatch, Qt::MouseButton button);
   void applyGradient();
