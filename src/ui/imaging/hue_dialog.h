@@ -1,7 +1,7 @@
 // The "Choose Hue:" dialog: a strip of saturated hues over kColouriseHue's
-// range; a press
-// or a drag with the left button inside the strip picks the hue under the
-// pointer and shows it in the swatch. Modal; starts at hue 0 each time.
+// range; a press or a drag with the left button inside the strip picks the
+// hue under the pointer and shows it in the swatch. Modal; starts at the
+// default hue each time.
 #pragma once
 
 #include <QColor>
