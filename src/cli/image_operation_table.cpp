@@ -11,6 +11,7 @@
 #include "cli/tool_operations.h"
 #include "document/image_operations.h"
 #include "document/selection_kind.h"
+#include "imaging/image_operation_descriptions.h"
 #include "qt/image_files.h"
 #include "qt/palette_file.h"
 
@@ -50,13 +51,22 @@ int32_t wholeNumber(std::string_view text, const char* what, int64_t lo = INT32_
   return *value;
 }
 
+int32_t wholeNumber(std::string_view text, const char* what, const OperationParameter& parameter) {
+  return wholeNumber(text, what, parameter.lowest(), parameter.highest());
+}
+
+// What a box of the custom filter's grid can hold: three digits and a sign.
+// Entries beyond the kernel's own range are refused afterwards, with the
+// dialog's message.
+constexpr int32_t kLargestKernelBox = 999;
+
 // 'ROW;ROW;.../WEIGHT': rows of comma-separated numbers, centred in the
 // custom filter dialog's 7 x 7 grid, then the dialog's OK rules.
 ImageStep kernelStep(std::string_view text) {
   const size_t slash = text.rfind('/');
   if (slash == std::string_view::npos)
     throw OptionError("--kernel needs 'ROW;ROW;.../WEIGHT', got " + quotedValue(text));
-  const int32_t weight = wholeNumber(text.substr(slash + 1), "the kernel's weight");
+  const int32_t weight = wholeNumber(text.substr(slash + 1), "the kernel's weight", kKernelWeight);
   const std::vector<std::string_view> rows = splitText(text.substr(0, slash), ';');
   if (rows.size() > 7 || rows.size() % 2 == 0)
     throw OptionError("a kernel has 1, 3, 5 or 7 rows, not " + std::to_string(rows.size()));
@@ -70,7 +80,8 @@ ImageStep kernelStep(std::string_view text) {
       throw OptionError("every kernel row holds the same odd number of values, at most 7: " + quotedValue(rows[r]));
     const size_t firstColumn = (7 - columns) / 2;
     for (size_t c = 0; c < columns; ++c)
-      grid[firstRow + r][firstColumn + c] = wholeNumber(values[c], "a kernel value", -999, 999);
+      grid[firstRow + r][firstColumn + c] =
+          wholeNumber(values[c], "a kernel value", -kLargestKernelBox, kLargestKernelBox);
   }
   if (const auto problem = customKernelProblem(grid)) throw OptionError(*problem);
   const FilterKernel kernel = kernelFromGrid(grid, weight);
@@ -79,8 +90,10 @@ ImageStep kernelStep(std::string_view text) {
 
 ImageStep colouriseStep(std::string_view text) {
   const std::optional<float> hue = parseFloat(text);
-  if (!hue || !(*hue >= -1.0f && *hue <= 5.0f))
-    throw OptionError("--colourise takes a hue from -1 to 5 (0 red, 2 green, 4 blue), not " + quotedValue(text));
+  if (!hue || !kColouriseHue.contains(*hue))
+    throw OptionError("--colourise takes a hue from " + numberText(kColouriseHue.minimum) + " to " +
+                      numberText(kColouriseHue.maximum) + " (" + std::string(kColouriseHue.help) + "), not " +
+                      quotedValue(text));
   return [h = *hue](ImageRun& run) {
     colourise(*run.document, h, run.context);
     return std::string();
@@ -90,8 +103,9 @@ ImageStep colouriseStep(std::string_view text) {
 ImageStep channelsStep(std::string_view text) {
   const std::vector<std::string_view> parts = splitText(text, ',');
   if (parts.size() != 3) throw OptionError("--colour-channels takes R,G,B percentages, not " + quotedValue(text));
+  const std::array<const OperationParameter*, 3> channels = {&kChannelRed, &kChannelGreen, &kChannelBlue};
   std::array<int32_t, 3> percent{};
-  for (size_t i = 0; i < 3; ++i) percent[i] = wholeNumber(parts[i], "a colour channel percentage", 0, 200);
+  for (size_t i = 0; i < 3; ++i) percent[i] = wholeNumber(parts[i], "a colour channel percentage", *channels[i]);
   return [percent](ImageRun& run) {
     return stripColours(*run.document, percent[0], percent[1], percent[2], run.context).error;
   };
@@ -100,7 +114,7 @@ ImageStep channelsStep(std::string_view text) {
 ImageStep noiseStep(std::string_view text) {
   const std::vector<std::string_view> parts = splitText(text, ',');
   if (parts.size() > 2) throw OptionError("--noise takes PERCENT or PERCENT,random, not " + quotedValue(text));
-  const int32_t percent = wholeNumber(parts[0], "the noise percentage", 1, 100);
+  const int32_t percent = wholeNumber(parts[0], "the noise percentage", kNoisePercent);
   bool random = false;
   if (parts.size() == 2) {
     const std::string how = lowerAscii(parts[1]);
@@ -210,80 +224,78 @@ ImageStep readingNoPicture(std::string_view argument, const MemoryBudget&) {
   return kPrepare(argument);
 }
 
-const ImageOperationEntry kEntries[] = {
-    {"--soften", "", "Soften: 3x3, centre 4", readingNoPicture<filterStep<FilterType::Soften>>},
-    {"--soften-more", "", "Soften More: 5x5", readingNoPicture<filterStep<FilterType::SoftenMore>>},
-    {"--blur", "", "Blur: 3x3 mean", readingNoPicture<filterStep<FilterType::Blur>>},
-    {"--blur-more", "", "Blur More: 5x5 mean", readingNoPicture<filterStep<FilterType::BlurMore>>},
-    {"--sharpen", "", "Sharpen: 3x3, centre 15, others -1", readingNoPicture<filterStep<FilterType::Sharpen>>},
-    {"--sharpen-more", "", "Sharpen More: 3x3, centre 5, edge neighbours -1",
-     readingNoPicture<filterStep<FilterType::SharpenMore>>},
-    {"--unsharp", "", "Unsharp: twice the picture less its blur", readingNoPicture<filterStep<FilterType::Unsharp>>},
-    {"--emboss2", "", "Emboss2: a diagonal difference over mid grey",
-     readingNoPicture<filterStep<FilterType::Emboss2>>},
-    {"--median", "", "Median Rank Filter (the 3x3 mean)", readingNoPicture<filterStep<FilterType::Median>>},
-    {"--minimum", "", "Minimum Rank Filter (3x3)", readingNoPicture<filterStep<FilterType::Minimum>>},
-    {"--maximum", "", "Maximum Rank Filter (3x3)", readingNoPicture<filterStep<FilterType::Maximum>>},
-    {"--sharpen1", "", "Sharpen1 (the gallery's Sharpen)", readingNoPicture<effectStep<ImageEffect::Sharpen1>>},
-    {"--sharpen-edges", "", "Sharpen Edges", readingNoPicture<effectStep<ImageEffect::SharpenEdges>>},
-    {"--sharpen-edges1", "", "Sharpen Edges1", readingNoPicture<effectStep<ImageEffect::SharpenEdges1>>},
-    {"--emboss", "", "Emboss", readingNoPicture<effectStep<ImageEffect::Emboss>>},
-    {"--emboss1", "", "Emboss1", readingNoPicture<effectStep<ImageEffect::Emboss1>>},
-    {"--contour", "", "Contour", readingNoPicture<effectStep<ImageEffect::Contour>>},
-    {"--kernel", "'ROW;ROW;.../WEIGHT'",
-     "a custom kernel as typed into the Custom Filter\n"
-     "grid: 1, 3, 5 or 7 rows of as many comma-separated\n"
-     "numbers (1, 3, 5 or 7), centred in the grid; grid\n"
-     "row r weights the pixel r - 3 columns to the right",
-     readingNoPicture<kernelStep>},
-    {"--grey", "", "Gray Scale", readingNoPicture<effectStep<ImageEffect::GreyScale>>},
-    {"--negative", "", "Negative Image", readingNoPicture<negativeStep>},
-    {"--darken", "", "Darken (each channel x 220 / 255)", readingNoPicture<effectStep<ImageEffect::Darken>>},
-    {"--lighten", "", "Lighten (lightness x 1.2)", readingNoPicture<effectStep<ImageEffect::Lighten>>},
-    {"--colourise", "HUE", "Colourise: HUE -1..5 (0 red, 2 green, 4 blue)", readingNoPicture<colouriseStep>},
-    {"--colour-channels", "R,G,B", "Colour channels: percentages 0..200 each", readingNoPicture<channelsStep>},
-    {"--noise", "PERCENT[,random]", "Add Noise, PERCENT 1..100; random: some pixels", readingNoPicture<noiseStep>},
-    {"--bw", "", "B/W (Floyd-Steinberg)", readingNoPicture<blackAndWhiteStep>},
-    {"--palette", "FILE", "Apply Palette: map onto the colours of a .pal file", readingNoPicture<paletteStep>},
-    {"--resample", "WxH", "Resample the whole picture to W x H", readingNoPicture<resampleStep>},
-    {"--combine", "OTHER:sum|darker|lighter[:M1:O1:M2:O2]",
-     "Combine with the picture OTHER, wholly selected;\n"
-     "sum is M1 x (O1 + this) + M2 x (O2 + OTHER),\n"
-     "defaults 1:0:1:0. The result is wholly selected.",
-     combineStep},
-    {"--incline-h", "PERCENT", "Incline Horizontal, 0..300, of the selection; the result replaces the picture",
-     readingNoPicture<inclineHorizontalStep>},
-    {"--incline-v", "PERCENT", "Incline Vertical", readingNoPicture<inclineVerticalStep>},
-    {"--rotate", "DEGREES", "0..360 whole degrees; 90, 180 and 270 are the exact quarter turns",
-     readingNoPicture<rotateStep>},
-    {"--scale", "WxH[:initial|flip-h|flip-v|flip-hv]", "width, height and orientation; default initial",
-     readingNoPicture<scaleStep>},
-    {"--tile", "COLSxROWS:CONFIG[:free|WxH]",
-     "Duplicate into a new image with the picture (or its\n"
-     "selection) as the texture; CONFIG 1..4: 1 as is,\n"
-     "2 every second column, 3 every second row, 4 both\n"
-     "mirrored; free sizes (at most 600 x 400) or W x H.\n"
-     "The result is wholly selected.",
-     readingNoPicture<tileStep>},
-    {"--tile-into-selection", "COLSxROWS:CONFIG:TEXTURE_FILE", "Duplicate the texture file into the selection",
-     tileIntoSelectionStep},
-    {"--texturise", "TEXTURE_FILE[:INTENSITY[:MIDVALUE[:SATURATION]]]",
-     "Texturising: the texture's lightness over the\n"
-     "selection; defaults 100, 64 (0..255) and 100",
-     texturiseStep},
-    {"--text", "'TEXT'", "Text in the selection (centred unless --text-at)", readingNoPicture<textStep>},
-    {"--font", "FAMILY,SIZE[,bold][,italic]", "the font of the --text before it (Arial, 8)",
-     readingNoPicture<fontStep>},
-    {"--text-colour", "'#RRGGBB'", "the colour of the --text before it", readingNoPicture<textColourStep>},
-    {"--text-at", "H,V", "where the --text before it goes: percent 0..100", readingNoPicture<textPlacementStep>},
+// How each described operation's argument becomes a step.
+struct StepReader {
+  std::string_view name;
+  ImageStep (*prepare)(std::string_view argument, const MemoryBudget& budget);
 };
+
+const StepReader kStepReaders[] = {
+    {"soften", readingNoPicture<filterStep<FilterType::Soften>>},
+    {"soften-more", readingNoPicture<filterStep<FilterType::SoftenMore>>},
+    {"blur", readingNoPicture<filterStep<FilterType::Blur>>},
+    {"blur-more", readingNoPicture<filterStep<FilterType::BlurMore>>},
+    {"sharpen", readingNoPicture<filterStep<FilterType::Sharpen>>},
+    {"sharpen-more", readingNoPicture<filterStep<FilterType::SharpenMore>>},
+    {"unsharp", readingNoPicture<filterStep<FilterType::Unsharp>>},
+    {"emboss2", readingNoPicture<filterStep<FilterType::Emboss2>>},
+    {"median", readingNoPicture<filterStep<FilterType::Median>>},
+    {"minimum", readingNoPicture<filterStep<FilterType::Minimum>>},
+    {"maximum", readingNoPicture<filterStep<FilterType::Maximum>>},
+    {"sharpen1", readingNoPicture<effectStep<ImageEffect::Sharpen1>>},
+    {"sharpen-edges", readingNoPicture<effectStep<ImageEffect::SharpenEdges>>},
+    {"sharpen-edges1", readingNoPicture<effectStep<ImageEffect::SharpenEdges1>>},
+    {"emboss", readingNoPicture<effectStep<ImageEffect::Emboss>>},
+    {"emboss1", readingNoPicture<effectStep<ImageEffect::Emboss1>>},
+    {"contour", readingNoPicture<effectStep<ImageEffect::Contour>>},
+    {"kernel", readingNoPicture<kernelStep>},
+    {"grey", readingNoPicture<effectStep<ImageEffect::GreyScale>>},
+    {"negative", readingNoPicture<negativeStep>},
+    {"darken", readingNoPicture<effectStep<ImageEffect::Darken>>},
+    {"lighten", readingNoPicture<effectStep<ImageEffect::Lighten>>},
+    {"colourise", readingNoPicture<colouriseStep>},
+    {"colour-channels", readingNoPicture<channelsStep>},
+    {"noise", readingNoPicture<noiseStep>},
+    {"bw", readingNoPicture<blackAndWhiteStep>},
+    {"palette", readingNoPicture<paletteStep>},
+    {"resample", readingNoPicture<resampleStep>},
+    {"combine", combineStep},
+    {"incline-h", readingNoPicture<inclineHorizontalStep>},
+    {"incline-v", readingNoPicture<inclineVerticalStep>},
+    {"rotate", readingNoPicture<rotateStep>},
+    {"scale", readingNoPicture<scaleStep>},
+    {"tile", readingNoPicture<tileStep>},
+    {"tile-into-selection", tileIntoSelectionStep},
+    {"texturise", texturiseStep},
+    {"text", readingNoPicture<textStep>},
+    {"font", readingNoPicture<fontStep>},
+    {"text-colour", readingNoPicture<textColourStep>},
+    {"text-at", readingNoPicture<textPlacementStep>},
+};
+
+std::vector<ImageOperationEntry> entriesFromDescriptions() {
+  std::vector<ImageOperationEntry> entries;
+  for (const ImageOperationDescription& description : imageOperationDescriptions()) {
+    for (const StepReader& reader : kStepReaders) {
+      if (reader.name != description.name) continue;
+      entries.push_back(
+          {"--" + std::string(description.name), description.argument, description.helpText(), reader.prepare});
+    }
+  }
+  return entries;
+}
+
+const std::vector<ImageOperationEntry>& entries() {
+  static const std::vector<ImageOperationEntry> all = entriesFromDescriptions();
+  return all;
+}
 
 }  // namespace
 
-std::span<const ImageOperationEntry> imageOperationEntries() { return kEntries; }
+std::span<const ImageOperationEntry> imageOperationEntries() { return entries(); }
 
 const ImageOperationEntry* findImageOperation(std::string_view option) {
-  for (const ImageOperationEntry& entry : kEntries)
+  for (const ImageOperationEntry& entry : entries())
     if (entry.option == option) return &entry;
   return nullptr;
 }

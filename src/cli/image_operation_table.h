@@ -1,8 +1,9 @@
-// The operations zefrin-image knows, one entry each: the option, the name of
-// its argument (if any), a line of help, and how the argument becomes a step.
-// Reading the argument checks everything a step needs (numbers, kernels,
-// files) before any step runs, so bad input never leaves half a job behind.
-// A new operation is one more entry in the table.
+// The operations zefrin-image knows: each described operation
+// (imaging/image_operation_descriptions.h gives its name, argument, help and
+// parameter ranges) with how its argument becomes a step. Reading the
+// argument checks everything a step needs (numbers, kernels, files) before
+// any step runs, so bad input never leaves half a job behind. A new
+// operation is one description and one entry in the table of steps.
 #pragma once
 
 #include <functional>
@@ -33,14 +34,15 @@ struct ImageRun {
 using ImageStep = std::function<std::string(ImageRun&)>;
 
 struct ImageOperationEntry {
-  std::string_view option;    // "--soften"
+  std::string option;         // "--soften"
   std::string_view argument;  // "" when it takes none, else its name for the help ("HUE")
-  std::string_view help;
+  std::string help;           // the description's help, its ranges filled in
   // Reads the argument into a step; throws OptionError on bad input.
   // Pictures it reads (a texture, a picture to combine) must fit the budget.
   ImageStep (*prepare)(std::string_view argument, const MemoryBudget& budget);
 };
 
+// In the order of the descriptions.
 std::span<const ImageOperationEntry> imageOperationEntries();
 const ImageOperationEntry* findImageOperation(std::string_view option);
 

@@ -8,6 +8,7 @@
 
 #include "cli/option_error.h"
 #include "cli/text_values.h"
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/text_printing.h"
 #include "imaging/texturise.h"
 #include "imaging/tiling.h"
@@ -46,7 +47,7 @@ TileChoice readTileChoice(std::string_view matrixText, std::string_view configTe
                           ? matrixSize(static_cast<double>(*columns), static_cast<double>(*rows))
                           : std::nullopt;
   if (!matrix) throw OptionError(std::string(option) + ": " + kMatrixSizeMessage);
-  const auto config = parseInt32(configText, 1, 4);
+  const auto config = parseInt32(configText, kTileConfiguration.lowest(), kTileConfiguration.highest());
   if (!config)
     throw OptionError(std::string(option) + "'s configuration is 1, 2, 3 or 4, not " + quotedValue(configText));
   return TileChoice{*matrix, *tileMirroringFrom(*config)};
@@ -114,13 +115,15 @@ ImageStep tileStep(std::string_view argument) {
   int32_t width = 0, height = 0;
   if (parts.size() == 3 && lowerAscii(parts[2]) != "free") {
     const size_t x = lowerAscii(parts[2]).find('x');
-    const auto w = x == std::string_view::npos ? std::nullopt : parseInt32(parts[2].substr(0, x), 1, INT32_MAX);
-    const auto h = x == std::string_view::npos ? std::nullopt : parseInt32(parts[2].substr(x + 1), 1, INT32_MAX);
+    const auto w =
+        x == std::string_view::npos ? std::nullopt : parseInt32(parts[2].substr(0, x), kTileWidth.lowest(), INT32_MAX);
+    const auto h = x == std::string_view::npos ? std::nullopt
+                                               : parseInt32(parts[2].substr(x + 1), kTileHeight.lowest(), INT32_MAX);
     if (!w || !h) throw OptionError("--tile's size is 'free' or WxH of 1 or more, not " + quotedValue(parts[2]));
     // The Duplicate window makes no larger picture; said, never cut silently.
-    if (*w > kDuplicateMaxWidth || *h > kDuplicateMaxHeight)
-      throw OptionError("--tile's size is at most " + std::to_string(kDuplicateMaxWidth) + "x" +
-                        std::to_string(kDuplicateMaxHeight) + ", not " + quotedValue(parts[2]));
+    if (*w > kTileWidth.highest() || *h > kTileHeight.highest())
+      throw OptionError("--tile's size is at most " + numberText(kTileWidth.maximum) + "x" +
+                        numberText(kTileHeight.maximum) + ", not " + quotedValue(parts[2]));
     target = DuplicateTarget::NewImageFixedSize;
     width = *w;
     height = *h;
@@ -214,9 +217,10 @@ ImageStep textStep(std::string_view argument) {
 ImageStep fontStep(std::string_view argument) {
   TextJob& job = currentTextJob("--font");
   const std::vector<std::string_view> parts = splitText(argument, ',');
-  const auto size = parts.size() >= 2 ? parseInt32(parts[1], 1, 1000) : std::nullopt;
+  const auto size = parts.size() >= 2 ? parseInt32(parts[1], kFontSize.lowest(), kFontSize.highest()) : std::nullopt;
   if (parts.empty() || parts[0].empty() || !size)
-    throw OptionError("--font takes FAMILY,SIZE[,bold][,italic] with SIZE 1..1000, not " + quotedValue(argument));
+    throw OptionError("--font takes FAMILY,SIZE[,bold][,italic] with SIZE " + kFontSize.rangeText() + ", not " +
+                      quotedValue(argument));
   TextFont font;
   font.family = std::string(parts[0]);
   font.pointSize = *size;

@@ -5,6 +5,7 @@
 
 #include "cli/option_error.h"
 #include "cli/text_values.h"
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/picture_transforms.h"
 #include "painting/picture_clipboard.h"
 
@@ -12,7 +13,8 @@ namespace zefrin {
 
 namespace {
 
-int32_t numberIn(std::string_view text, const char* what, int32_t lo, int32_t hi) {
+int32_t numberIn(std::string_view text, const char* what, const OperationParameter& parameter) {
+  const int32_t lo = parameter.lowest(), hi = parameter.highest();
   const std::optional<int32_t> value = parseInt32(text, lo, hi);
   if (!value) {
     throw OptionError(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
@@ -83,15 +85,15 @@ RasterImage rotateQuietly(const RasterImage& source, int32_t degrees, Pixel back
 }  // namespace
 
 ImageStep inclineHorizontalStep(std::string_view percent) {
-  return replacingStep(numberIn(percent, "--incline-h", 0, 300), inclineHorizontalSize, inclineHorizontal);
+  return replacingStep(numberIn(percent, "--incline-h", kInclinePercent), inclineHorizontalSize, inclineHorizontal);
 }
 
 ImageStep inclineVerticalStep(std::string_view percent) {
-  return replacingStep(numberIn(percent, "--incline-v", 0, 300), inclineVerticalSize, inclineVertical);
+  return replacingStep(numberIn(percent, "--incline-v", kInclinePercent), inclineVerticalSize, inclineVertical);
 }
 
 ImageStep rotateStep(std::string_view degrees) {
-  return replacingStep(numberIn(degrees, "--rotate", 0, 360), rotatedSize, rotateQuietly);
+  return replacingStep(numberIn(degrees, "--rotate", kRotationDegrees), rotatedSize, rotateQuietly);
 }
 
 ImageStep scaleStep(std::string_view text) {
@@ -101,8 +103,8 @@ ImageStep scaleStep(std::string_view text) {
   if (parts.size() > 2 || x == std::string::npos) {
     throw OptionError("--scale takes WIDTHxHEIGHT[:initial|flip-h|flip-v|flip-hv], not " + quotedValue(text));
   }
-  const int32_t width = numberIn(std::string_view(size).substr(0, x), "the width of --scale", 1, kMaxTransformSide);
-  const int32_t height = numberIn(std::string_view(size).substr(x + 1), "the height of --scale", 1, kMaxTransformSide);
+  const int32_t width = numberIn(std::string_view(size).substr(0, x), "the width of --scale", kScaleWidth);
+  const int32_t height = numberIn(std::string_view(size).substr(x + 1), "the height of --scale", kScaleHeight);
   FlipOrientation orientation = FlipOrientation::Initial;
   if (parts.size() == 2) {
     const std::string name = lowerAscii(parts[1]);

@@ -10,9 +10,9 @@
 
 namespace zefrin {
 
-ImageStep inclineHorizontalStep(std::string_view percent);  // --incline-h 0..300
-ImageStep inclineVerticalStep(std::string_view percent);    // --incline-v 0..300
-ImageStep rotateStep(std::string_view degrees);             // --rotate 0..360
+ImageStep inclineHorizontalStep(std::string_view percent);  // --incline-h
+ImageStep inclineVerticalStep(std::string_view percent);    // --incline-v
+ImageStep rotateStep(std::string_view degrees);             // --rotate
 ImageStep scaleStep(std::string_view text);                 // --scale WxH[:initial|flip-h|flip-v|flip-hv]
 
 }  // namespace zefrin

@@ -211,9 +211,10 @@ CombineOutcome combineImages(ImageDocument& first, ImageDocument& second, const 
 }
 
 std::optional<std::string> newSizeProblem(int32_t width, int32_t height, const MemoryBudget& budget) {
-  if (width <= 0 || height <= 0) return "Width and height must be whole numbers above 0.";
-  if (width > kMaxPixelBufferSide || height > kMaxPixelBufferSide)
-    return "Width and height can be at most " + std::to_string(kMaxPixelBufferSide) + " pixels.";
+  if (width < kNewWidth.lowest() || height < kNewHeight.lowest())
+    return "Width and height must be whole numbers above 0.";
+  if (width > kNewWidth.highest() || height > kNewHeight.highest())
+    return "Width and height can be at most " + numberText(kNewWidth.maximum) + " pixels.";
   if (std::string refusal = budget.refusal(width, height, "The new picture"); !refusal.empty()) return refusal;
   return std::nullopt;
 }

@@ -24,6 +24,7 @@
 
 #include "document/image_document.h"
 #include "imaging/filter_kernel.h"
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/palette.h"
 #include "imaging/processing_context.h"
 #include "platform/seams/random_source.h"
@@ -112,10 +113,10 @@ enum class CombineMode : int32_t {
 };
 struct CombineSettings {
   CombineMode mode = CombineMode::Add;
-  int32_t firstMultiplier = 1;
-  int32_t firstOffset = 0;
-  int32_t secondMultiplier = 1;
-  int32_t secondOffset = 0;
+  int32_t firstMultiplier = kFirstMultiplier.initialWhole();
+  int32_t firstOffset = kFirstOffset.initialWhole();
+  int32_t secondMultiplier = kSecondMultiplier.initialWhole();
+  int32_t secondOffset = kSecondOffset.initialWhole();
 };
 // A new document of the first picture's size holding the whole first picture
 // with the combined rectangle in it (see combineRectangles for where the two

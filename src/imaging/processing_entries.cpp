@@ -39,15 +39,15 @@ std::variant<NewSize, std::string> checkNewSize(std::string_view widthText, std:
   const auto width = wholeNumber(widthText);
   const auto height = wholeNumber(heightText);
   if (!width || !height) return std::string(kSizeNotNumberMessage);
-  if (*width < 1 || *height < 1) return std::string(kSizeTooSmallMessage);
-  if (*width > kMaxPixelBufferSide || *height > kMaxPixelBufferSide) return std::string(kSizeTooLargeMessage);
+  if (*width < kNewWidth.lowest() || *height < kNewHeight.lowest()) return kSizeTooSmallMessage;
+  if (*width > kNewWidth.highest() || *height > kNewHeight.highest()) return kSizeTooLargeMessage;
   return NewSize{*width, *height};
 }
 
 std::variant<int32_t, std::string> checkResizePercent(std::string_view text) {
   const auto percent = wholeNumber(text);
   if (!percent) return std::string(kPercentNotNumberMessage);
-  if (*percent < 1) return std::string(kPercentTooSmallMessage);
+  if (*percent < kNewSizePercent.lowest()) return kPercentTooSmallMessage;
   return *percent;
 }
 
@@ -65,7 +65,7 @@ int32_t proportionalSide(int32_t typed, int32_t currentTyped, int32_t currentOth
 
 std::variant<int32_t, std::string> checkNoisePercent(std::string_view text) {
   const auto percent = wholeNumber(text);
-  if (!percent || *percent < 1 || *percent > 100) return std::string(kNoisePercentMessage);
+  if (!percent || !kNoisePercent.contains(*percent)) return kNoisePercentMessage;
   return *percent;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "imaging/image_operation_descriptions.h"
+
 namespace zefrin {
 
 // The whole text as a number: blanks around it, a sign, digits and at most
@@ -23,19 +25,24 @@ struct NewSize {
   bool operator==(const NewSize&) const = default;
 };
 
+// The messages name the ranges of the operations' descriptions.
 inline constexpr const char* kSizeNotNumberMessage =
     "Please enter the width and the height as whole numbers of pixels.";
-inline constexpr const char* kSizeTooSmallMessage = "The width and the height must be at least 1 pixel.";
-inline constexpr const char* kSizeTooLargeMessage = "The width and the height can be at most 30000 pixels.";
+inline const std::string kSizeTooSmallMessage =
+    "The width and the height must be at least " + numberText(kNewWidth.minimum) + " pixel.";
+inline const std::string kSizeTooLargeMessage =
+    "The width and the height can be at most " + numberText(kNewWidth.maximum) + " pixels.";
 inline constexpr const char* kPercentNotNumberMessage = "Please enter the percentage as a whole number.";
-inline constexpr const char* kPercentTooSmallMessage = "The percentage must be greater than 0.";
-inline constexpr const char* kNoisePercentMessage = "Please enter a percentage from 1 to 100.";
+inline const std::string kPercentTooSmallMessage =
+    "The percentage must be greater than " + numberText(kNewSizePercent.minimum - 1) + ".";
+inline const std::string kNoisePercentMessage = "Please enter a percentage from " + numberText(kNoisePercent.minimum) +
+                                                " to " + numberText(kNoisePercent.maximum) + ".";
 inline constexpr const char* kCombineEntriesMessage = "Error in entries.";
 
-// The resize dialog's two boxes on OK.
+// The resize dialog's two boxes on OK, within kNewWidth's and kNewHeight's ranges.
 std::variant<NewSize, std::string> checkNewSize(std::string_view widthText, std::string_view heightText);
 
-// The resize dialog's "Percent:" box: a positive whole percentage.
+// The resize dialog's "Percent:" box: a whole percentage of at least kNewSizePercent's minimum.
 std::variant<int32_t, std::string> checkResizePercent(std::string_view text);
 
 // The sizes a percentage gives: round(width * p / 100) by round(p / 100 *
@@ -46,7 +53,7 @@ NewSize sizeForPercent(int32_t width, int32_t height, double percent);
 // this, integer division (0 when the current side is 0).
 int32_t proportionalSide(int32_t typed, int32_t currentTyped, int32_t currentOther);
 
-// The noise dialog's "Percent:" box: 1..100.
+// The noise dialog's "Percent:" box, within kNoisePercent's range.
 std::variant<int32_t, std::string> checkNoisePercent(std::string_view text);
 
 }  // namespace zefrin

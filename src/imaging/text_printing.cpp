@@ -1,5 +1,6 @@
 #include "imaging/text_printing.h"
 
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/typed_number.h"
 #include "platform/numbers.h"
 #include "raster/pen_styles.h"
@@ -84,10 +85,12 @@ std::optional<TextPlacement> readTextPlacement(const std::string& horizontal, co
                                                std::string& problem) {
   const auto h = typedNumber(horizontal);
   const auto v = typedNumber(vertical);
-  if (!h || *h < 0 || *h > 100) {
-    problem = "\"Horizontal\" must be a number from 0 to 100.";
-  } else if (!v || *v < 0 || *v > 100) {
-    problem = "\"Vertical\" must be a number from 0 to 100.";
+  if (!h || !kTextHorizontal.contains(*h)) {
+    problem = "\"Horizontal\" must be a number from " + numberText(kTextHorizontal.minimum) + " to " +
+              numberText(kTextHorizontal.maximum) + ".";
+  } else if (!v || !kTextVertical.contains(*v)) {
+    problem = "\"Vertical\" must be a number from " + numberText(kTextVertical.minimum) + " to " +
+              numberText(kTextVertical.maximum) + ".";
   } else {
     return TextPlacement{*h, *v};
   }

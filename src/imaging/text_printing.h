@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/pixel_buffer.h"
 #include "imaging/tiling.h"
 #include "raster/picture.h"
@@ -30,8 +31,8 @@ struct TextStyle {
 // Position of the text's box within the selection: 0 the left or top edge,
 // 100 the right or bottom edge, 50 centred.
 struct TextPlacement {
-  double horizontal = 50;
-  double vertical = 50;
+  double horizontal = kTextHorizontal.initial;
+  double vertical = kTextVertical.initial;
 };
 
 // Top-left corner of a box of `size` placed in the selection (halves to even).

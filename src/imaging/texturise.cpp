@@ -512,8 +512,9 @@ std::optional<TextureStrength> readTextureStrength(const std::string& intensity,
   const auto s = typedWholeNumber(saturation);
   if (!i) {
     problem = "\"Intensity (%)\" must be a whole number.";
-  } else if (!m || *m < 0 || *m > 255) {
-    problem = "\"Mid Value\" must be a whole number from 0 to 255.";
+  } else if (!m || !kTextureMidValue.contains(*m)) {
+    problem = "\"Mid Value\" must be a whole number from " + numberText(kTextureMidValue.minimum) + " to " +
+              numberText(kTextureMidValue.maximum) + ".";
   } else if (!s) {
     problem = "\"Saturation (%)\" must be a whole number.";
   } else {

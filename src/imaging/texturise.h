@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/pixel_buffer.h"
 #include "platform/seams/clock.h"
 #include "platform/seams/progress_listener.h"
@@ -16,9 +17,9 @@
 namespace zefrin {
 
 struct TextureStrength {
-  int32_t intensity = 100;   // percent: how strongly lightness follows the texture
-  int32_t midValue = 64;     // the texture grey 0..255 that leaves the picture as it is
-  int32_t saturation = 100;  // percent the picture's saturation is scaled by
+  int32_t intensity = kTextureIntensity.initialWhole();    // percent: how strongly lightness follows the texture
+  int32_t midValue = kTextureMidValue.initialWhole();      // the texture grey that leaves the picture as it is
+  int32_t saturation = kTextureSaturation.initialWhole();  // percent the picture's saturation is scaled by
   bool operator==(const TextureStrength&) const = default;
 };
 
@@ -42,7 +43,8 @@ void applyTexture(const PixelBuffer& source, PixelBuffer& destination, const Pix
                   TextureLanes lanes = TextureLanes::Widest);
 
 // The three boxes' texts as whole numbers: intensity and saturation any whole
-// number (a typed 2000 is used as typed), the mid value 0..255. nullopt, with
+// number (a typed 2000 is used as typed), the mid value within its range
+// (kTextureMidValue). nullopt, with
 // the message to show in `problem`, for an entry that is no number or a mid
 // value out of range.
 std::optional<TextureStrength> readTextureStrength(const std::string& intensity, const std::string& midValue,

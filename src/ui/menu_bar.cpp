@@ -5,11 +5,15 @@
 #include <QMenuBar>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "ui/image_commands.h"
 #include "ui/main_window.h"
 #include "ui/plotter_export_dialog.h"
 #include "ui/recent_files_menu.h"
+#include "imaging/image_operation_descriptions.h"
 
 namespace zefrin {
 
@@ -25,6 +29,12 @@ QAction* item(QMenu* menu, const char* caption, std::function<void()> command = 
     action->setEnabled(false);
   }
   return action;
+}
+
+// The item of a described image operation, under its caption.
+QAction* operationItem(QMenu* menu, std::string_view name, std::function<void()> command) {
+  const std::string caption(imageOperationCaption(name));
+  return item(menu, caption.c_str(), std::move(command));
 }
 
 QList<QKeySequence> keys(const char* sequence) { return {QKeySequence(QString::fromLatin1(sequence))}; }
@@ -132,40 +142,40 @@ void MainWindow::buildMenus() {
   const auto filter = [commands](FilterType type) { return [commands, type] { commands->filter(type); }; };
   const auto effect = [commands](ImageEffect which) { return [commands, which] { commands->effect(which); }; };
   QMenu* softening = image->addMenu(QStringLiteral("Softening Filters"));
-  item(softening, "Soften", filter(FilterType::Soften));
-  item(softening, "Soften More", filter(FilterType::SoftenMore));
-  item(softening, "Blur", filter(FilterType::Blur));
-  item(softening, "Blur More", filter(FilterType::BlurMore));
+  operationItem(softening, "soften", filter(FilterType::Soften));
+  operationItem(softening, "soften-more", filter(FilterType::SoftenMore));
+  operationItem(softening, "blur", filter(FilterType::Blur));
+  operationItem(softening, "blur-more", filter(FilterType::BlurMore));
   QMenu* sharpening = image->addMenu(QStringLiteral("Sharpening Filters"));
-  item(sharpening, "Sharpen", filter(FilterType::Sharpen));
-  item(sharpening, "Sharpen1", effect(ImageEffect::Sharpen1));
-  item(sharpening, "Sharpen More", filter(FilterType::SharpenMore));
-  item(sharpening, "Unsharp", filter(FilterType::Unsharp));
-  item(sharpening, "Sharpen Edges", effect(ImageEffect::SharpenEdges));
-  item(sharpening, "Sharpen Edges1", effect(ImageEffect::SharpenEdges1));
+  operationItem(sharpening, "sharpen", filter(FilterType::Sharpen));
+  operationItem(sharpening, "sharpen1", effect(ImageEffect::Sharpen1));
+  operationItem(sharpening, "sharpen-more", filter(FilterType::SharpenMore));
+  operationItem(sharpening, "unsharp", filter(FilterType::Unsharp));
+  operationItem(sharpening, "sharpen-edges", effect(ImageEffect::SharpenEdges));
+  operationItem(sharpening, "sharpen-edges1", effect(ImageEffect::SharpenEdges1));
   QMenu* special = image->addMenu(QStringLiteral("Special Filters"));
-  item(special, "&Emboss...", effect(ImageEffect::Emboss));
-  item(special, "&Emboss1...", effect(ImageEffect::Emboss1));
-  item(special, "&Emboss2...", filter(FilterType::Emboss2));
-  item(image, "Add &Noise...", [commands] { commands->addNoise(); });
-  item(image, "Mi&nimum Rank Filter...", filter(FilterType::Minimum));
-  item(image, "Me&dian Rank Filter...", filter(FilterType::Median));
-  item(image, "Ma&ximum Rank Filter...", filter(FilterType::Maximum));
-  item(image, "Contour", effect(ImageEffect::Contour));
-  item(image, "&Custom Defined Filters...", [commands] { commands->customFilter(); });
-  item(image, "&Resample...", [commands] { commands->resample(); });
-  item(image, "Co&mbine...", [commands] { commands->combine(); });
-  item(image, "Te&xturising", [this] { showTexturisingWindow(); });
-  item(image, "Colour channels", [commands] { commands->colourChannels(); });
+  operationItem(special, "emboss", effect(ImageEffect::Emboss));
+  operationItem(special, "emboss1", effect(ImageEffect::Emboss1));
+  operationItem(special, "emboss2", filter(FilterType::Emboss2));
+  operationItem(image, "noise", [commands] { commands->addNoise(); });
+  operationItem(image, "minimum", filter(FilterType::Minimum));
+  operationItem(image, "median", filter(FilterType::Median));
+  operationItem(image, "maximum", filter(FilterType::Maximum));
+  operationItem(image, "contour", effect(ImageEffect::Contour));
+  operationItem(image, "kernel", [commands] { commands->customFilter(); });
+  operationItem(image, "resample", [commands] { commands->resample(); });
+  operationItem(image, "combine", [commands] { commands->combine(); });
+  operationItem(image, "texturise", [this] { showTexturisingWindow(); });
+  operationItem(image, "colour-channels", [commands] { commands->colourChannels(); });
 
   QMenu* colours = bar->addMenu(QStringLiteral("&Colours"));
-  item(colours, "&Darken...", effect(ImageEffect::Darken));
-  item(colours, "&Lighten...", effect(ImageEffect::Lighten));
-  item(colours, "&Colourise...", [commands] { commands->colourise(); });
-  item(colours, "&Negative Image...", [commands] { commands->negativeImage(); });
-  item(colours, "&Gray Scale...", effect(ImageEffect::GreyScale));
-  item(colours, "&B/W (Floyd-Steinberg)...", [commands] { commands->blackAndWhite(); });
-  item(colours, "&Apply Palette...", [commands] { commands->applyPalette(); });
+  operationItem(colours, "darken", effect(ImageEffect::Darken));
+  operationItem(colours, "lighten", effect(ImageEffect::Lighten));
+  operationItem(colours, "colourise", [commands] { commands->colourise(); });
+  operationItem(colours, "negative", [commands] { commands->negativeImage(); });
+  operationItem(colours, "grey", effect(ImageEffect::GreyScale));
+  operationItem(colours, "bw", [commands] { commands->blackAndWhite(); });
+  operationItem(colours, "palette", [commands] { commands->applyPalette(); });
 
   windowsMenu_ = bar->addMenu(QStringLiteral("&Windows"));
   item(windowsMenu_, "&Cascade", [this] { cascade(); });

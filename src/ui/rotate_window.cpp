@@ -14,6 +14,7 @@
 
 #include "ui/memory_guard.h"
 #include "ui/generator/number_box.h"
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/picture_transforms.h"
 
 namespace zefrin {
@@ -30,14 +31,17 @@ QPushButton* groupButton(const QString& group, const QString& caption) {
   return button;
 }
 
-// A scroll bar with its value label and unit, kept up to date as it moves.
-QScrollBar* labelledBar(QGridLayout* grid, int row, const QString& caption, int maximum, const QString& unit) {
+// A scroll bar over the parameter's range with its value label and unit,
+// kept up to date as it moves.
+QScrollBar* labelledBar(QGridLayout* grid, int row, const QString& caption, const OperationParameter& parameter,
+                        const QString& unit) {
   grid->addWidget(new QLabel(caption), row, 0);
   auto* bar = new QScrollBar(Qt::Horizontal);
-  bar->setRange(0, maximum);
+  bar->setRange(parameter.lowest(), parameter.highest());
+  bar->setValue(parameter.initialWhole());
   bar->setMinimumWidth(160);
   grid->addWidget(bar, row, 1);
-  auto* value = new QLabel(QStringLiteral("0"));
+  auto* value = new QLabel(QString::number(bar->value()));
   value->setMinimumWidth(30);
   value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   grid->addWidget(value, row, 2);
@@ -56,10 +60,10 @@ RotateWindow::RotateWindow(QWidget* parent, RotateWindowLinks links) : QDialog(p
 
   auto* incline = new QGroupBox(QStringLiteral("Incline"));
   auto* inclineGrid = new QGridLayout(incline);
-  inclineH_ = labelledBar(inclineGrid, 0, QStringLiteral("Incline Horizontal"), 300, QStringLiteral("%"));
+  inclineH_ = labelledBar(inclineGrid, 0, QStringLiteral("Incline Horizontal"), kInclinePercent, QStringLiteral("%"));
   QPushButton* goH = groupButton(QStringLiteral("Incline Horizontal"), QStringLiteral("GO"));
   inclineGrid->addWidget(goH, 0, 4);
-  inclineV_ = labelledBar(inclineGrid, 1, QStringLiteral("Incline Vertical"), 300, QStringLiteral("%"));
+  inclineV_ = labelledBar(inclineGrid, 1, QStringLiteral("Incline Vertical"), kInclinePercent, QStringLiteral("%"));
   QPushButton* goV = groupButton(QStringLiteral("Incline Vertical"), QStringLiteral("GO"));
   inclineGrid->addWidget(goV, 1, 4);
   layout->addWidget(incline, 0, 0);
@@ -76,7 +80,7 @@ RotateWindow::RotateWindow(QWidget* parent, RotateWindowLinks links) : QDialog(p
     });
   }
   rotationGrid->addLayout(quarterRow, 0, 0, 1, 5);
-  rotation_ = labelledBar(rotationGrid, 1, QString(), 360, QStringLiteral("Degrees"));
+  rotation_ = labelledBar(rotationGrid, 1, QString(), kRotationDegrees, QStringLiteral("Degrees"));
   QPushButton* goRotate = groupButton(QStringLiteral("Rotation"), QStringLiteral("GO"));
   rotationGrid->addWidget(goRotate, 1, 4);
   layout->addWidget(rotation, 1, 0);
@@ -84,12 +88,12 @@ RotateWindow::RotateWindow(QWidget* parent, RotateWindowLinks links) : QDialog(p
   auto* scale = new QGroupBox(QStringLiteral("Set width, height and orientation"));
   auto* scaleGrid = new QGridLayout(scale);
   scaleGrid->addWidget(new QLabel(QStringLiteral("Width")), 0, 0);
-  width_ = new NumberBox(1, kMaxTransformSide);
-  width_->setInteger(1);
+  width_ = new NumberBox(kScaleWidth.lowest(), kScaleWidth.highest());
+  width_->setInteger(kScaleWidth.initialWhole());
   scaleGrid->addWidget(width_, 0, 1);
   scaleGrid->addWidget(new QLabel(QStringLiteral("Height")), 1, 0);
-  height_ = new NumberBox(1, kMaxTransformSide);
-  height_->setInteger(1);
+  height_ = new NumberBox(kScaleHeight.lowest(), kScaleHeight.highest());
+  height_->setInteger(kScaleHeight.initialWhole());
   scaleGrid->addWidget(height_, 1, 1);
   auto* orientationBox = new QGroupBox(QStringLiteral("Orientation"));
   auto* orientationLayout = new QVBoxLayout(orientationBox);

@@ -17,6 +17,7 @@
 #include "ui/texture_picker.h"
 #include "ui/tool_windows.h"
 #include "ui/generator/number_box.h"
+#include "imaging/image_operation_descriptions.h"
 #include "platform/numbers.h"
 #include "qt/qt_text_painter.h"
 #include "platform/seams/messenger.h"
@@ -78,8 +79,10 @@ TextWindow::TextWindow(ToolWindows& host, QWidget* parent) : QDialog(parent), ho
 
   auto* placement = new QGroupBox(QStringLiteral("Text alignment in selection borders (%)"), this);
   auto* placementLayout = new QHBoxLayout(placement);
-  horizontal_ = numberBox(50, 0, 100, "horizontal", placement);
-  vertical_ = numberBox(50, 0, 100, "vertical", placement);
+  horizontal_ = numberBox(kTextHorizontal.initialWhole(), kTextHorizontal.lowest(), kTextHorizontal.highest(),
+                          "horizontal", placement);
+  vertical_ =
+      numberBox(kTextVertical.initialWhole(), kTextVertical.lowest(), kTextVertical.highest(), "vertical", placement);
   placementLayout->addWidget(new QLabel(QStringLiteral("Horizontal"), placement));
   placementLayout->addWidget(horizontal_);
   placementLayout->addWidget(new QLabel(QStringLiteral("Vertical"), placement));

@@ -12,6 +12,7 @@
 #include "ui/image_window.h"
 #include "ui/texture_picker.h"
 #include "ui/tool_windows.h"
+#include "imaging/image_operation_descriptions.h"
 #include "platform/seams/messenger.h"
 
 namespace zefrin {
@@ -29,9 +30,9 @@ TexturisingWindow::TexturisingWindow(ToolWindows& host, QWidget* parent) : QDial
   auto* layout = new QVBoxLayout(this);
   auto* strengths = new QGridLayout;
   layout->addLayout(strengths);
-  intensity_ = addStrength("intensity", 1000, true);
-  midValue_ = addStrength("midValue", 255, false);
-  saturation_ = addStrength("saturation", 500, true);
+  intensity_ = addStrength("intensity", kTextureIntensity.barEnd(), true);
+  midValue_ = addStrength("midValue", kTextureMidValue.barEnd(), false);
+  saturation_ = addStrength("saturation", kTextureSaturation.barEnd(), true);
   int row = 0;
   for (const auto& [caption, strength] :
        {std::pair{"Intensity (%)", intensity_}, {"Mid Value", midValue_}, {"Saturation (%)", saturation_}}) {

@@ -27,9 +27,14 @@ TEST(ProcessingEntries, WholeNumberTakesOnlyANumberAndNothingAroundIt) {
 TEST(ProcessingEntries, NewSizeRefusesWhatCannotMakeAPicture) {
   EXPECT_EQ(std::get<NewSize>(checkNewSize("640", " 480")), (NewSize{640, 480}));
   EXPECT_EQ(std::get<NewSize>(checkNewSize("1", "30000")), (NewSize{1, 30000}));
-  const std::tuple<const char*, const char*, const char*> refused[] = {
-      {"abc", "10", kSizeNotNumberMessage}, {"10", "", kSizeNotNumberMessage},    {"0", "10", kSizeTooSmallMessage},
-      {"10", "-5", kSizeTooSmallMessage},   {"30001", "1", kSizeTooLargeMessage},
+  const std::string tooSmall = "The width and the height must be at least 1 pixel.";
+  const std::string tooLarge = "The width and the height can be at most 30000 pixels.";
+  const std::tuple<const char*, const char*, std::string> refused[] = {
+      {"abc", "10", kSizeNotNumberMessage},
+      {"10", "", kSizeNotNumberMessage},
+      {"0", "10", tooSmall},
+      {"10", "-5", tooSmall},
+      {"30001", "1", tooLarge},
   };
   for (const auto& [w, h, message] : refused) {
     const auto result = checkNewSize(w, h);
@@ -45,11 +50,11 @@ TEST(ProcessingEntries, PercentagesAndProportions) {
   EXPECT_EQ(proportionalSide(7, 3, 2), 4);  // 14 / 3 truncated
   EXPECT_EQ(proportionalSide(5, 0, 2), 0);
   EXPECT_EQ(std::get<int32_t>(checkResizePercent("50")), 50);
-  EXPECT_EQ(std::get<std::string>(checkResizePercent("0")), kPercentTooSmallMessage);
+  EXPECT_EQ(std::get<std::string>(checkResizePercent("0")), "The percentage must be greater than 0.");
   EXPECT_EQ(std::get<std::string>(checkResizePercent("x")), kPercentNotNumberMessage);
   EXPECT_EQ(std::get<int32_t>(checkNoisePercent("20")), 20);
   for (const char* bad : {"0", "-20", "101", "twenty", ""}) {
-    EXPECT_EQ(std::get<std::string>(checkNoisePercent(bad)), kNoisePercentMessage) << bad;
+    EXPECT_EQ(std::get<std::string>(checkNoisePercent(bad)), "Please enter a percentage from 1 to 100.") << bad;
   }
 }
 

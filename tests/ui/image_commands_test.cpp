@@ -22,6 +22,8 @@
 #include "ui/imaging/hue_dialog.h"
 #include "ui/imaging/new_size_dialog.h"
 #include "ui/imaging/strip_colours_dialog.h"
+#include "ui/rotate_window.h"
+#include "imaging/image_operation_descriptions.h"
 
 namespace zefrin::testing {
 namespace {
@@ -367,6 +369,32 @@ TEST_F(ImageCommandsTest, StripColoursKeepsItsValuesAndScalesTheChannels) {
   trigger("&Image", "Colour channels");
   EXPECT_EQ(dialog->bar(2)->value(), 50);
   dialog->reject();
+}
+
+// The dialogs and windows take their limits and first values from the
+// operations' descriptions, not from numbers of their own.
+TEST_F(ImageCommandsTest, DialogsTakeTheirLimitsFromTheOperationDescriptions) {
+  stripedImage(*window, 20, 10);
+  trigger("&Image", "Colour channels");
+  StripColoursDialog* strip = commands(*window).stripDialog();
+  ASSERT_NE(strip, nullptr);
+  const OperationParameter* channels[] = {&kChannelRed, &kChannelGreen, &kChannelBlue};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(strip->bar(i)->minimum(), channels[i]->lowest()) << i;
+    EXPECT_EQ(strip->bar(i)->maximum(), channels[i]->highest()) << i;
+    EXPECT_EQ(strip->bar(i)->value(), channels[i]->initialWhole()) << i;
+  }
+  strip->reject();
+  EXPECT_FLOAT_EQ(HueStrip::hueAt(0), static_cast<float>(kColouriseHue.minimum));
+  EXPECT_FLOAT_EQ(HueStrip::hueAt(HueStrip::kWidth - 1), static_cast<float>(kColouriseHue.maximum));
+  trigger("&Tools", "&Rotate and Resize");
+  RotateWindow* rotate = window->rotateWindow();
+  ASSERT_NE(rotate, nullptr);
+  for (QScrollBar* bar : {rotate->inclineHorizontalBar(), rotate->inclineVerticalBar()}) {
+    EXPECT_EQ(bar->minimum(), kInclinePercent.lowest());
+    EXPECT_EQ(bar->maximum(), kInclinePercent.highest());
+  }
+  EXPECT_EQ(rotate->rotationBar()->maximum(), kRotationDegrees.highest());
 }
 
 TEST_F(ImageCommandsTest, HueStripPicksTheHueUnderThePointer) {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <variant>
 
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/processing_entries.h"
 #include "platform/seams/messenger.h"
 
@@ -41,8 +42,8 @@ AddNoiseDialog::AddNoiseDialog(Messenger& messenger, QWidget* parent) : QDialog(
 void AddNoiseDialog::reset() {
   cancelled_ = true;
   uniform_->setChecked(true);
-  percent_->setText(QStringLiteral("20"));
-  percentage_ = 20;
+  percentage_ = kNoisePercent.initialWhole();
+  percent_->setText(QString::number(percentage_));
   // The percentage is what one usually changes: typing replaces it.
   percent_->setFocus();
   percent_->selectAll();

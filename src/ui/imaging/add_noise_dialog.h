@@ -1,6 +1,6 @@
 // The "Add Noise" dialog: uniform or random noise and its percentage. Modal;
 // it starts from its defaults each time it opens. OK refuses a percentage
-// that is not a whole number from 1 to 100 and stays open.
+// that is not a whole number within kNoisePercent's range and stays open.
 #pragma once
 
 #include <QDialog>
@@ -17,7 +17,7 @@ class AddNoiseDialog final : public QDialog {
  public:
   AddNoiseDialog(Messenger& messenger, QWidget* parent = nullptr);
 
-  // Back to "Uniform" and 20 percent; call before each opening.
+  // Back to "Uniform" and the default percentage; call before each opening.
   void reset();
   bool cancelled() const { return cancelled_; }
   bool randomNoise() const;
@@ -34,7 +34,7 @@ class AddNoiseDialog final : public QDialog {
   QRadioButton* random_ = nullptr;
   QLineEdit* percent_ = nullptr;
   bool cancelled_ = true;
-  int32_t percentage_ = 20;
+  int32_t percentage_ = 0;
 };
 
 }  // namespace zefrin

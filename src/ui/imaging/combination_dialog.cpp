@@ -10,14 +10,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/processing_entries.h"
 #include "platform/seams/messenger.h"
 
 namespace zefrin {
-
-namespace {
-constexpr int32_t kLargestEntry = 65535;
-}  // namespace
 
 CombinationDialog::CombinationDialog(Messenger& messenger, QWidget* parent) : QDialog(parent), messenger_(messenger) {
   setObjectName(QStringLiteral("combinationDialog"));
@@ -51,9 +48,11 @@ CombinationDialog::CombinationDialog(Messenger& messenger, QWidget* parent) : QD
   }
   grid->addWidget(modes, 3, 0, 2, 1);
   for (int i = 0; i < 2; ++i) {
-    auto* offset = new QLineEdit(QStringLiteral("0"), this);
+    const OperationParameter& offsetParameter = i == 0 ? kFirstOffset : kSecondOffset;
+    const OperationParameter& multiplierParameter = i == 0 ? kFirstMultiplier : kSecondMultiplier;
+    auto* offset = new QLineEdit(QString::number(offsetParameter.initialWhole()), this);
     offset->setObjectName(QStringLiteral("offset%1").arg(i + 1));
-    auto* multiplier = new QLineEdit(QStringLiteral("1"), this);
+    auto* multiplier = new QLineEdit(QString::number(multiplierParameter.initialWhole()), this);
     multiplier->setObjectName(QStringLiteral("multiplier%1").arg(i + 1));
     auto* offsetLabel = new QLabel(QStringLiteral("Offset:"), this);
     offsetLabel->setBuddy(offset);
@@ -116,9 +115,11 @@ void CombinationDialog::accept() {
   const auto secondOffset = wholeNumber(offsets_[1]->text().toStdString());
   const auto firstMultiplier = wholeNumber(multipliers_[0]->text().toStdString());
   const auto secondMultiplier = wholeNumber(multipliers_[1]->text().toStdString());
-  // Values far beyond a byte's range make no sense and could overflow the sums.
-  const auto usable = [](const std::optional<int32_t>& v) { return v && *v >= -kLargestEntry && *v <= kLargestEntry; };
-  if (!usable(firstOffset) || !usable(secondOffset) || !usable(firstMultiplier) || !usable(secondMultiplier)) {
+  const auto usable = [](const std::optional<int32_t>& v, const OperationParameter& parameter) {
+    return v && parameter.contains(*v);
+  };
+  if (!usable(firstOffset, kFirstOffset) || !usable(secondOffset, kSecondOffset) ||
+      !usable(firstMultiplier, kFirstMultiplier) || !usable(secondMultiplier, kSecondMultiplier)) {
     messenger_.information(kCombineEntriesMessage);
     return;
   }

@@ -75,7 +75,7 @@ HueDialog::HueDialog(QWidget* parent) : QDialog(parent) {
 
 void HueDialog::reset() {
   cancelled_ = true;
-  setHue(0.0f);
+  setHue(static_cast<float>(kColouriseHue.initial));
 }
 
 void HueDialog::setHue(float hue) {

@@ -1,6 +1,7 @@
-// The "Choose Hue:" dialog: a strip of saturated hues from -1 to 5; a press
-// or a drag with the left button inside the strip picks the hue under the
-// pointer and shows it in the swatch. Modal; starts at hue 0 each time.
+// The "Choose Hue:" dialog: a strip of saturated hues over kColouriseHue's
+// range; a press or a drag with the left button inside the strip picks the
+// hue under the pointer and shows it in the swatch. Modal; starts at the
+// default hue each time.
 #pragma once
 
 #include <QColor>
@@ -8,19 +9,25 @@
 #include <QWidget>
 #include <functional>
 
+#include "imaging/image_operation_descriptions.h"
+
 class QLabel;
 
 namespace zefrin {
 
-// The strip: pixel column k (0..240) shows hue (k - 40) / 40.
+// The strip: 40 pixel columns per unit of hue, column 0 the lowest hue
+// (with hues -1..5, column k shows hue (k - 40) / 40).
 class HueStrip final : public QWidget {
  public:
-  static constexpr int kWidth = 241;
+  static constexpr int kColumnsPerHue = 40;
+  static constexpr int kWidth = (kColouriseHue.highest() - kColouriseHue.lowest()) * kColumnsPerHue + 1;
   static constexpr int kHeight = 32;
   explicit HueStrip(QWidget* parent = nullptr);
   // The saturated colour of a hue, as 0xRRGGBB.
   static QColor colourOf(float hue);
-  static float hueAt(int column) { return static_cast<float>(column - 40) / 40.0f; }
+  static float hueAt(int column) {
+    return static_cast<float>(column + kColouriseHue.lowest() * kColumnsPerHue) / static_cast<float>(kColumnsPerHue);
+  }
 
   std::function<void(float)> huePicked;
 

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <variant>
 
+#include "imaging/image_operation_descriptions.h"
 #include "imaging/processing_entries.h"
 #include "platform/seams/messenger.h"
 
@@ -59,7 +60,7 @@ NewSizeDialog::NewSizeDialog(Messenger& messenger, QWidget* parent) : QDialog(pa
   grid->addWidget(buttons, 4, 0, 1, 3);
 
   freeOption_->setChecked(true);
-  percentBox_->setText(QStringLiteral("100"));
+  percentBox_->setText(QString::number(kNewSizePercent.initialWhole()));
   connect(freeOption_, &QRadioButton::toggled, this, [this] { modeChanged(); });
   connect(widthBox_, &QLineEdit::textChanged, this, [this] { widthEdited(); });
   connect(heightBox_, &QLineEdit::textChanged, this, [this] { heightEdited(); });

@@ -1,7 +1,7 @@
 // The "Choose New Size" dialog of the resample command: a free width and
 // height (optionally in proportion) or a percentage of the current size.
-// Modal; OK refuses sizes that cannot make a picture (not a number, below 1,
-// above 30000) with a message and stays open.
+// Modal; OK refuses sizes that cannot make a picture (not a number, or
+// beyond kNewWidth's and kNewHeight's ranges) with a message and stays open.
 #pragma once
 
 #include <QDialog>

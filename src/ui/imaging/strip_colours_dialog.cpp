@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "imaging/image_operation_descriptions.h"
+
 namespace zefrin {
 
 namespace {
 
 // The captions keep their padding so the numbers line up.
 constexpr const char* kCaptions[3] = {"Red      ", "Green   ", "Blue     "};
-constexpr int kInitial[3] = {0, 100, 100};
+constexpr const OperationParameter* kChannels[3] = {&kChannelRed, &kChannelGreen, &kChannelBlue};
 
 }  // namespace
 
@@ -30,16 +32,18 @@ StripColoursDialog::StripColoursDialog(QWidget* parent) : QDialog(parent) {
   grid->addWidget(heading, 0, 0, 1, 2);
   for (int i = 0; i < 3; ++i) {
     auto* bar = new QScrollBar(Qt::Horizontal, this);
-    bar->setRange(0, 200);
+    const OperationParameter& channel = *kChannels[i];
+    bar->setRange(channel.lowest(), channel.highest());
     bar->setPageStep(10);
     bar->setMinimumWidth(200);
     auto* label = new QLabel(this);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("Green   200%")) + 8);
+    label->setMinimumWidth(
+        label->fontMetrics().horizontalAdvance(QStringLiteral("Green   %1%").arg(channel.highest())) + 8);
     connect(bar, &QScrollBar::valueChanged, label, [label, i](int value) {
       label->setText(QString::fromLatin1(kCaptions[i]) + QString::number(value) + QLatin1Char('%'));
     });
-    bar->setValue(kInitial[i]);
-    label->setText(QString::fromLatin1(kCaptions[i]) + QString::number(kInitial[i]) + QLatin1Char('%'));
+    bar->setValue(channel.initialWhole());
+    label->setText(QString::fromLatin1(kCaptions[i]) + QString::number(channel.initialWhole()) + QLatin1Char('%'));
     grid->addWidget(label, i + 1, 0);
     grid->addWidget(bar, i + 1, 1);
     bars_[static_cast<size_t>(i)] = bar;

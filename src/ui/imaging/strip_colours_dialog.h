@@ -1,6 +1,7 @@
-// The "Strip colours" dialog: a percentage 0..200 for each of red, green
-// and blue. Modal; OK and Cancel only hide it, so the next opening shows the
-// values last chosen (red 0, green 100, blue 100 at first).
+// The "Strip colours" dialog: a percentage for each of red, green and blue
+// (kChannelRed, kChannelGreen, kChannelBlue). Modal; OK and Cancel only hide
+// it, so the next opening shows the values last chosen (the defaults at
+// first).
 #pragma once
 
 #include <QDialog>
