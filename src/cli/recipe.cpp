@@ -29,26 +29,6 @@ std::string hexColour(Colour colour) {
   return text;
 }
 
-std::string fieldValue(const GenerationSettings& settings, const SettingField& field) {
-  switch (field.kind) {
-    case SettingField::Kind::Integer: return std::to_string(settings.*(field.integer));
-    case SettingField::Kind::Colour: {
-      char text[16];
-      std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(settings.*(field.integer)));
-      return text;
-    }
-    case SettingField::Kind::Float: {
-      // Nine significant digits read back as the same float.
-      char text[32];
-      std::snprintf(text, sizeof text, "%.9g", static_cast<double>(settings.*(field.real)));
-      return text;
-    }
-    case SettingField::Kind::Short: return std::to_string(settings.*(field.small));
-    case SettingField::Kind::Retired: return "0";
-  }
-  return {};
-}
-
 // A texture of the textures folder by its file name; another picture by its path.
 std::string textureName(const std::string& texture, const std::string& folder) {
   if (!folder.empty() && texture.rfind(folder, 0) == 0) return texture.substr(folder.size());
@@ -123,7 +103,7 @@ std::string writeRecipe(const Recipe& recipe) {
     text.append(key).append(" = ").append(escaped(value)).append("\n");
   };
   line(kVersionKey, std::to_string(kRecipeVersion));
-  for (const SettingField& field : settingFields()) line(field.key, fieldValue(recipe.settings, field));
+  for (const SettingField& field : settingFields()) line(field.key, settingFieldText(recipe.settings, recipe.coloursDialog, field));
   std::string colours = "list:";
   for (size_t i = 0; i < recipe.colours.size(); ++i) {
     if (i > 0) colours += ',';

@@ -15,6 +15,7 @@
 
 #include "files/codec_choice.h"
 #include "platform/colour.h"
+#include "settings/colours_dialog_choices.h"
 #include "settings/generation_settings.h"
 #include "shapes/complex_brush.h"
 
@@ -29,6 +30,7 @@ struct RecipeSelection {
 // What a run was made of.
 struct Recipe {
   GenerationSettings settings;
+  ColoursDialogChoices coloursDialog;  // kept in settings files, not part of the picture
   std::vector<Colour> colours;  // the colour set
   std::optional<RecipeSelection> selection;
   int32_t selectionKind = 1;

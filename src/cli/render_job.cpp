@@ -73,6 +73,7 @@ void RenderJob::prepare() {
 Recipe RenderJob::recipe() const {
   Recipe recipe;
   recipe.settings = state_.settings;
+  recipe.coloursDialog = options_.coloursDialog;
   recipe.colours = state_.generator.colours().colours();
   recipe.selection = RecipeSelection{document_.selectionLeft(), document_.selectionTop(), document_.selectionWidth(),
                                      document_.selectionHeight()};

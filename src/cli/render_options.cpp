@@ -46,12 +46,12 @@ std::optional<double> parseDecimal(std::string_view text) {
   return value;
 }
 
-void parseSet(std::string_view text, GenerationSettings& settings) {
+void parseSet(std::string_view text, RenderOptions& options) {
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) {
     throw OptionError("bad --set " + quotedValue(text) + " (expected NAME=VALUE)");
   }
-  setSettingField(settings, text.substr(0, equals), text.substr(equals + 1));
+  setSettingField(options.settings, options.coloursDialog, text.substr(0, equals), text.substr(equals + 1));
 }
 
 void parseSize(std::string_view text, GenerationSettings& settings) {
@@ -109,7 +109,7 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
   if (name == "--output") {
     options.output = value;
   } else if (name == "--set") {
-    parseSet(value, settings);
+    parseSet(value, options);
   } else if (name == "--pattern") {
     settings.pattern = patternFromText(value);
   } else if (name == "--shape") {

@@ -10,6 +10,7 @@
 
 #include "cli/brush_options.h"
 #include "cli/colour_choice.h"
+#include "settings/colours_dialog_choices.h"
 #include "platform/memory_budget.h"
 #include "plotting/page_fit.h"
 #include "settings/generation_settings.h"
@@ -41,6 +42,7 @@ struct RenderOptions {
   Action action = Action::Render;
 
   GenerationSettings settings;  // the defaults with every option applied, in command-line order
+  ColoursDialogChoices coloursDialog;  // --set of the Colours dialog's choices, kept in the recipe
   std::string output;
   OutputKind outputKind = OutputKind::Png;
   std::optional<std::string> linesPath;    // --lines: JSON of every drawn line

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "cli/option_error.h"
@@ -35,6 +36,9 @@ constexpr SettingField small(std::string_view key, std::string_view name, int16_
 constexpr SettingField retired(std::string_view key) {
   return SettingField{key, key, Kind::Retired, nullptr, nullptr, nullptr};
 }
+constexpr SettingField choice(std::string_view key, std::string_view name, int32_t ColoursDialogChoices::*member) {
+  return SettingField{key, name, Kind::DialogChoice, nullptr, nullptr, nullptr, member};
+}
 
 constexpr std::array kFields = {
     integer("contup", "columnCount", &GenerationSettings::columnCount),
@@ -49,11 +53,11 @@ constexpr std::array kFields = {
     integer("penstyle", "penStyle", &GenerationSettings::penStyle),
     integer("clearup", "clearBeforeRun", &GenerationSettings::clearBeforeRun),
     integer("chlinecol", "coloursAlongLine", &GenerationSettings::coloursAlongLine),
-    integer("gradpick", "nextGradientEnd", &GenerationSettings::nextGradientEnd),
+    choice("gradpick", "nextGradientEnd", &ColoursDialogChoices::nextGradientEnd),
     integer("linecolorfunc", "multicolourVariant", &GenerationSettings::multicolourVariant),
     colour("backcolor", "backgroundColour", &GenerationSettings::backgroundColour),
-    integer("addmode", "clickAddsColours", &GenerationSettings::clickAddsColours),
-    integer("gradstyle", "gradientStyle", &GenerationSettings::gradientStyle),
+    choice("addmode", "clickAddsColours", &ColoursDialogChoices::clickAddsColours),
+    choice("gradstyle", "gradientStyle", &ColoursDialogChoices::gradientStyle),
     integer("numcolors", "colourCount", &GenerationSettings::colourCount),
     colour("obvcolleft", "leftSideColour", &GenerationSettings::leftSideColour),
     colour("obvcolright", "rightSideColour", &GenerationSettings::rightSideColour),
@@ -116,12 +120,26 @@ const SettingField* findSettingField(std::string_view name) {
 }
 
 void setSettingField(GenerationSettings& settings, std::string_view name, std::string_view value) {
+  ColoursDialogChoices dropped;
+  setSettingField(settings, dropped, name, value);
+}
+
+void setSettingField(GenerationSettings& settings, ColoursDialogChoices& dialog, std::string_view name,
+                     std::string_view value) {
   const SettingField* field = findSettingField(name);
   if (field == nullptr) throw OptionError("unknown genset field " + quotedValue(name));
   switch (field->kind) {
     case Kind::Retired:
       if (!parseInt32(value)) badValue(name, value, "a whole number");
       return;
+    case Kind::DialogChoice: {
+      const auto number = parseInt32(value);
+      if (!number) {
+        badValue(name, value, looksWhole(value) ? "a whole number -2147483648..2147483647" : "a whole number");
+      }
+      dialog.*(field->dialogChoice) = *number;
+      return;
+    }
     case Kind::Integer: {
       const auto number = parseInt32(value);
       if (!number) {
@@ -150,6 +168,28 @@ void setSettingField(GenerationSettings& settings, std::string_view name, std::s
       return;
     }
   }
+}
+
+std::string settingFieldText(const GenerationSettings& settings, const ColoursDialogChoices& dialog,
+                             const SettingField& field) {
+  switch (field.kind) {
+    case SettingField::Kind::Integer: return std::to_string(settings.*(field.integer));
+    case SettingField::Kind::Colour: {
+      char text[16];
+      std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(settings.*(field.integer)));
+      return text;
+    }
+    case SettingField::Kind::Float: {
+      // Nine significant digits read back as the same float.
+      char text[32];
+      std::snprintf(text, sizeof text, "%.9g", static_cast<double>(settings.*(field.real)));
+      return text;
+    }
+    case SettingField::Kind::Short: return std::to_string(settings.*(field.small));
+    case SettingField::Kind::Retired: return "0";
+    case SettingField::Kind::DialogChoice: return std::to_string(dialog.*(field.dialogChoice));
+  }
+  return {};
 }
 
 }  // namespace zefrin

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "settings/colours_dialog_choices.h"
 #include "settings/generation_settings.h"
 
 namespace zefrin {
@@ -17,13 +18,15 @@ struct SettingField {
   // Retired: a key that older files carry but that no longer sets anything
   // (breakrun, once the stop request of a run); written as 0, read as a
   // whole number and dropped.
-  enum class Kind { Integer, Float, Colour, Short, Retired };
+  // DialogChoice: a whole number of the Colours dialog's choices.
+  enum class Kind { Integer, Float, Colour, Short, Retired, DialogChoice };
   std::string_view key;   // as stored in files and recipes
   std::string_view name;  // the field's plain name in GenerationSettings
   Kind kind;
   int32_t GenerationSettings::*integer = nullptr;  // Integer and Colour
   float GenerationSettings::*real = nullptr;       // Float
   int16_t GenerationSettings::*small = nullptr;    // Short
+  int32_t ColoursDialogChoices::*dialogChoice = nullptr;  // DialogChoice
 };
 
 // All fields, in the record's order.
@@ -34,7 +37,15 @@ const SettingField* findSettingField(std::string_view name);
 
 // Sets the field from its text: whole numbers (decimal or 0x hex) for
 // integer fields, decimals for float fields, and for colour fields also
-// #RRGGBB. Throws OptionError for an unknown name or a bad value.
+// #RRGGBB. Throws OptionError for an unknown name or a bad value. The
+// Colours dialog's choices go into `dialog`; without one they are checked
+// and dropped.
+void setSettingField(GenerationSettings& settings, ColoursDialogChoices& dialog, std::string_view name,
+                     std::string_view value);
 void setSettingField(GenerationSettings& settings, std::string_view name, std::string_view value);
+
+// The field's value as files store it.
+std::string settingFieldText(const GenerationSettings& settings, const ColoursDialogChoices& dialog,
+                             const SettingField& field);
 
 }  // namespace zefrin

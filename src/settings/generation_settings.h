@@ -21,11 +21,8 @@ struct GenerationSettings {
   int32_t penStyle = 0;                // 0..6: solid, dash, dot, dash-dot, dash-dot-dot, null, inside-frame
   int32_t clearBeforeRun = 1;          // clear the picture before each run
   int32_t coloursAlongLine = 0;        // 1: colours change along each line
-  int32_t nextGradientEnd = 1;         // Colours dialog: which gradient end is set next
   int32_t multicolourVariant = 0;      // multicolour variant 0..3
   Colour backgroundColour = 0x800000;  // background of new image windows
-  int32_t clickAddsColours = 1;        // Colours dialog: a click adds (1) or removes (0)
-  int32_t gradientStyle = 0;           // Colours dialog: gradient style position
   int32_t colourCount = 8;             // size of the colour set as the Colours dialog left it
   Colour leftSideColour = 0x0000FF;    // outline colour of the left side
   Colour rightSideColour = 0x00FF00;

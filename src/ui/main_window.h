@@ -27,6 +27,7 @@
 #include "platform/seams/event_pacer.h"
 #include "platform/seams/random_source.h"
 #include "generator/application_state.h"
+#include "settings/colours_dialog_choices.h"
 
 class QAction;
 class QMdiArea;
@@ -82,6 +83,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ~MainWindow() override;
 
   ApplicationState& state() { return *state_; }
+  const ColoursDialogChoices& coloursDialogChoices() const { return coloursDialogChoices_; }
   GenerationSettings& settings() { return state_->settings; }
   RunLoop& runLoop() { return *runLoop_; }
   // The complex fills' brushes, which the Pattern dialog edits.
@@ -379,6 +381,8 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   ZoomDialog* zoomDialog_ = nullptr;
   ShapeDialog* shapeDialog_ = nullptr;
   ColoursDialog* coloursDialog_ = nullptr;
+  // The Colours dialog's own choices; they outlive it and travel in settings files.
+  ColoursDialogChoices coloursDialogChoices_;
   HelpWindow* helpWindow_ = nullptr;
   friend class PatternSizesHost;
   friend class ImageCommands;

@@ -47,6 +47,7 @@ std::vector<ManualLink> manualLinks(const std::string& text) {
 void MainWindow::recordRecipe(ImageDocument& document, const std::string& manualText) {
   Recipe recipe;
   recipe.settings = state_->settings;
+  recipe.coloursDialog = coloursDialogChoices_;
   recipe.colours = state_->generator.colours().colours();
   recipe.selection = RecipeSelection{document.selectionLeft(), document.selectionTop(), document.selectionWidth(),
                                      document.selectionHeight()};
@@ -91,6 +92,7 @@ bool MainWindow::applyRecipe(const std::string& text, const std::string& source)
   }
 
   state_->settings = options.settings;
+  coloursDialogChoices_ = options.coloursDialog;
   if (options.colours.changesSet()) applyColourChoice(options.colours, state_->generator.colours(), random_);
   if (options.outline) {
     const StoredOutlineSize extent = outlineExtent(*options.outline);
@@ -133,6 +135,7 @@ void MainWindow::saveSettings() {
   }
   Recipe recipe;
   recipe.settings = state_->settings;
+  recipe.coloursDialog = coloursDialogChoices_;
   recipe.colours = state_->generator.colours().colours();
   recipe.selectionKind = selectionKind;
   if (selectionKind >= 3) recipe.outline = state_->storedOutline;

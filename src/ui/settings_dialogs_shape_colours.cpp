@@ -54,8 +54,8 @@ ColoursDialog* MainWindow::showColoursDialog() {
           picture.clearDrawings();
           window->syncView();
         }};
-    coloursDialog_ = new ColoursDialog(settings(), state_->generator.colours(), random_, messenger_,
-                                       std::move(background), this);
+    coloursDialog_ = new ColoursDialog(settings(), coloursDialogChoices_, state_->generator.colours(), random_,
+                                       messenger_, std::move(background), this);
   }
   bringUp(coloursDialog_);
   return coloursDialog_;

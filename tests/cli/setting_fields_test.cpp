@@ -16,16 +16,27 @@ namespace {
 TEST(SettingFields, EveryFieldIsSettableByItsNameAndItsStoredKey) {
   GenerationSettings set;
   GenerationSettings setByKey;
+  ColoursDialogChoices dialog;
+  ColoursDialogChoices dialogByKey;
   int32_t value = 1000;
   for (const SettingField& field : settingFields()) {
     if (field.kind == SettingField::Kind::Retired) continue;
     const std::string text =
         field.kind == SettingField::Kind::Float ? std::to_string(value) + ".5" : std::to_string(value);
-    setSettingField(set, field.name, text);
-    setSettingField(setByKey, field.key, text);
+    setSettingField(set, dialog, field.name, text);
+    setSettingField(setByKey, dialogByKey, field.key, text);
     ++value;
   }
   EXPECT_EQ(setByKey, set);
+  EXPECT_EQ(dialogByKey, dialog);
+  // What files store reads back as the same record.
+  GenerationSettings readBack;
+  ColoursDialogChoices readBackDialog;
+  for (const SettingField& field : settingFields()) {
+    setSettingField(readBack, readBackDialog, field.key, settingFieldText(set, dialog, field));
+  }
+  EXPECT_EQ(readBack, set);
+  EXPECT_EQ(readBackDialog, dialog);
   GenerationSettings expected;
   int32_t v = 1000;
   expected.columnCount = v++;
@@ -39,11 +50,12 @@ TEST(SettingFields, EveryFieldIsSettableByItsNameAndItsStoredKey) {
   expected.penStyle = v++;
   expected.clearBeforeRun = v++;
   expected.coloursAlongLine = v++;
-  expected.nextGradientEnd = v++;
+  ColoursDialogChoices expectedDialog;
+  expectedDialog.nextGradientEnd = v++;
   expected.multicolourVariant = v++;
   expected.backgroundColour = v++;
-  expected.clickAddsColours = v++;
-  expected.gradientStyle = v++;
+  expectedDialog.clickAddsColours = v++;
+  expectedDialog.gradientStyle = v++;
   expected.colourCount = v++;
   expected.leftSideColour = v++;
   expected.rightSideColour = v++;
@@ -89,6 +101,7 @@ TEST(SettingFields, EveryFieldIsSettableByItsNameAndItsStoredKey) {
   expected.simpleBorder = static_cast<int16_t>(v++);
   EXPECT_EQ(value, v);
   EXPECT_EQ(set, expected);
+  EXPECT_EQ(dialog, expectedDialog);
 
   // No key or name stands for two fields.
   for (const SettingField& field : settingFields()) {

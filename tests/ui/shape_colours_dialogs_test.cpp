@@ -213,9 +213,10 @@ TEST_F(ColoursDialogTest, SetEditsStayAfterCancelButTheSettingsWaitForOk) {
   EXPECT_EQ(s.colourPieceLength, 12);
   EXPECT_EQ(s.multicolourVariant, 3);
   EXPECT_EQ(s.rasterMode, 7);
-  EXPECT_EQ(s.gradientStyle, 4);
-  EXPECT_EQ(s.clickAddsColours, 0);
-  EXPECT_EQ(s.nextGradientEnd, 0);
+  const ColoursDialogChoices& choices = window->coloursDialogChoices();
+  EXPECT_EQ(choices.gradientStyle, 4);
+  EXPECT_EQ(choices.clickAddsColours, 0);
+  EXPECT_EQ(choices.nextGradientEnd, 0);
 }
 
 TEST_F(ColoursDialogTest, MulticolourBoxEnablesLengthAndVariant) {

@@ -88,10 +88,12 @@ void SwatchRowView::mousePressEvent(QMouseEvent* event) {
 
 // ---- dialog ----
 
-ColoursDialog::ColoursDialog(GenerationSettings& settings, ColourSet& colours, RandomSource& random, Messenger& messenger,
+ColoursDialog::ColoursDialog(GenerationSettings& settings, ColoursDialogChoices& choices, ColourSet& colours,
+                             RandomSource& random, Messenger& messenger,
                              BackgroundTarget background, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
+      choices_(choices),
       colours_(colours),
       random_(random),
       messenger_(messenger),
@@ -290,8 +292,8 @@ void ColoursDialog::activate() {
   row_.replaced(colours_.size());
   setSwatch(backgroundSwatch_, settings_.backgroundColour);
   background_ = settings_.backgroundColour;
-  (settings_.clickAddsColours != 0 ? addOption_ : removeOption_)->setChecked(true);
-  (settings_.nextGradientEnd != 0 ? colour1Option_ : colour2Option_)->setChecked(true);
+  (choices_.clickAddsColours != 0 ? addOption_ : removeOption_)->setChecked(true);
+  (choices_.nextGradientEnd != 0 ? colour1Option_ : colour2Option_)->setChecked(true);
   {
     const QSignalBlocker blockLength(length_);
     if (auto position = pieceLengthPosition(settings_.colourPieceLength)) length_->setValue(*position);
@@ -302,7 +304,7 @@ void ColoursDialog::activate() {
   }
   updateMulticolour();
   rasterMode_->setCurrentIndex(std::clamp(settings_.rasterMode, 1, 16) - 1);
-  gradientStyle_->setCurrentIndex(std::clamp(settings_.gradientStyle, 0, 5));
+  gradientStyle_->setCurrentIndex(std::clamp(choices_.gradientStyle, 0, 5));
   variant_->setCurrentIndex(std::clamp(settings_.multicolourVariant, 0, 3));
   setSwatch(colour1Swatch_, gradientFirst_);
   setSwatch(colour2Swatch_, gradientSecond_);
@@ -482,10 +484,7 @@ GenerationSettings ColoursDialog::pendingSettings() const {
   pending.colourPieceLength = pieceLengthAt(length_->value());
   pending.colourCount = row_.count;
   pending.rasterMode = rasterMode_->currentIndex() + 1;
-  pending.clickAddsColours = addOption_->isChecked() ? 1 : 0;
-  pending.nextGradientEnd = colour1Option_->isChecked() ? 1 : 0;
   pending.backgroundColour = background_;
-  pending.gradientStyle = gradientStyle_->currentIndex();
   pending.multicolourVariant = variant_->currentIndex();
   pending.coloursAlongLine = multicolour_->isChecked() ? 1 : 0;
   return pending;
@@ -493,6 +492,9 @@ GenerationSettings ColoursDialog::pendingSettings() const {
 
 void ColoursDialog::accept() {
   settings_ = pendingSettings();
+  choices_.clickAddsColours = addOption_->isChecked() ? 1 : 0;
+  choices_.nextGradientEnd = colour1Option_->isChecked() ? 1 : 0;
+  choices_.gradientStyle = gradientStyle_->currentIndex();
   hide();
   setResult(QDialog::Accepted);
 }

@@ -19,6 +19,7 @@
 #include "platform/colour.h"
 #include "platform/seams/messenger.h"
 #include "platform/seams/random_source.h"
+#include "settings/colours_dialog_choices.h"
 #include "settings/generation_settings.h"
 
 class QButtonGroup;
@@ -64,8 +65,10 @@ class ColoursDialog final : public QDialog {
     std::function<void(Colour)> apply;
   };
 
-  ColoursDialog(GenerationSettings& settings, ColourSet& colours, RandomSource& random, Messenger& messenger,
-                BackgroundTarget background, QWidget* parent);
+  // OK writes the settings it shows into `settings`, and its own choices
+  // (gradient end, add or remove, gradient style) into `choices`.
+  ColoursDialog(GenerationSettings& settings, ColoursDialogChoices& choices, ColourSet& colours, RandomSource& random,
+                Messenger& messenger, BackgroundTarget background, QWidget* parent);
   ~ColoursDialog() override;
 
   // The platform colour dialog by default; tests answer it themselves.
@@ -111,6 +114,7 @@ class ColoursDialog final : public QDialog {
   void previewDone();
 
   GenerationSettings& settings_;
+  ColoursDialogChoices& choices_;
   ColourSet& colours_;
   RandomSource& random_;
   Messenger& messenger_;
