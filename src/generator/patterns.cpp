@@ -17,14 +17,14 @@ const std::array<std::string_view, 26>& patternNames() {
 void runPattern(ConnectionSink& store, const PatternInputs& in, const ColourSet& colours, RandomSource& random,
                 std::string_view manualText) {
   if (in.pattern < 0) {
-    addManualConnections(store, manualText, in.N, in.M);
+    addManualConnections(store, manualText, in.columnCount, in.rowCount);
     return;
   }
   // The generator always passes at least 2 columns; with fewer, several
   // patterns would put arcs and ends outside the columns.
-  if (in.N < 2) return;
+  if (in.columnCount < 2) return;
   if (in.pattern == 25) {
-    fiftyVariants(store, in.N, in.M, in.p1, colours);
+    fiftyVariants(store, in.columnCount, in.rowCount, in.parameter1, colours);
     return;
   }
   using namespace patterns;

@@ -13,11 +13,11 @@
 namespace zefrin {
 
 struct PatternInputs {
-  int32_t N;        // columns (columnCount): up/down positions run 1..N
-  int32_t M;        // side slots (rowCount): right/left positions run 1..M
-  int32_t p1;       // patternParameter1
-  int32_t p2;       // patternParameter2
-  int32_t pattern;  // the settings' pattern, or -1 in Manual mode
+  int32_t columnCount;  // up/down positions run 1..columnCount
+  int32_t rowCount;     // side slots: right/left positions run 1..rowCount
+  int32_t parameter1;   // the settings' patternParameter1
+  int32_t parameter2;   // the settings' patternParameter2
+  int32_t pattern;      // the settings' pattern, or -1 in Manual mode
 };
 
 // pattern < 0 reads the manual connection text; 0..24 are the patterns; 25 is

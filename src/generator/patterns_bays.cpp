@@ -5,7 +5,7 @@
 namespace zefrin::patterns {
 
 void bays(PatternContext& p) {
-  const int32_t h = p.N;
+  const int32_t h = p.columnCount;
   if (h == 2) {
     p.add(5, 1, 2, p.col(0));
     p.add(6, 1, 2, p.col(1));

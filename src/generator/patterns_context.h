@@ -15,12 +15,18 @@ namespace zefrin::patterns {
 class PatternContext {
  public:
   PatternContext(ConnectionSink& store, const PatternInputs& in, const ColourSet& colours)
-      : N(in.N), M(in.M), p1(in.p1), p2(in.p2), store_(store), colours_(colours) {}
+      : columnCount(in.columnCount),
+        rowCount(in.rowCount),
+        parameter1(in.parameter1),
+        parameter2(in.parameter2),
+        store_(store),
+        colours_(colours) {}
 
-  const int32_t N;
-  const int32_t M;
-  const int32_t p1;
-  const int32_t p2;
+  // The formulas name them N, M, p1 and p2 where that keeps them short.
+  const int32_t columnCount;
+  const int32_t rowCount;
+  const int32_t parameter1;
+  const int32_t parameter2;
 
   int32_t colourCount() const { return colours_.size(); }
   // Colour k of the set, cycling: k mod nc.

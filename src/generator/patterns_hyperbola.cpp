@@ -9,16 +9,16 @@ namespace zefrin::patterns {
 namespace {
 // A negative p1 would put the side lines at slots 0 and below; it bends no
 // columns instead.
-int32_t bentColumns(const PatternContext& p) { return std::max(0, std::min(p.p1, truncDiv(p.N, 2))); }
+int32_t bentColumns(const PatternContext& p) { return std::max(0, std::min(p.parameter1, truncDiv(p.columnCount, 2))); }
 }  // namespace
 
 void hyperbola1(PatternContext& p) {
-  const int32_t N = p.N;
+  const int32_t N = p.columnCount;
   const int32_t q = bentColumns(p);
   const Colour z = p.colourCount() > 4 ? p.col(4) : kPenUp;  // -1: colours from the set
   if (truncMod(N, 2) != 0) p.add(7, truncDiv(N, 2) + 1, truncDiv(N, 2) + 1, z);
-  const double x = std::max(p.M, N) / 2.0 - q;
-  const int32_t n = p.p2 <= x ? p.p2 : roundHalfEven(x);
+  const double x = std::max(p.rowCount, N) / 2.0 - q;
+  const int32_t n = p.parameter2 <= x ? p.parameter2 : roundHalfEven(x);
   for (int32_t i = 1; i <= n; ++i) p.add(8, i + 2 * q, i + 2 * q, z);
   for (int32_t i = 1; i <= q; ++i) {
     p.add(1, i, i, p.col(0));
@@ -29,10 +29,10 @@ void hyperbola1(PatternContext& p) {
 }
 
 void hyperbola2(PatternContext& p) {
-  const int32_t N = p.N;
+  const int32_t N = p.columnCount;
   const int32_t q = bentColumns(p);
   if (truncMod(N, 2) != 0) p.add(7, truncDiv(N, 2) + 1, truncDiv(N, 2) + 1, p.col(0));
-  const int32_t n = std::min(truncDiv(std::max(p.M, N), 2) - q, p.p2);
+  const int32_t n = std::min(truncDiv(std::max(p.rowCount, N), 2) - q, p.parameter2);
   for (int32_t i = 1; i <= q; ++i) {
     const Colour c = p.col(i - 1);
     p.add(1, i, i, c);

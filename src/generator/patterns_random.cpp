@@ -20,17 +20,17 @@ int32_t drawPosition(int32_t range, RandomSource& random) {
 void randomPattern(PatternContext& p, RandomSource& random) {
   random.reseedFromClock();
   // A run holds at most 32,767 lines, so more connections are never drawn.
-  const int32_t count = std::min(p.p1, kMaxRandomConnections);
+  const int32_t count = std::min(p.parameter1, kMaxRandomConnections);
   for (int32_t k = 0; k < count; ++k) {
     const int32_t connectionClass = drawPosition(8, random);
     int32_t up = 0;
     int32_t down = 0;
     if (connectionClass <= 4) {
-      up = drawPosition(p.N, random);
-      down = drawPosition(p.M, random);
+      up = drawPosition(p.columnCount, random);
+      down = drawPosition(p.rowCount, random);
     } else if (connectionClass <= 6) {
-      const int32_t a = drawPosition(p.N, random);
-      const int32_t g = drawPosition(p.N - 1, random);
+      const int32_t a = drawPosition(p.columnCount, random);
+      const int32_t g = drawPosition(p.columnCount - 1, random);
       // Two different columns: g skips over a.
       if (g < a) {
         up = g;
@@ -40,11 +40,11 @@ void randomPattern(PatternContext& p, RandomSource& random) {
         down = g + 1;
       }
     } else if (connectionClass == 7) {
-      up = drawPosition(p.N, random);
-      down = drawPosition(p.N, random);
+      up = drawPosition(p.columnCount, random);
+      down = drawPosition(p.columnCount, random);
     } else {
-      up = drawPosition(p.M, random);
-      down = drawPosition(p.M, random);
+      up = drawPosition(p.rowCount, random);
+      down = drawPosition(p.rowCount, random);
     }
     p.add(connectionClass, up, down, p.col(k));
   }

@@ -15,10 +15,10 @@ struct WaveShape {
 };
 
 void layWaves(PatternContext& p, WaveShape (*shapeFor)(int32_t columnsPerWave)) {
-  if (p.N < 2) return;
-  const int32_t a = std::max(p.p1, 1);
-  const int32_t b = std::max(truncDiv(p.N, a), 2);
-  const int32_t w = truncDiv(p.N, b);
+  if (p.columnCount < 2) return;
+  const int32_t a = std::max(p.parameter1, 1);
+  const int32_t b = std::max(truncDiv(p.columnCount, a), 2);
+  const int32_t w = truncDiv(p.columnCount, b);
   const WaveShape shape = shapeFor(b);
   for (int32_t i = 1; i <= w; ++i) {
     const int32_t e = b * (i - 1);
@@ -27,8 +27,8 @@ void layWaves(PatternContext& p, WaveShape (*shapeFor)(int32_t columnsPerWave)) 
       p.add(6, shape.downStart + e - j + 1, shape.downEnd + j + e - 1, p.col(1));
     }
   }
-  if (p.N >= p.p2) {
-    for (int32_t i = 1; i <= p.p2; ++i) p.add(8, i, i, p.col(2));
+  if (p.columnCount >= p.parameter2) {
+    for (int32_t i = 1; i <= p.parameter2; ++i) p.add(8, i, i, p.col(2));
   }
 }
 

@@ -255,11 +255,11 @@ QWidget* PatternDialog::buildAutomaticPanel() {
   grid->addWidget(penStyle_, 1, 1);
 
   grid->addWidget(new QLabel(QStringLiteral("Vertical density"), panel), 2, 0);
-  verticalDensity_ = numberBox("verticalDensity", 2, panel);
-  grid->addWidget(verticalDensity_, 2, 1);
+  columnCountBox_ = numberBox("verticalDensity", 2, panel);
+  grid->addWidget(columnCountBox_, 2, 1);
   grid->addWidget(new QLabel(QStringLiteral("Horizontal density"), panel), 3, 0);
-  horizontalDensity_ = numberBox("horizontalDensity", 0, panel);
-  grid->addWidget(horizontalDensity_, 3, 1);
+  rowCountBox_ = numberBox("horizontalDensity", 0, panel);
+  grid->addWidget(rowCountBox_, 3, 1);
   densityByColours_ = new QPushButton(QStringLiteral("Set"), panel);
   densityByColours_->setObjectName(QStringLiteral("densityByColours"));
   grid->addWidget(densityByColours_, 4, 0);
@@ -303,13 +303,13 @@ QWidget* PatternDialog::buildAutomaticPanel() {
       settings.columnCount = chosen.columnCount;
       settings.rowCount = chosen.rowCount;
     }
-    verticalDensity_->setInteger(settings.columnCount);
-    horizontalDensity_->setInteger(settings.rowCount);
+    columnCountBox_->setInteger(settings.columnCount);
+    rowCountBox_->setInteger(settings.rowCount);
   });
   connect(densityBySelection_, &QPushButton::clicked, this, [this] {
     if (const auto selection = host_.activeSelection()) {
-      verticalDensity_->setInteger(selection->width);
-      horizontalDensity_->setInteger(selection->height);
+      columnCountBox_->setInteger(selection->width);
+      rowCountBox_->setInteger(selection->height);
     }
   });
   return panel;
@@ -341,8 +341,8 @@ QWidget* PatternDialog::buildMultiOutlinePanel() {
   connect(colourPanel_, &QCheckBox::clicked, this, [this] { applyLayout(); });
   connect(linesByColours_, &QPushButton::clicked, this, [this] {
     lineCount_->setInteger(host_.colours().size());
-    verticalDensity_->setInteger(host_.settings().columnCount);
-    horizontalDensity_->setInteger(host_.settings().rowCount);
+    columnCountBox_->setInteger(host_.settings().columnCount);
+    rowCountBox_->setInteger(host_.settings().rowCount);
   });
   return panel;
 }
@@ -379,8 +379,8 @@ void PatternDialog::load() {
   modes_[static_cast<size_t>(std::clamp(settings.mode, 0, 3))]->setChecked(true);
   lineWidth_->setInteger(settings.lineWidth);
   penStyle_->setCurrentIndex(std::clamp(settings.penStyle, 0, 6));
-  verticalDensity_->setInteger(settings.columnCount);
-  horizontalDensity_->setInteger(settings.rowCount);
+  columnCountBox_->setInteger(settings.columnCount);
+  rowCountBox_->setInteger(settings.rowCount);
   first_->setInteger(settings.patternParameter1);
   second_->setInteger(settings.patternParameter2);
 
@@ -402,7 +402,7 @@ void PatternDialog::load() {
 
 void PatternDialog::patternChosen(int pattern) {
   if (pattern < 0) return;
-  const PatternParameters parameters = patternParameters(pattern, verticalDensity_->integer());
+  const PatternParameters parameters = patternParameters(pattern, columnCountBox_->integer());
   firstLabel_->setText(
       QString::fromUtf8(parameters.first.label.data(), static_cast<qsizetype>(parameters.first.label.size())));
   secondLabel_->setText(
@@ -498,8 +498,8 @@ void PatternDialog::storeInto(GenerationSettings& settings, ComplexBrushes& brus
   settings.lineWidth = std::max(lineWidth_->integer(), 1);
   settings.pattern = pattern_->currentIndex();
   settings.penStyle = penStyle_->currentIndex();
-  settings.columnCount = std::max(verticalDensity_->integer(), 2);
-  settings.rowCount = horizontalDensity_->integer();
+  settings.columnCount = std::max(columnCountBox_->integer(), 2);
+  settings.rowCount = rowCountBox_->integer();
   settings.patternParameter1 = first_->integer();
   settings.patternParameter2 = second_->integer();
 
@@ -523,7 +523,7 @@ void PatternDialog::storeInto(GenerationSettings& settings, ComplexBrushes& brus
 void PatternDialog::accept() {
   storeInto(host_.settings(), host_.brushes());
   // The box shows what was stored.
-  if (verticalDensity_->integer() < 2) verticalDensity_->setInteger(2);
+  if (columnCountBox_->integer() < 2) columnCountBox_->setInteger(2);
   hide();
   setResult(QDialog::Accepted);
 }

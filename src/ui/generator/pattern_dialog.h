@@ -117,8 +117,8 @@ class PatternDialog final : public QDialog {
   QLabel* patternLabel_ = nullptr;
   QComboBox* penStyle_ = nullptr;
   QLabel* penStyleLabel_ = nullptr;
-  NumberBox* verticalDensity_ = nullptr;
-  NumberBox* horizontalDensity_ = nullptr;
+  NumberBox* columnCountBox_ = nullptr;  // "Vertical density": the settings' columnCount
+  NumberBox* rowCountBox_ = nullptr;     // "Horizontal density": rowCount
   QPushButton* densityByColours_ = nullptr;
   QPushButton* densityBySelection_ = nullptr;
   QLabel* densityBySelectionText_ = nullptr;
