@@ -64,7 +64,7 @@ void BM_RandomRunWhole(benchmark::State& st) {
 void BM_MultiOutlineRun(benchmark::State& st) {
   Run run(0, 2000);
   GenerationSettings& g = run.state.settings;
-  g.mode = operation_mode::kMultiOutline;
+  g.mode = GenerationMode::MultiOutline;
   g.outlineCount = static_cast<int32_t>(st.range(0));
   g.columnCount = g.patternWidth;  // the run loop sets columnCount to the area's width
   for (auto _ : st) {

@@ -26,7 +26,7 @@ struct Setup {
     state.settings.lineWidth = width;
   }
   void multiOutline(int32_t outlines) {
-    state.settings.mode = operation_mode::kMultiOutline;
+    state.settings.mode = GenerationMode::MultiOutline;
     state.settings.outlineCount = outlines;
   }
 };
@@ -35,7 +35,7 @@ struct Setup {
 int64_t buildWithoutDrawing(Setup& s) {
   GenerationSettings g = s.state.settings;
   fitToSelection(g, s.document.selection(), g.lineWidth, false);
-  if (g.mode == operation_mode::kMultiOutline) g.columnCount = g.patternWidth;
+  if (g.mode == GenerationMode::MultiOutline) g.columnCount = g.patternWidth;
   startGeneration(s.state.generator, g, "", "");
   int64_t points = 0;
   for (int32_t i = 1; i <= s.state.generator.lineCount(); ++i) {

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)zefrin::readManualConnectionText(text);
   zefrin::fuzzing::FuzzServices services;
   zefrin::ApplicationState state(services.services());
-  state.settings.mode = zefrin::operation_mode::kManual;
+  state.settings.mode = zefrin::GenerationMode::Manual;
   state.settings.columnCount = 12;
   state.settings.rowCount = 6;
   zefrin::fuzzing::runSmall(state, services, text, 1);

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  for (int32_t mode : {zefrin::operation_mode::kAutomatic, zefrin::operation_mode::kMultiOutline}) {
+  for (zefrin::GenerationMode mode : {zefrin::GenerationMode::Automatic, zefrin::GenerationMode::MultiOutline}) {
     zefrin::fuzzing::FuzzServices services;
     zefrin::ApplicationState state(services.services());
     state.settings.mode = mode;

@@ -63,13 +63,13 @@ int32_t shapeFromText(std::string_view text) {
   return found;
 }
 
-int32_t operationModeFromText(std::string_view text) {
+GenerationMode generationModeFromText(std::string_view text) {
   const int32_t found = lookUp(text, static_cast<int32_t>(kModeNames.size()),
                                [](int32_t i) { return kModeNames[static_cast<size_t>(i)]; });
   if (found < 0) {
     throw OptionError("unknown mode " + quotedValue(text) + " (automatic, multioutline, manual or complex)");
   }
-  return found;
+  return static_cast<GenerationMode>(found);
 }
 
 int32_t gradientStyleFromText(std::string_view text) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "settings/generation_settings.h"
+
 namespace zefrin {
 
 // Pattern name as the Pattern dialog lists it ("Spider", "50 Variants"),
@@ -16,7 +18,7 @@ int32_t patternFromText(std::string_view text);
 int32_t shapeFromText(std::string_view text);
 
 // automatic | multioutline | manual | complex (any letter case) or 0..3.
-int32_t operationModeFromText(std::string_view text);
+GenerationMode generationModeFromText(std::string_view text);
 
 // sinusoid | triangle | dexponent | HLS | gradient | exponent (any letter
 // case) or 0..5.

@@ -120,7 +120,7 @@ std::string writeRecipe(const Recipe& recipe) {
   // The brushes only where the run used them.
   if (const auto& brushes = recipe.brushes) {
     const GenerationSettings& settings = recipe.settings;
-    if (settings.mode == operation_mode::kComplex && settings.drawLines == 1) {
+    if (settings.mode == GenerationMode::Complex && settings.drawLines == 1) {
       line("fill-brush", brushValue(brushes->fill, brushes->textureFolder, std::nullopt));
     }
     if (settings.drawBorder == 1 && settings.simpleBorder == 0) {

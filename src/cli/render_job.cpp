@@ -78,10 +78,10 @@ Recipe RenderJob::recipe() const {
   recipe.selection = RecipeSelection{document_.selectionLeft(), document_.selectionTop(), document_.selectionWidth(),
                                      document_.selectionHeight()};
   recipe.selectionKind = options_.selectionKind;
-  if (state_.settings.mode == operation_mode::kManual) recipe.manualText = options_.manualText;
+  if (state_.settings.mode == GenerationMode::Manual) recipe.manualText = options_.manualText;
   if (options_.outline && options_.selectionKind >= 3) recipe.outline = *options_.outline;
   const GenerationSettings& settings = state_.settings;
-  const bool complexFill = settings.mode == operation_mode::kComplex && settings.drawLines == 1;
+  const bool complexFill = settings.mode == GenerationMode::Complex && settings.drawLines == 1;
   const bool complexBorder = settings.drawBorder == 1 && settings.simpleBorder == 0;
   if (complexFill || complexBorder) recipe.brushes = complexFill_.brushes;
   recipe.seed = options_.seed ? *options_.seed : random_->lastSeed();
@@ -96,7 +96,7 @@ bool RenderJob::run(LineObserver* observer) {
   loop.setObserver(observer);
   // Nobody watches a headless run line by line.
   loop.setPausesWaitedFor(false);
-  const bool manual = state_.settings.mode == operation_mode::kManual;
+  const bool manual = state_.settings.mode == GenerationMode::Manual;
   return loop.run(document_, manual ? std::string_view(options_.manualText) : std::string_view());
 }
 

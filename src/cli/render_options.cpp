@@ -115,7 +115,7 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
   } else if (name == "--shape") {
     settings.firstShape = shapeFromText(value);
   } else if (name == "--mode") {
-    settings.mode = operationModeFromText(value);
+    settings.mode = generationModeFromText(value);
   } else if (name == "--size") {
     parseSize(value, settings);
   } else if (name == "--selection") {
@@ -249,12 +249,12 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
                       std::to_string(s->width) + "," + std::to_string(s->height) + " lies outside the " +
                       std::to_string(width) + "x" + std::to_string(height) + " picture");
   }
-  if (!options.manualText.empty() && settings.mode != operation_mode::kManual) {
+  if (!options.manualText.empty() && settings.mode != GenerationMode::Manual) {
     options.warnings.push_back("--manual is used only with --mode manual; ignored");
   } else if (const auto reading = readManualConnectionText(options.manualText); !reading.error.empty()) {
     throw OptionError("bad --manual: " + reading.error);
   }
-  if (render && settings.mode == operation_mode::kManual && !hasConnectionRecord(options.manualText)) {
+  if (render && settings.mode == GenerationMode::Manual && !hasConnectionRecord(options.manualText)) {
     throw OptionError(options.manualText.empty()
                           ? "the Manual mode needs --manual with at least one connection record"
                           : "--manual " + quotedValue(options.manualText) +
@@ -277,7 +277,7 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
     options.warnings.push_back("--selectorshape " + std::to_string(options.selectionKind) +
                                " without --outline: the built-in shapes are used");
   }
-  if (options.fillBrush && (settings.mode != operation_mode::kComplex || settings.drawLines != 1)) {
+  if (options.fillBrush && (settings.mode != GenerationMode::Complex || settings.drawLines != 1)) {
     options.warnings.push_back("--fill-brush is used only with --mode complex; ignored");
   }
   if (options.borderBrush && (settings.drawBorder != 1 || settings.simpleBorder != 0)) {
@@ -442,11 +442,12 @@ std::string settingNamesText() {
   std::string line = " ";
   for (const SettingField& field : settingFields()) {
     if (field.kind == SettingField::Kind::Retired) continue;
-    std::string entry = " " + std::string(field.name) + " (" + std::string(field.key) + ")";
+    std::string entry(" ");
+    entry.append(field.name).append(" (").append(field.key).append(")");
     if (field.name != settingFields().back().name) entry += ",";
     if (line.size() + entry.size() > 78) {
-      text += line + "\n";
-      line = " ";
+      text.append(line).append("\n");
+      line.erase(1);  // keeps the leading space
     }
     line += entry;
   }

@@ -33,6 +33,9 @@ constexpr SettingField small(std::string_view key, std::string_view name, int16_
   return SettingField{key, name, Kind::Short, nullptr, nullptr, member};
 }
 
+constexpr SettingField mode(std::string_view key, std::string_view name, GenerationMode GenerationSettings::*member) {
+  return SettingField{key, name, Kind::Mode, nullptr, nullptr, nullptr, nullptr, member};
+}
 constexpr SettingField retired(std::string_view key) {
   return SettingField{key, key, Kind::Retired, nullptr, nullptr, nullptr};
 }
@@ -81,7 +84,7 @@ constexpr std::array kFields = {
     integer("offsetlogicalX", "patternLeft", &GenerationSettings::patternLeft),
     integer("offsetlogicalY", "patternTop", &GenerationSettings::patternTop),
     integer("destort", "distortion", &GenerationSettings::distortion),
-    integer("Operationmode", "mode", &GenerationSettings::mode),
+    mode("Operationmode", "mode", &GenerationSettings::mode),
     integer("funcs", "pattern", &GenerationSettings::pattern),
     integer("modeparam1", "patternParameter1", &GenerationSettings::patternParameter1),
     integer("modeparam2", "patternParameter2", &GenerationSettings::patternParameter2),
@@ -132,6 +135,14 @@ void setSettingField(GenerationSettings& settings, ColoursDialogChoices& dialog,
     case Kind::Retired:
       if (!parseInt32(value)) badValue(name, value, "a whole number");
       return;
+    case Kind::Mode: {
+      const auto number = parseInt32(value);
+      if (!number) {
+        badValue(name, value, looksWhole(value) ? "a whole number -2147483648..2147483647" : "a whole number");
+      }
+      settings.*(field->mode) = static_cast<GenerationMode>(*number);
+      return;
+    }
     case Kind::DialogChoice: {
       const auto number = parseInt32(value);
       if (!number) {
@@ -188,6 +199,7 @@ std::string settingFieldText(const GenerationSettings& settings, const ColoursDi
     case SettingField::Kind::Short: return std::to_string(settings.*(field.small));
     case SettingField::Kind::Retired: return "0";
     case SettingField::Kind::DialogChoice: return std::to_string(dialog.*(field.dialogChoice));
+    case SettingField::Kind::Mode: return std::to_string(static_cast<int32_t>(settings.*(field.mode)));
   }
   return {};
 }

@@ -19,7 +19,8 @@ struct SettingField {
   // (breakrun, once the stop request of a run); written as 0, read as a
   // whole number and dropped.
   // DialogChoice: a whole number of the Colours dialog's choices.
-  enum class Kind { Integer, Float, Colour, Short, Retired, DialogChoice };
+  // Mode: the generation mode, stored as its number.
+  enum class Kind { Integer, Float, Colour, Short, Retired, DialogChoice, Mode };
   std::string_view key;   // as stored in files and recipes
   std::string_view name;  // the field's plain name in GenerationSettings
   Kind kind;
@@ -27,6 +28,7 @@ struct SettingField {
   float GenerationSettings::*real = nullptr;       // Float
   int16_t GenerationSettings::*small = nullptr;    // Short
   int32_t ColoursDialogChoices::*dialogChoice = nullptr;  // DialogChoice
+  GenerationMode GenerationSettings::*mode = nullptr;     // Mode
 };
 
 // All fields, in the record's order.

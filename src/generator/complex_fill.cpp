@@ -45,7 +45,7 @@ std::optional<ComplexRegion> ComplexFill::region(const ImageDocument& document, 
 
 void ComplexFill::buildContourOutline(const GenerationSettings& run) {
   GenerationSettings outline = run;
-  outline.mode = operation_mode::kMultiOutline;
+  outline.mode = GenerationMode::MultiOutline;
   outline.outlinesUseColourSet = 0;
   startGeneration(state_.generator, outline, "", "");
   // Outline 1 is the full-size outline of the shape, rotated as the lines are.

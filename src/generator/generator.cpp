@@ -31,8 +31,7 @@ void Generator::prepareRun(const RunParameters& params, std::string_view manualT
 
   lineCount_ = std::min(params_.outlineCount, kMaxLines);
   runCut_ = params_.outlineCount > kMaxLines;
-  const bool usesConnections =
-      params_.mode == operation_mode::kAutomatic || params_.mode == operation_mode::kManual;
+  const bool usesConnections = params_.mode == GenerationMode::Automatic || params_.mode == GenerationMode::Manual;
   if (!usesConnections) {
     store_.setColumnCount(params_.columnCount);
     store_.setSlotCount(params_.rowCount);
@@ -51,7 +50,7 @@ void Generator::prepareRun(const RunParameters& params, std::string_view manualT
   store_.setSlotCount(params_.rowCount);
   store_.clear();
 
-  const bool manual = params_.mode == operation_mode::kManual;
+  const bool manual = params_.mode == GenerationMode::Manual;
   PatternInputs inputs{params_.columnCount, params_.rowCount, params_.patternParameter1, params_.patternParameter2,
                        manual ? -1 : params_.pattern};
   runPattern(store_, inputs, colours_, services_.random, manual ? manualText : std::string_view{});
@@ -79,7 +78,7 @@ void Generator::prepareRun(const RunParameters& params, std::string_view manualT
 }
 
 void Generator::buildLine(int32_t i) {
-  if (params_.mode == operation_mode::kMultiOutline) {
+  if (params_.mode == GenerationMode::MultiOutline) {
     if (i < 1) return;
     const int64_t shrink = 100 - int64_t{params_.innermostOutlinePercent};
     float sx = static_cast<float>(static_cast<double>(shrink * params_.patternWidth) / 100.0 / params_.outlineCount);

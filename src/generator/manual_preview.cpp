@@ -27,7 +27,7 @@ GenerationSettings ManualPreview::previewSettings(GenerationSettings settings, c
   settings.distortion = 50;
   settings.perspective = 50;
   settings.rotationDegrees = 180;
-  settings.mode = operation_mode::kManual;
+  settings.mode = GenerationMode::Manual;
   settings.columnCount = connections.columns();
   // The window's rows, even if the settings changed since it was activated:
   // the preview shows the nodes on screen.

@@ -51,7 +51,7 @@ BrushRowLists brushRowLists(int32_t brushType) {
 
 PatternDialogLayout patternDialogLayout(const PatternDialogChoices& choices) {
   PatternDialogLayout layout;
-  const bool multiOutline = choices.mode == operation_mode::kMultiOutline;
+  const bool multiOutline = choices.mode == GenerationMode::MultiOutline;
   if (multiOutline && choices.fill) {
     // The outlines are the border here: the side colours and sides rule them.
     layout.borderEnabled = false;
@@ -80,8 +80,8 @@ PatternDialogLayout patternDialogLayout(const PatternDialogChoices& choices) {
   }
 
   switch (choices.mode) {
-    case operation_mode::kMultiOutline: layout.panel = PatternPanel::MultiOutline; break;
-    case operation_mode::kComplex: layout.panel = PatternPanel::Complex; break;
+    case GenerationMode::MultiOutline: layout.panel = PatternPanel::MultiOutline; break;
+    case GenerationMode::Complex: layout.panel = PatternPanel::Complex; break;
     default: layout.panel = PatternPanel::AutomaticManual; break;
   }
   if (layout.panel == PatternPanel::Complex) layout.fillLists = brushRowLists(choices.fillStyle);
@@ -93,7 +93,7 @@ PatternDialogLayout patternDialogLayout(const PatternDialogChoices& choices) {
     return layout;
   }
   // In Manual mode the connections say where lines go and how wide they are.
-  const bool manual = choices.mode == operation_mode::kManual;
+  const bool manual = choices.mode == GenerationMode::Manual;
   layout.patternControlsEnabled = !manual;
   layout.lineWidthEnabled = !manual;
   return layout;

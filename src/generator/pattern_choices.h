@@ -51,7 +51,7 @@ enum class PatternPanel { AutomaticManual, MultiOutline, Complex };
 struct PatternDialogChoices {
   bool fill = true;     // "Fill"
   bool border = false;  // "Border"
-  int32_t mode = operation_mode::kAutomatic;
+  GenerationMode mode = GenerationMode::Automatic;
   bool simpleBorder = false;     // "Simple mode" rather than "Complex mode"
   bool colourPanelUsing = true;  // "Color panel using"
   int32_t borderStyle = 0;       // the border row's style list

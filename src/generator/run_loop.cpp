@@ -43,7 +43,7 @@ RunLoop::StartResult RunLoop::start(ImageDocument* document) {
   if (running_) return StartResult::AlreadyRunning;
   document->beginUndoStep();
   state_.stopRequested = false;
-  if (state_.settings.mode == operation_mode::kManual) {
+  if (state_.settings.mode == GenerationMode::Manual) {
     return StartResult::HandedToManualMode;
   }
   run(*document, "");
@@ -73,10 +73,10 @@ bool RunLoop::run(ImageDocument& document, std::string_view manualText, const Ge
 
   if (settings.drawLines == 1) {
     GenerationSettings lines = fittedToSelection(settings, document.selection(), settings.lineWidth, false);
-    if (lines.mode == operation_mode::kComplex) {
+    if (lines.mode == GenerationMode::Complex) {
       collaborators_->fillComplex(document, lines);
     } else {
-      const bool multiOutline = lines.mode == operation_mode::kMultiOutline;
+      const bool multiOutline = lines.mode == GenerationMode::MultiOutline;
       // Outlines get one contour column per pixel of width.
       if (multiOutline) lines.columnCount = lines.patternWidth;
       Generator& generator = state_.generator;
@@ -85,7 +85,7 @@ bool RunLoop::run(ImageDocument& document, std::string_view manualText, const Ge
       const bool innermostFirst = multiOutline && lines.innermostFirst == 1;
       for (int32_t b = 1; b <= count; ++b) {
         generator.buildLine(innermostFirst ? count - b + 1 : b);
-        const int32_t penWidth = lines.mode == operation_mode::kManual ? generator.penWidth() : lines.lineWidth;
+        const int32_t penWidth = lines.mode == GenerationMode::Manual ? generator.penWidth() : lines.lineWidth;
         if (drawLine(document, penWidth, lines.penStyle) == LineResult::Stop) return true;
         pause(state_.settings.linePauseSeconds);
         if (state_.stopRequested) return true;
@@ -109,7 +109,7 @@ bool RunLoop::run(ImageDocument& document, std::string_view manualText, const Ge
 void RunLoop::borderOnlyRun(ImageDocument& document, const GenerationSettings& settings) {
   const std::string borderText(borderTextForRun(collaborators_->selectionKind(), state_.storedOutline));
   GenerationSettings border = fittedToSelection(settings, document.selection(), settings.borderWidth, false);
-  border.mode = operation_mode::kMultiOutline;
+  border.mode = GenerationMode::MultiOutline;
   border.columnCount = border.patternWidth;
   border.outlinesUseColourSet = 0;  // the side colours
   startGeneration(state_.generator, border, "", borderText);

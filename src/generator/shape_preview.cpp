@@ -34,7 +34,7 @@ std::array<ShapePreviewBox, 3> ShapePreview::boxes(const GenerationSettings& set
   preview.patternWidth = a;
   preview.patternHeight = b;
   preview.patternLeft = kLeft;
-  preview.mode = operation_mode::kMultiOutline;
+  preview.mode = GenerationMode::MultiOutline;
   preview.coloursAlongLine = 0;
   preview.drawLeftSide = preview.drawRightSide = preview.drawTopSide = preview.drawBottomSide = 1;
 

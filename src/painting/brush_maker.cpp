@@ -47,9 +47,9 @@ void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, i
   if (settings.drawLines == 1) {
     GenerationSettings lines = settings;
     fitBrushArea(lines, document.selection(), lines.lineWidth, false);
-    if (lines.mode != operation_mode::kComplex) {
-      const bool multiOutline = lines.mode == operation_mode::kMultiOutline;
-      const bool manual = lines.mode == operation_mode::kManual;
+    if (lines.mode != GenerationMode::Complex) {
+      const bool multiOutline = lines.mode == GenerationMode::MultiOutline;
+      const bool manual = lines.mode == GenerationMode::Manual;
       if (multiOutline) lines.columnCount = lines.patternWidth;
       startGeneration(generator, lines, manual ? manualText : std::string_view{}, borderText);
       const int32_t count = generator.lineCount();
@@ -70,7 +70,7 @@ void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, i
 
   if (settings.drawBorder == 1 && settings.simpleBorder != 0) {
     GenerationSettings border = settings;
-    border.mode = operation_mode::kMultiOutline;
+    border.mode = GenerationMode::MultiOutline;
     fitBrushArea(border, document.selection(), border.borderWidth, false);
     border.columnCount = border.patternWidth;
     border.outlinesUseColourSet = 0;

@@ -19,7 +19,7 @@ std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int
     s.patternHeight = height;
     s.patternLeft = left;
     s.patternTop = top;
-    s.mode = operation_mode::kMultiOutline;
+    s.mode = GenerationMode::MultiOutline;
     s.drawLeftSide = s.drawRightSide = s.drawTopSide = s.drawBottomSide = 1;
     s.outlinesUseColourSet = 0;
     startGeneration(state.generator, s, {}, {});

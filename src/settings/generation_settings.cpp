@@ -56,8 +56,8 @@ RunParameters clampRunParameters(RunParameters p) {
   if (p.columnsLeftToRight < 0 || p.columnsLeftToRight > 1) p.columnsLeftToRight = 0;
   if (p.turn < 1 || p.turn > 4) p.turn = 1;
   // An unknown mode would reach neither the connections nor the outlines.
-  if (p.mode < operation_mode::kAutomatic || p.mode > operation_mode::kComplex) {
-    p.mode = operation_mode::kAutomatic;
+  if (p.mode < GenerationMode::Automatic || p.mode > GenerationMode::Complex) {
+    p.mode = GenerationMode::Automatic;
   }
   if (p.distortion < 0 || p.distortion > 100) p.distortion = 50;
   if (p.perspective < 0 || p.perspective > 100) p.perspective = 50;

@@ -9,6 +9,15 @@
 
 namespace zefrin {
 
+// What Go makes. Settings files store the number; a number outside 0..3
+// may be stored and runs as Automatic.
+enum class GenerationMode : int32_t {
+  Automatic = 0,     // the pattern's lines in the shape
+  MultiOutline = 1,  // nested outlines of the shape
+  Manual = 2,        // the connections drawn in the manual window
+  Complex = 3,       // the shape filled with a brush instead of lines
+};
+
 struct GenerationSettings {
   int32_t columnCount = 41;            // contour columns, at least 2
   int32_t rowCount = 12;               // positions along the left and right sides
@@ -46,7 +55,7 @@ struct GenerationSettings {
   int32_t patternLeft = 0;
   int32_t patternTop = 0;
   int32_t distortion = 50;  // distortion 0..100
-  int32_t mode = 0;         // 0 Automatic, 1 MultiOutline, 2 Manual, 3 Complex
+  GenerationMode mode = GenerationMode::Automatic;
   int32_t pattern = 2;      // pattern 0..25
   int32_t patternParameter1 = 55;
   int32_t patternParameter2 = 0;
@@ -70,18 +79,12 @@ struct GenerationSettings {
   bool operator==(const GenerationSettings&) const = default;
 };
 
-namespace operation_mode {
-inline constexpr int32_t kAutomatic = 0;
-inline constexpr int32_t kMultiOutline = 1;
-inline constexpr int32_t kManual = 2;
-inline constexpr int32_t kComplex = 3;
-}  // namespace operation_mode
-
 // The generator's clamped working copy of the settings, under the same names.
 struct RunParameters {
   int32_t columnCount = 0, rowCount = 0, outlineCount = 0;
   int32_t patternWidth = 0, patternHeight = 0, patternLeft = 0, patternTop = 0;
-  int32_t mode = 0, pattern = 0, patternParameter1 = 0, patternParameter2 = 0;
+  GenerationMode mode = GenerationMode::Automatic;
+  int32_t pattern = 0, patternParameter1 = 0, patternParameter2 = 0;
   int32_t firstShape = 0, secondShape = 0;
   int32_t firstShapeParameter1 = 0, firstShapeParameter2 = 0, firstShapeParameter3 = 0;
   int32_t secondShapeParameter1 = 0, secondShapeParameter2 = 0, secondShapeParameter3 = 0;

@@ -52,7 +52,7 @@ void MainWindow::recordRecipe(ImageDocument& document, const std::string& manual
   recipe.selection = RecipeSelection{document.selectionLeft(), document.selectionTop(), document.selectionWidth(),
                                      document.selectionHeight()};
   recipe.selectionKind = selectionKind;
-  if (state_->settings.mode == operation_mode::kManual) recipe.manualText = manualText;
+  if (state_->settings.mode == GenerationMode::Manual) recipe.manualText = manualText;
   if (selectionKind >= 3) recipe.outline = state_->storedOutline;
   recipe.brushes = complexFills_->fill.brushes;
   recipe.seed = random_.lastSeed();
@@ -101,7 +101,7 @@ bool MainWindow::applyRecipe(const std::string& text, const std::string& source)
   selectionKind = static_cast<int16_t>(options.selectionKind);
   complexFills_->fill.brushes = brushes;
   setSmoothLines(options.antialias);
-  if (state_->settings.mode == operation_mode::kManual) {
+  if (state_->settings.mode == GenerationMode::Manual) {
     // The connections go into the connection window, where Go finds them.
     const GenerationSettings before = state_->settings;
     const int32_t left = manualConnectionWindow().loadConnections(manualLinks(options.manualText));
@@ -139,7 +139,7 @@ void MainWindow::saveSettings() {
   recipe.colours = state_->generator.colours().colours();
   recipe.selectionKind = selectionKind;
   if (selectionKind >= 3) recipe.outline = state_->storedOutline;
-  if (state_->settings.mode == operation_mode::kManual) {
+  if (state_->settings.mode == GenerationMode::Manual) {
     if (const ManualConnectionWindow* manual = manualWindow()) {
       recipe.manualText = manual->connections().connectionText();
     }

@@ -162,7 +162,7 @@ std::vector<RenderCase> renderCases() {
                    90,
                    1,
                    [](ApplicationState& s, RandomSource&) {
-                     s.settings.mode = 1;
+                     s.settings.mode = GenerationMode::MultiOutline;
                      s.settings.outlineCount = 6;
                      s.settings.innermostFirst = 1;
                      s.settings.backgroundColour = 0xFFFFFF;
@@ -175,7 +175,7 @@ std::vector<RenderCase> renderCases() {
                    160,
                    120,
                    1,
-                   [](ApplicationState& s, RandomSource&) { s.settings.mode = 2; },
+                   [](ApplicationState& s, RandomSource&) { s.settings.mode = GenerationMode::Manual; },
                    std::nullopt,
                    1,
                    kManualText});

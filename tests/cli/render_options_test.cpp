@@ -64,7 +64,7 @@ TEST(RenderOptions, FriendlyOptionsSetTheirFields) {
                                  "90"});
   EXPECT_EQ(o.settings.pattern, 15);
   EXPECT_EQ(o.settings.firstShape, 2);
-  EXPECT_EQ(o.settings.mode, 1);
+  EXPECT_EQ(o.settings.mode, GenerationMode::MultiOutline);
   EXPECT_EQ(o.pictureWidth(), 800);
   EXPECT_EQ(o.pictureHeight(), 600);
   EXPECT_EQ(o.selection, (SelectionRect{10, 20, 300, 200}));
@@ -93,9 +93,6 @@ TEST(RenderOptions, NamesAndNumbers) {
       {{"--shape", "Rhombus"}, &GenerationSettings::firstShape, 1},
       {{"--shape", "oval"}, &GenerationSettings::firstShape, 3},
       {{"--shape", "41"}, &GenerationSettings::firstShape, 41},
-      {{"--mode", "automatic"}, &GenerationSettings::mode, 0},
-      {{"--mode", "manual", "--manual", "0103050000000255002"}, &GenerationSettings::mode, 2},
-      {{"--mode", "1"}, &GenerationSettings::mode, 1},
       // Options apply in order: the later one wins.
       {{"--pattern", "Net", "--set", "funcs=3"}, &GenerationSettings::pattern, 3},
       {{"--set", "funcs=3", "--pattern", "Net"}, &GenerationSettings::pattern, 11},
@@ -105,6 +102,20 @@ TEST(RenderOptions, NamesAndNumbers) {
     std::vector<std::string_view> args = c.args;
     args.insert(args.end(), {"-o", "x.png"});
     EXPECT_EQ(parse(args).settings.*(c.field), c.value) << c.args.front() << " " << c.args[1];
+  }
+  struct ModeCase {
+    std::vector<std::string_view> args;
+    GenerationMode mode;
+  };
+  const ModeCase modeCases[] = {
+      {{"--mode", "automatic"}, GenerationMode::Automatic},
+      {{"--mode", "manual", "--manual", "0103050000000255002"}, GenerationMode::Manual},
+      {{"--mode", "1"}, GenerationMode::MultiOutline},
+  };
+  for (const ModeCase& c : modeCases) {
+    std::vector<std::string_view> args = c.args;
+    args.insert(args.end(), {"-o", "x.png"});
+    EXPECT_EQ(parse(args).settings.mode, c.mode) << c.args[1];
   }
 }
 

@@ -79,7 +79,7 @@ TEST(SettingFields, EveryFieldIsSettableByItsNameAndItsStoredKey) {
   expected.patternLeft = v++;
   expected.patternTop = v++;
   expected.distortion = v++;
-  expected.mode = v++;
+  expected.mode = static_cast<GenerationMode>(v++);
   expected.pattern = v++;
   expected.patternParameter1 = v++;
   expected.patternParameter2 = v++;

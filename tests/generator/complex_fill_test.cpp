@@ -148,7 +148,7 @@ TEST_F(ComplexFillTest, ComplexRunFillsInsteadOfLinesThenStrokesTheBorder) {
   loop.setCollaborators(&collaborators);
   GenerationSettings& s = state.settings;
   plainShape(0);
-  s.mode = operation_mode::kComplex;
+  s.mode = GenerationMode::Complex;
   s.drawBorder = 1;
   s.simpleBorder = 0;
   s.lineWidth = 10;

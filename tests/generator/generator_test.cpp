@@ -77,7 +77,7 @@ TEST_F(GeneratorTest, PrepareRunClampsItsCopyOnly) {
 
 TEST_F(GeneratorTest, OneOutlineFillsThePatternArea) {
   useRectangle();
-  settings.mode = operation_mode::kMultiOutline;
+  settings.mode = GenerationMode::MultiOutline;
   settings.outlineCount = 1;
   start();
   ASSERT_EQ(generator.lineCount(), 1);
@@ -95,7 +95,7 @@ TEST_F(GeneratorTest, OneOutlineFillsThePatternArea) {
 
 TEST_F(GeneratorTest, OutlinesNestAndTakeTheSetsColoursInTurn) {
   useRectangle();
-  settings.mode = operation_mode::kMultiOutline;
+  settings.mode = GenerationMode::MultiOutline;
   settings.outlineCount = 12;
   start();
   const ColourSet& colours = generator.colours();
@@ -110,7 +110,7 @@ TEST_F(GeneratorTest, OutlinesNestAndTakeTheSetsColoursInTurn) {
 }
 
 TEST_F(GeneratorTest, TooManyOutlinesStopAtTheRunLimit) {
-  settings.mode = operation_mode::kMultiOutline;
+  settings.mode = GenerationMode::MultiOutline;
   settings.outlineCount = 40000;
   start();
   EXPECT_EQ(generator.lineCount(), Generator::kMaxLines);
@@ -159,7 +159,7 @@ TEST_F(GeneratorTest, RotationTurnsEveryPointAboutTheAreaCentre) {
 }
 
 TEST_F(GeneratorTest, ManualConnectionTextBecomesLinesWithTheirWidths) {
-  settings.mode = operation_mode::kManual;
+  settings.mode = GenerationMode::Manual;
   // Class 1 from column 5 to left slot 3, colours from the set, width 2; then
   // class 8 between slots 1 and 1 in colour 255, width 7.
   start(
@@ -178,13 +178,14 @@ TEST_F(GeneratorTest, ManualConnectionTextBecomesLinesWithTheirWidths) {
 
 TEST_F(GeneratorTest, HostileSettingsNeverCrash) {
   struct Case {
-    int32_t columnCount, rowCount, colourPieceLength, coloursAlongLine, multicolourVariant, pattern, mode;
+    int32_t columnCount, rowCount, colourPieceLength, coloursAlongLine, multicolourVariant, pattern;
+    GenerationMode mode;
   };
   const Case cases[] = {
-      {100000, 12, 50, 0, 0, 2, operation_mode::kAutomatic}, {41, 12, 0, 1, 0, 2, operation_mode::kAutomatic},
-      {41, 12, -7, 1, 1, 15, operation_mode::kAutomatic},    {41, 12, 3, 1, 9, 20, operation_mode::kAutomatic},
-      {-5, -5, 50, 0, 0, 0, operation_mode::kAutomatic},     {41, 12, 50, 0, 0, 99, operation_mode::kAutomatic},
-      {3000, 12, 1, 1, 0, 2, operation_mode::kMultiOutline}, {41, 12, 50, 1, 3, 2, operation_mode::kMultiOutline},
+      {100000, 12, 50, 0, 0, 2, GenerationMode::Automatic}, {41, 12, 0, 1, 0, 2, GenerationMode::Automatic},
+      {41, 12, -7, 1, 1, 15, GenerationMode::Automatic},    {41, 12, 3, 1, 9, 20, GenerationMode::Automatic},
+      {-5, -5, 50, 0, 0, 0, GenerationMode::Automatic},     {41, 12, 50, 0, 0, 99, GenerationMode::Automatic},
+      {3000, 12, 1, 1, 0, 2, GenerationMode::MultiOutline}, {41, 12, 50, 1, 3, 2, GenerationMode::MultiOutline},
   };
   for (const Case& c : cases) {
     settings.columnCount = c.columnCount;

@@ -51,10 +51,10 @@ TEST(PatternParameters, ApplyingKeepsHiddenAndKeptBoxes) {
 
 // The enabling rules as a table: the choices, then what must be true.
 TEST(PatternDialogLayout, EnablingRules) {
-  using operation_mode::kAutomatic;
-  using operation_mode::kComplex;
-  using operation_mode::kManual;
-  using operation_mode::kMultiOutline;
+  using GenerationMode::Automatic;
+  using GenerationMode::Complex;
+  using GenerationMode::Manual;
+  using GenerationMode::MultiOutline;
   struct Case {
     const char* what;
     PatternDialogChoices choices;
@@ -74,21 +74,21 @@ TEST(PatternDialogLayout, EnablingRules) {
       {"fill off", {.fill = false}, layout([](auto& l) {
          l.lineWidthEnabled = l.modesEnabled = l.panelEnabled = l.patternControlsEnabled = false;
        })},
-      {"manual", {.mode = kManual}, layout([](auto& l) { l.patternControlsEnabled = l.lineWidthEnabled = false; })},
-      {"multioutline with colour panel", {.mode = kMultiOutline, .colourPanelUsing = true}, layout([](auto& l) {
+      {"manual", {.mode = Manual}, layout([](auto& l) { l.patternControlsEnabled = l.lineWidthEnabled = false; })},
+      {"multioutline with colour panel", {.mode = MultiOutline, .colourPanelUsing = true}, layout([](auto& l) {
          l.borderEnabled = false;
          l.includingSidesEnabled = true;
          l.panel = PatternPanel::MultiOutline;
        })},
       {"multioutline with side colours, border checked (ignored)",
-       {.border = true, .mode = kMultiOutline, .colourPanelUsing = false},
+       {.border = true, .mode = MultiOutline, .colourPanelUsing = false},
        layout([](auto& l) {
          l.borderEnabled = false;
          l.swatchesEnabled = l.includingSidesEnabled = true;
          l.panel = PatternPanel::MultiOutline;
        })},
       {"multioutline without fill: the border rules apply",
-       {.fill = false, .border = true, .mode = kMultiOutline, .simpleBorder = true},
+       {.fill = false, .border = true, .mode = MultiOutline, .simpleBorder = true},
        layout([](auto& l) {
          l.borderWidthEnabled = l.borderKindEnabled = l.swatchesEnabled = l.includingSidesEnabled = true;
          l.borderRowEnabled = true;  // enabled, though hidden with the simple border
@@ -101,7 +101,7 @@ TEST(PatternDialogLayout, EnablingRules) {
        })},
       {"complex border, hatch; complex fill, texture",
        {.border = true,
-        .mode = kComplex,
+        .mode = Complex,
         .simpleBorder = false,
         .borderStyle = brush_type::kHatch,
         .fillStyle = brush_type::kTexture},

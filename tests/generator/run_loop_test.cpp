@@ -108,7 +108,7 @@ TEST_F(RunLoopTest, GoDrawsEveryLineInsideTheSelectionAndRestoresTheSettings) {
 }
 
 TEST_F(RunLoopTest, BreakInMultiOutlineStopsAfterTheLineAndRestoresContup) {
-  state.settings.mode = operation_mode::kMultiOutline;
+  state.settings.mode = GenerationMode::MultiOutline;
   state.settings.segmentPauseSeconds = 0.01f;  // Break arrives while the first outline is drawn
   const GenerationSettings before = state.settings;
   pump.onEvents = [&] { loop.requestBreak(true); };
@@ -170,7 +170,7 @@ TEST_F(RunLoopTest, PausesEndAcrossMidnight) {
 // and never end; pauses are cut to a minute, whatever was asked.
 TEST_F(RunLoopTest, HugePausesAreCutToAMinute) {
   state.settings.outlineCount = 2;
-  state.settings.mode = operation_mode::kMultiOutline;
+  state.settings.mode = GenerationMode::MultiOutline;
   pump.step = 1.0;
   for (float pause : {86400.0f, 1e30f}) {
     state.settings.linePauseSeconds = pause;
@@ -181,7 +181,7 @@ TEST_F(RunLoopTest, HugePausesAreCutToAMinute) {
 }
 
 TEST_F(RunLoopTest, InnermostOutlineFirstWhenAsked) {
-  state.settings.mode = operation_mode::kMultiOutline;
+  state.settings.mode = GenerationMode::MultiOutline;
   state.settings.outlineCount = 5;
   state.settings.innermostFirst = 1;
   loop.start(&document);
@@ -220,7 +220,7 @@ TEST_F(RunLoopTest, ASecondGoDuringARunIsRefused) {
 }
 
 TEST_F(RunLoopTest, ManualModeHandsOverAndDrawsWithTheConnectionsWidths) {
-  state.settings.mode = operation_mode::kManual;
+  state.settings.mode = GenerationMode::Manual;
   EXPECT_EQ(loop.start(&document), RunLoop::StartResult::HandedToManualMode);
   EXPECT_TRUE(recorder.lines.empty());
   loop.run(document, "01050300000000-1005");

@@ -76,15 +76,16 @@ TEST(ClampGenParams, RaisesAndReplacesOutOfRangeValues) {
 
 // An unknown mode used to reach the generator unchanged and crash the run.
 TEST(ClampGenParams, UnknownModesBecomeAutomatic) {
-  for (int32_t mode : {0, 1, 2, 3}) {
+  for (GenerationMode mode :
+       {GenerationMode::Automatic, GenerationMode::MultiOutline, GenerationMode::Manual, GenerationMode::Complex}) {
     GenerationSettings g;
     g.mode = mode;
     EXPECT_EQ(clampRunParameters(runParametersFrom(g)).mode, mode);
   }
   for (int32_t mode : {-1, 4, 5, 32767, INT32_MIN, INT32_MAX}) {
     GenerationSettings g;
-    g.mode = mode;
-    EXPECT_EQ(clampRunParameters(runParametersFrom(g)).mode, operation_mode::kAutomatic) << mode;
+    g.mode = static_cast<GenerationMode>(mode);
+    EXPECT_EQ(clampRunParameters(runParametersFrom(g)).mode, GenerationMode::Automatic) << mode;
   }
 }
 

@@ -13,7 +13,7 @@ TEST_F(ComplexFillAppTest, GoInComplexModeFillsTheSelectionWithTheDefaultTexture
   ImageDocument& doc = image->document();
   doc.setSelection(100, 80, 300, 220);
   GenerationSettings& settings = window->settings();
-  settings.mode = operation_mode::kComplex;
+  settings.mode = GenerationMode::Complex;
   settings.firstShape = 0;  // the plain rectangle
   const ComplexFill& fill = window->complexFill();
   ASSERT_EQ(fill.brushes.fill.brushType, brush_type::kTexture);
@@ -34,7 +34,7 @@ TEST_F(ComplexFillAppTest, GoInComplexModeFillsTheSelectionWithTheDefaultTexture
 
 TEST_F(ComplexFillAppTest, AMissingTextureIsSaidInTheStatusBar) {
   ImageWindow* image = window->newImage();
-  window->settings().mode = operation_mode::kComplex;
+  window->settings().mode = GenerationMode::Complex;
   window->complexFill().brushes.fill.texture = tempPath("gone.bmp");
   const RasterImage before = image->document().picture().persistentRaster();
   toolButton("start")->trigger();

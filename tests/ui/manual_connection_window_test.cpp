@@ -23,7 +23,7 @@ class ManualWindowTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     window->runLoop().setObserver(&observer);
-    window->settings().mode = operation_mode::kManual;
+    window->settings().mode = GenerationMode::Manual;
   }
 
   ManualConnectionWindow* go() {
@@ -252,7 +252,7 @@ TEST_F(ManualWindowTest, ConnectionsSavedWithAPictureComeBackAndGoDrawsTheSamePi
   dialogs.openAnswers.push_back(tempPath("manual.png"));
   trigger("&File", "Load settings from picture…");
   EXPECT_TRUE(messenger.messages.empty()) << messenger.texts().front();
-  EXPECT_EQ(window->settings().mode, operation_mode::kManual);
+  EXPECT_EQ(window->settings().mode, GenerationMode::Manual);
   ASSERT_NE(window->manualWindow(), nullptr);
   EXPECT_FALSE(window->manualWindow()->isVisible());
   ImageWindow* again = window->newImage();

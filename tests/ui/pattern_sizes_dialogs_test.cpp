@@ -119,7 +119,7 @@ TEST_F(PatternDialogTest, MultiOutlineWithFillTakesTheBorderWidthFromTheLines) {
   EXPECT_EQ(window->settings().outlineCount, 8);
   EXPECT_EQ(window->settings().drawBorder, 0);
   EXPECT_EQ(window->settings().borderWidth, 4);
-  EXPECT_EQ(window->settings().mode, operation_mode::kMultiOutline);
+  EXPECT_EQ(window->settings().mode, GenerationMode::MultiOutline);
 }
 
 TEST_F(PatternDialogTest, BoxesBelowTheirLeastAreRaisedAndBadTextReadsAsANumber) {
@@ -246,7 +246,7 @@ TEST_F(PatternDialogTest, BrushRowsReachTheComplexFills) {
   control<QComboBox>("borderGradient")->setCurrentIndex(2);
   ok();
   const ComplexBrushes& b = window->complexFill().brushes;
-  EXPECT_EQ(window->settings().mode, operation_mode::kComplex);
+  EXPECT_EQ(window->settings().mode, GenerationMode::Complex);
   EXPECT_EQ(window->settings().simpleBorder, 0);
   EXPECT_EQ(b.fill.brushType, 1);
   EXPECT_EQ(b.fill.startColourIndex, 9);
@@ -271,7 +271,7 @@ TEST_F(PatternDialogTest, ManualModeLocksThePatternButNotTheDensities) {
 TEST_F(PatternDialogTest, ModeButtonsReachTheManualWindowAndNoOtherDialog) {
   open();
   window->newImage();
-  window->settings().mode = operation_mode::kManual;
+  window->settings().mode = GenerationMode::Manual;
   toolButton("start")->trigger();
   ManualConnectionWindow* manual = window->manualWindow();
   ASSERT_NE(manual, nullptr);
@@ -309,7 +309,7 @@ TEST_F(PatternDialogTest, PreviewFollowsTheUnconfirmedValues) {
   // Nothing of it reached the settings.
   EXPECT_EQ(window->settings().pattern, 2);
   EXPECT_EQ(window->settings().lineWidth, 2);
-  EXPECT_EQ(window->settings().mode, operation_mode::kAutomatic);
+  EXPECT_EQ(window->settings().mode, GenerationMode::Automatic);
 }
 
 class SizesDialogTest : public PatternDialogTest {

@@ -54,12 +54,12 @@ TEST_F(RecipeCommandsTest, ZefrinRenderRedrawsWhatTheDesktopDrewInEveryMode) {
        true},
       {"outlines.png",
        [](GenerationSettings& s) {
-         s.mode = operation_mode::kMultiOutline;
+         s.mode = GenerationMode::MultiOutline;
          s.outlineCount = 7;
        }},
       {"complex.png",
        [](GenerationSettings& s) {
-         s.mode = operation_mode::kComplex;
+         s.mode = GenerationMode::Complex;
          s.firstShape = 3;
        }},
   };

@@ -218,7 +218,8 @@ QWidget* PatternDialog::buildModeArea() {
     modes_[i]->setObjectName(names[i]);
     group->addButton(modes_[i], i);
     grid->addWidget(modes_[i], 1 + i / 2, i % 2);
-    const bool closesManual = i == operation_mode::kAutomatic || i == operation_mode::kMultiOutline;
+    const auto shown = static_cast<GenerationMode>(i);
+    const bool closesManual = shown == GenerationMode::Automatic || shown == GenerationMode::MultiOutline;
     connect(modes_[i], &QRadioButton::clicked, this, [this, closesManual] {
       host_.modeChosen(closesManual);
       applyLayout();
@@ -376,7 +377,7 @@ void PatternDialog::load() {
   for (int side = 0; side < 4; ++side) includingSides_[side]->setChecked(sides[side] != 0);
 
   fill_->setChecked(settings.drawLines != 0);
-  modes_[static_cast<size_t>(std::clamp(settings.mode, 0, 3))]->setChecked(true);
+  modes_[static_cast<size_t>(std::clamp(static_cast<int32_t>(settings.mode), 0, 3))]->setChecked(true);
   lineWidth_->setInteger(settings.lineWidth);
   penStyle_->setCurrentIndex(std::clamp(settings.penStyle, 0, 6));
   columnCountBox_->setInteger(settings.columnCount);
@@ -415,11 +416,11 @@ void PatternDialog::patternChosen(int pattern) {
   if (parameters.second.shown) second_->setInteger(parameters.second.value);
 }
 
-int32_t PatternDialog::mode() const {
+GenerationMode PatternDialog::mode() const {
   for (size_t i = 0; i < modes_.size(); ++i) {
-    if (modes_[i]->isChecked()) return static_cast<int32_t>(i);
+    if (modes_[i]->isChecked()) return static_cast<GenerationMode>(i);
   }
-  return operation_mode::kAutomatic;
+  return GenerationMode::Automatic;
 }
 
 void PatternDialog::applyLayout() {
@@ -510,7 +511,7 @@ void PatternDialog::storeInto(GenerationSettings& settings, ComplexBrushes& brus
   settings.outlinesUseColourSet = colourPanel_->isChecked() ? 1 : 0;
 
   const bool fill = settings.drawLines == 1;
-  const bool multiOutline = settings.mode == operation_mode::kMultiOutline;
+  const bool multiOutline = settings.mode == GenerationMode::MultiOutline;
   settings.drawBorder = settings.borderChecked == 1 && (!fill || !multiOutline) ? 1 : 0;
   settings.borderWidth = fill && multiOutline ? settings.lineWidth : settings.typedBorderWidth;
   settings.borderWidthConfirmed = 1;

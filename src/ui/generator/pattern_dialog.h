@@ -88,7 +88,7 @@ class PatternDialog final : public QDialog {
   void pickSide(int side);
   void pickAllSides();
   void setSwatch(int side, Colour colour);
-  int32_t mode() const;
+  GenerationMode mode() const;
 
   PatternDialogHost& host_;
   PickColour pickColour_;
