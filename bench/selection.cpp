@@ -53,10 +53,10 @@ void BM_SelectionFrameStep(benchmark::State& state) {
     outline.push_back({2000 + static_cast<int32_t>(std::lround(1400 * std::cos(a))),
                        1500 + static_cast<int32_t>(std::lround(1400 * std::sin(a)))});
   }
-  document.toolPhase = 2;
   int64_t repaintedPixels = 0;
   for (auto _ : state) {
-    const SelectionFrameDrawing frame = selectionFrameDrawing(document, selection_kind::kFreehand);
+    const SelectionFrameDrawing frame =
+        selectionFrameDrawing(document, selection_kind::kFreehand, SelectionPhase::Shown);
     repaintedPixels = 0;
     for (const RectI& box : frameCoveringBoxes(frame)) repaintedPixels += int64_t{box.width()} * box.height();
     benchmark::DoNotOptimize(repaintedPixels);

@@ -48,11 +48,11 @@ void ImageDocument::setSelection(int32_t startX, int32_t startY, int32_t endX, i
 }
 
 void ImageDocument::hideSelectionFrame() {
-  if (toolPhase <= 0) return;
+  if (!toolWorkShown()) return;
   picture_.refresh();
   picture_.state().persistent = true;
-  toolPhase = 0;
-  tracking = 0;
+  endToolWork();
+  pressFollowed = false;
 }
 
 void ImageDocument::beginUndoStep() {
@@ -148,7 +148,7 @@ void ImageDocument::selectAll(GenerationSettings& settings) {
   // shaped selection must not keep limiting the filters ("Last selection"
   // builds an outline from the new rectangle when asked).
   selectionOutline.clear();
-  toolPhase = 0;
+  endToolWork();
 }
 
 void ImageDocument::selectWholePicture(GenerationSettings& settings) {

@@ -51,11 +51,19 @@ class ImageDocument {
   // was); a PNG save keeps it in the file.
   std::string recipe;
 
-  // State of the current tool or selection; above 0 while a frame is shown.
-  int16_t toolPhase = 0;
-  // 1 while a mouse action that started on the picture is in progress.
-  int16_t tracking = 0;
-  // Removes the selection frame (the selection itself stays).
+  // Unfinished work of a tool shown on the picture: a selection frame, a
+  // line's preview, an open polyline or Bezier curve. Each tool keeps its
+  // own phase (ToolPhase); the document holds the ticket of the work shown,
+  // so whatever drops it ends it for the tool as well.
+  bool toolWorkShown() const { return toolWork_ != 0; }
+  bool showsToolWork(uint64_t ticket) const { return ticket != 0 && ticket == toolWork_; }
+  // Ends any other work shown (without repainting) and returns the new ticket.
+  uint64_t startToolWork() { return toolWork_ = ++lastToolWork_; }
+  void endToolWork() { toolWork_ = 0; }
+  // A mouse action that started on the picture is in progress.
+  bool pressFollowed = false;
+  // Removes the selection frame, or any tool work shown, with its drawing on
+  // the screen copy (the selection itself stays).
   void hideSelectionFrame();
 
   // Undo and redo: every user action starts with beginUndoStep(), which
@@ -134,6 +142,8 @@ class ImageDocument {
   void selectWholePicture(GenerationSettings& settings);
 
   Picture picture_;
+  uint64_t toolWork_ = 0;
+  uint64_t lastToolWork_ = 0;
   PixelBuffer imageBuffer_;
   PixelBuffer workBuffer_;
   std::string filename_;

@@ -43,21 +43,21 @@ void drawBezier(Picture& picture, const std::array<PointI, 4>& p) {
 void BezierTool::press(ToolContext& context, MouseButton, PointI p) {
   ImageDocument& d = context.document;
   StrokePoints& points = context.points;
-  switch (d.toolPhase) {
-    case 0:
+  switch (phase_.get(d)) {
+    case BezierPhase::None:
       d.beginUndoStep();
       useSolidPen(d.picture(), context.colours.paintWidth, context.colours.paintColour);
       points.start = points.previous = p;
       d.picture().state().persistent = false;
-      d.tracking = 1;
+      d.pressFollowed = true;
       break;
-    case 3:
-      d.tracking = 1;
+    case BezierPhase::SecondControlPoint:
+      d.pressFollowed = true;
       points.bezier = {points.start, points.start, p, points.previous};
       redrawCurve(context);
       break;
-    case 4:
-      d.tracking = 1;
+    case BezierPhase::FirstControlPoint:
+      d.pressFollowed = true;
       points.bezier[1] = p;
       redrawCurve(context);
       break;
@@ -67,15 +67,18 @@ void BezierTool::press(ToolContext& context, MouseButton, PointI p) {
 
 void BezierTool::move(ToolContext& context, PointI p, bool) {
   ImageDocument& d = context.document;
-  if (d.tracking != 1) return;
-  switch (d.toolPhase) {
-    case 0:
-    case 1: previewLine(context, p); break;
-    case 3:
+  if (!d.pressFollowed) return;
+  switch (phase_.get(d)) {
+    case BezierPhase::None:
+      phase_.set(d, BezierPhase::BaseLine);
+      previewLine(context, p, false);
+      break;
+    case BezierPhase::BaseLine: previewLine(context, p, true); break;
+    case BezierPhase::SecondControlPoint:
       context.points.bezier[2] = p;
       redrawCurve(context);
       break;
-    case 4:
+    case BezierPhase::FirstControlPoint:
       context.points.bezier[1] = p;
       redrawCurve(context);
       break;
@@ -86,20 +89,20 @@ void BezierTool::move(ToolContext& context, PointI p, bool) {
 void BezierTool::release(ToolContext& context, MouseButton, PointI) {
   ImageDocument& d = context.document;
   Picture& picture = d.picture();
-  d.tracking = 0;
-  switch (d.toolPhase) {
-    case 0:  // a click without a drag: no base line, nothing to continue
+  d.pressFollowed = false;
+  switch (phase_.get(d)) {
+    case BezierPhase::None:  // a click without a drag: no base line, nothing to continue
       picture.state().persistent = true;
       break;
-    case 1:
-      d.toolPhase = 3;
+    case BezierPhase::BaseLine:
+      phase_.set(d, BezierPhase::SecondControlPoint);
       picture.refresh();
       picture.state().persistent = false;
       drawSegment(picture, context.points.start, context.points.previous);
       break;
-    case 3: d.toolPhase = 4; break;
-    case 4:
-      d.toolPhase = 0;
+    case BezierPhase::SecondControlPoint: phase_.set(d, BezierPhase::FirstControlPoint); break;
+    case BezierPhase::FirstControlPoint:
+      phase_.set(d, BezierPhase::None);
       picture.state().rasterMode = raster_mode::kCopyPen;
       picture.refresh();
       picture.state().persistent = true;

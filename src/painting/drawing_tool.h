@@ -1,9 +1,8 @@
 // What every painting tool shares: the events it is fed (press, move,
 // release with the button and a picture point already rounded to whole
 // pixels), the context it paints in, and the points it remembers between
-// events. The document's toolPhase and tracking carry the tool's phase and
-// whether a press on the picture is being followed, as for the selection
-// tools.
+// events. A tool with phases keeps them itself (ToolPhase); the document
+// says whether a press on the picture is being followed.
 #pragma once
 
 #include <array>
@@ -65,6 +64,8 @@ class DrawingTool {
   // leftHeld: the left button is down during the move.
   virtual void move(ToolContext& context, PointI p, bool leftHeld) = 0;
   virtual void release(ToolContext& context, MouseButton button, PointI p) = 0;
+  // The tool has unfinished work on the picture (a preview, an open chain).
+  virtual bool isBusy(const ImageDocument&) const { return false; }
 };
 
 // The pen the tools draw with: solid, plain copy, the given width and colour.

@@ -33,7 +33,7 @@ void LassoTool::press(ToolContext& context, MouseButton, PointI p) {
   ImageDocument& d = context.document;
   Picture& picture = d.picture();
   backup_ = std::as_const(picture).persistentRaster();
-  d.tracking = 1;
+  d.pressFollowed = true;
   useSolidPen(picture, context.colours.paintWidth, context.colours.paintColour);
   picture.state().persistent = true;
   context.points.start = p;
@@ -44,7 +44,7 @@ void LassoTool::press(ToolContext& context, MouseButton, PointI p) {
 
 void LassoTool::move(ToolContext& context, PointI p, bool) {
   ImageDocument& d = context.document;
-  if (d.tracking != 1) return;
+  if (!d.pressFollowed) return;
   std::vector<PointI>& lasso = context.points.lasso;
   // A full store ignores further points (one place stays for closing the
   // outline), which then closes on the points kept.
@@ -57,9 +57,9 @@ void LassoTool::move(ToolContext& context, PointI p, bool) {
 
 void LassoTool::release(ToolContext& context, MouseButton, PointI) {
   ImageDocument& d = context.document;
-  if (d.tracking != 1 || !backup_) return;
-  d.tracking = 0;
-  d.toolPhase = 0;
+  if (!d.pressFollowed || !backup_) return;
+  d.pressFollowed = false;
+  d.endToolWork();
   Picture& picture = d.picture();
   const RectI all = backup_->bounds();
   picture.persistentRaster() = std::move(*backup_);

@@ -2,12 +2,10 @@
 
 namespace zefrin {
 
-void previewLine(ToolContext& context, PointI p) {
+void previewLine(ToolContext& context, PointI p, bool previewShown) {
   ImageDocument& d = context.document;
   Picture& picture = d.picture();
-  if (d.toolPhase == 0) {
-    d.toolPhase = 1;  // nothing to wipe yet
-  } else {
+  if (previewShown) {
     picture.state().rasterMode = raster_mode::kCopyPen;
     picture.refresh();
   }
@@ -21,20 +19,24 @@ void LineTool::press(ToolContext& context, MouseButton, PointI p) {
   ImageDocument& d = context.document;
   d.beginUndoStep();
   useSolidPen(d.picture(), context.colours.paintWidth, context.colours.paintColour);
-  d.tracking = 1;
+  d.pressFollowed = true;
   context.points.start = p;
   context.points.previous = p;
   d.picture().state().persistent = false;
 }
 
 void LineTool::move(ToolContext& context, PointI p, bool) {
-  if (context.document.tracking == 1) previewLine(context, p);
+  ImageDocument& d = context.document;
+  if (!d.pressFollowed) return;
+  const bool shown = phase_.busy(d);
+  phase_.set(d, LinePhase::Previewing);
+  previewLine(context, p, shown);
 }
 
 void LineTool::release(ToolContext& context, MouseButton, PointI) {
   ImageDocument& d = context.document;
   Picture& picture = d.picture();
-  if (d.toolPhase == 1) {
+  if (phase_.get(d) == LinePhase::Previewing) {
     picture.state().rasterMode = raster_mode::kCopyPen;
     picture.refresh();
     picture.state().persistent = true;
@@ -42,8 +44,8 @@ void LineTool::release(ToolContext& context, MouseButton, PointI) {
     drawSegment(picture, context.points.start, context.points.previous);
   }
   picture.state().persistent = true;
-  d.tracking = 0;
-  d.toolPhase = 0;
+  d.pressFollowed = false;
+  phase_.set(d, LinePhase::None);
 }
 
 }  // namespace zefrin

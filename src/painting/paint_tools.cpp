@@ -20,11 +20,11 @@ PointI rounded(double x, double y) { return {roundHalfEven(x), roundHalfEven(y)}
 }  // namespace
 
 PaintTools::PaintTools()
-    : pen_(std::make_unique<PenTool>(false)),
-      eraser_(std::make_unique<PenTool>(true)),
-      line_(std::make_unique<LineTool>()),
+    : line_(std::make_unique<LineTool>()),
       polyline_(std::make_unique<PolylineTool>()),
       bezier_(std::make_unique<BezierTool>()),
+      pen_(std::make_unique<PenTool>(false)),
+      eraser_(std::make_unique<PenTool>(true)),
       spray_(std::make_unique<SprayTool>()),
       brush_(std::make_unique<BrushTool>()),
       fill_(std::make_unique<FillTool>()),
@@ -32,6 +32,11 @@ PaintTools::PaintTools()
       lasso_(std::make_unique<LassoTool>()) {}
 
 PaintTools::~PaintTools() = default;
+
+bool PaintTools::isBusy(const ImageDocument& document) const {
+  return line_->isBusy(document) || polyline_->isBusy(document) || bezier_->isBusy(document) ||
+         zoomedLine_.busy(document);
+}
 
 DrawingTool* PaintTools::toolFor(PaintToolKind kind) {
   switch (kind) {
@@ -63,8 +68,8 @@ void PaintTools::release(PaintToolKind kind, ToolContext& context, MouseButton b
 }
 
 void resetPaintTools(ImageDocument& document) {
-  document.toolPhase = 0;
-  document.tracking = 0;
+  document.endToolWork();
+  document.pressFollowed = false;
   document.picture().refresh();
   document.picture().state().persistent = true;
 }

@@ -7,10 +7,11 @@ namespace zefrin {
 void PolylineTool::press(ToolContext& context, MouseButton, PointI p) {
   ImageDocument& d = context.document;
   Picture& picture = d.picture();
-  if (d.toolPhase == 0) d.beginUndoStep();
+  const PolylinePhase phase = phase_.get(d);
+  if (phase == PolylinePhase::None) d.beginUndoStep();
   useSolidPen(picture, context.colours.paintWidth, context.colours.paintColour);
-  d.tracking = 1;
-  if (d.toolPhase == 2) {
+  d.pressFollowed = true;
+  if (phase == PolylinePhase::ChainOpen) {
     picture.state().persistent = true;
     drawSegment(picture, context.points.start, p);
   }
@@ -19,7 +20,11 @@ void PolylineTool::press(ToolContext& context, MouseButton, PointI p) {
 }
 
 void PolylineTool::move(ToolContext& context, PointI p, bool) {
-  if (context.document.tracking == 1) previewLine(context, p);
+  ImageDocument& d = context.document;
+  if (!d.pressFollowed) return;
+  const bool shown = phase_.busy(d);
+  if (!shown) phase_.set(d, PolylinePhase::FirstSegment);
+  previewLine(context, p, shown);
 }
 
 void PolylineTool::release(ToolContext& context, MouseButton button, PointI p) {
@@ -29,13 +34,13 @@ void PolylineTool::release(ToolContext& context, MouseButton button, PointI p) {
   picture.state().persistent = true;
   picture.state().rasterMode = raster_mode::kCopyPen;
   picture.state().penColour = context.colours.paintColour;
-  d.tracking = 0;
+  d.pressFollowed = false;
   if (button == MouseButton::Left) {
     drawSegment(picture, context.points.start, p);
     context.points.start = context.points.previous = p;
-    d.toolPhase = 2;
+    phase_.set(d, PolylinePhase::ChainOpen);
   } else {
-    d.toolPhase = 0;
+    phase_.set(d, PolylinePhase::None);
   }
 }
 

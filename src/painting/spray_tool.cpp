@@ -29,19 +29,19 @@ void sprayDots(Picture& picture, const PaintColours& colours, RandomSource& rand
 
 void SprayTool::press(ToolContext& context, MouseButton, PointI p) {
   context.document.beginUndoStep();  // each stroke is one step
-  context.document.tracking = 1;
+  context.document.pressFollowed = true;
   if (context.random) sprayDots(context.document.picture(), context.colours, *context.random, p);
 }
 
 void SprayTool::move(ToolContext& context, PointI p, bool) {
-  if (context.document.tracking == 1 && context.random) {
+  if (context.document.pressFollowed && context.random) {
     sprayDots(context.document.picture(), context.colours, *context.random, p);
   }
 }
 
 void SprayTool::release(ToolContext& context, MouseButton, PointI) {
-  context.document.tracking = 0;
-  context.document.toolPhase = 0;
+  context.document.pressFollowed = false;
+  context.document.endToolWork();
 }
 
 }  // namespace zefrin

@@ -102,7 +102,7 @@ void ZoomedEditor::press(PaintToolKind kind, ToolContext& context, double x, dou
     case PaintToolKind::Line:
       context.points.start = context.points.previous = p;
       d.picture().state().persistent = false;
-      d.tracking = 1;
+      d.pressFollowed = true;
       break;
     case PaintToolKind::Eyedropper:
       pickColour(context, PointI{static_cast<int32_t>(std::trunc(x)), static_cast<int32_t>(std::trunc(y))});
@@ -123,11 +123,11 @@ void ZoomedEditor::move(PaintToolKind kind, ToolContext& context, double x, doub
       d.picture().commit();
       break;
     case PaintToolKind::Line:
-      if (!leftHeld || d.tracking != 1) return;
+      if (!leftHeld || !d.pressFollowed) return;
       d.picture().refresh();
       d.picture().state().persistent = false;
       showLine(context, context.points.start, p);
-      d.toolPhase = 1;
+      line_.set(d, LinePhase::Previewing);
       context.points.previous = p;
       break;
     default: break;
@@ -138,7 +138,7 @@ void ZoomedEditor::release(PaintToolKind kind, ToolContext& context) {
   ImageDocument& d = context.document;
   if (kind != PaintToolKind::Line) return;
   Picture& picture = d.picture();
-  if (d.toolPhase == 1) {
+  if (line_.get(d) == LinePhase::Previewing) {
     picture.refresh();
     picture.state().persistent = true;
     // The real image takes exactly the pixels the zoomed view shows.
@@ -148,8 +148,8 @@ void ZoomedEditor::release(PaintToolKind kind, ToolContext& context) {
     picture.commit();
   }
   picture.state().persistent = true;
-  d.tracking = 0;
-  d.toolPhase = 0;
+  d.pressFollowed = false;
+  line_.set(d, LinePhase::None);
 }
 
 }  // namespace zefrin

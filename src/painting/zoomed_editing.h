@@ -6,6 +6,7 @@
 #pragma once
 
 #include "painting/drawing_tool.h"
+#include "painting/line_tool.h"
 
 namespace zefrin {
 
@@ -18,8 +19,10 @@ std::vector<PointI> zoomedLinePixels(PointI a, PointI b);
 
 class ZoomedEditor {
  public:
-  // real: the image at its real size, which the picture shows enlarged by factor.
-  ZoomedEditor(RasterImage& real, int32_t factor) : real_(real), factor_(factor) {}
+  // real: the image at its real size, which the picture shows enlarged by
+  // factor; line: the zoomed line's phase, kept from one event to the next.
+  ZoomedEditor(RasterImage& real, int32_t factor, ToolPhase<LinePhase>& line)
+      : real_(real), factor_(factor), line_(line) {}
 
   void press(PaintToolKind kind, ToolContext& context, double x, double y);
   void move(PaintToolKind kind, ToolContext& context, double x, double y, bool anyHeld, bool leftHeld);
@@ -32,6 +35,7 @@ class ZoomedEditor {
 
   RasterImage& real_;
   int32_t factor_;
+  ToolPhase<LinePhase>& line_;
 };
 
 }  // namespace zefrin

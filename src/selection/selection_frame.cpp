@@ -24,11 +24,11 @@ int64_t area(const RectI& r) { return int64_t{r.width()} * r.height(); }
 
 }  // namespace
 
-SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, int32_t kind) {
+SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, int32_t kind, SelectionPhase phase) {
   const std::vector<PointI>& outline = document.selectionOutline;
-  if (document.toolPhase <= 0 || outline.empty()) return {};
+  if (phase == SelectionPhase::None || outline.empty()) return {};
   SelectionFrameDrawing drawing{outline, {}};
-  if (kind == selection_kind::kLine && (document.toolPhase == 2 || document.toolPhase == 7)) {
+  if (kind == selection_kind::kLine && (phase == SelectionPhase::Shown || phase == SelectionPhase::DraggingVertex)) {
     drawing.handles.assign(outline.begin(), outline.end() - 1);
   }
   if (kind == selection_kind::kFreehand || kind == selection_kind::kColour) {
@@ -65,10 +65,9 @@ std::vector<PointI> rectangleOutline(const ImageDocument& d) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
 }
 
-void showSelectionFrame(ImageDocument& document, ApplicationState& state, int32_t kind) {
+void rebuildFrameOutline(ImageDocument& document, ApplicationState& state, int32_t kind) {
   document.hideSelectionFrame();
   document.picture().state().persistent = false;
-  document.toolPhase = 2;
   if (kind == selection_kind::kRectangular) {
     document.selectionOutline = rectangleOutline(document);
   } else {

@@ -8,6 +8,7 @@
 
 #include "document/image_document.h"
 #include "generator/application_state.h"
+#include "selection/selection_phase.h"
 
 namespace zefrin {
 
@@ -21,9 +22,9 @@ struct SelectionFrameDrawing {
   bool operator==(const SelectionFrameDrawing&) const = default;
 };
 
-// The frame of the document's selection for the kind; empty when no frame
-// is shown (tool phase 0 or no outline).
-SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, int32_t kind);
+// The frame of the document's selection for the kind and the selection
+// tool's phase; empty when no frame is shown (phase None or no outline).
+SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, int32_t kind, SelectionPhase phase);
 
 // Boxes (picture pixels, right and bottom outside) that together hold every
 // pixel the frame's lines pass through, and one box for each handle's
@@ -37,11 +38,10 @@ std::vector<RectI> frameCoveringBoxes(const SelectionFrameDrawing& drawing);
 // start corner round to it again.
 std::vector<PointI> rectangleOutline(const ImageDocument& document);
 
-// Shows the frame of the current selection: the frame is removed first, the
-// outline rebuilt from the selection rectangle for the kind (a closed
-// rectangle for Rectangular, the shaped outline of at most 50 columns for the
-// others), and the document set to show it (tool phase 2). The caller starts
-// the animation.
-void showSelectionFrame(ImageDocument& document, ApplicationState& state, int32_t kind);
+// Before the frame of the current selection is shown: the frame is removed
+// first and the outline rebuilt from the selection rectangle for the kind (a
+// closed rectangle for Rectangular, the shaped outline of at most 50 columns
+// for the others). SelectionTool::showFrame then shows it.
+void rebuildFrameOutline(ImageDocument& document, ApplicationState& state, int32_t kind);
 
 }  // namespace zefrin

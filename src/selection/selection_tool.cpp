@@ -74,20 +74,20 @@ void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) 
   std::vector<PointI>& outline = d.selectionOutline;
   const PointI p{roundHalfEven(x), roundHalfEven(y)};
 
-  if (kind == kColour && d.toolPhase == 0) {
+  if (kind == kColour && phase() == SelectionPhase::None) {
     d.hideSelectionFrame();
-    d.toolPhase = 1;
+    setPhase(SelectionPhase::Drawing);
     if (auto boundary = traceColourArea(std::as_const(d).picture().persistentRaster(), p)) {
       finishColourSelection(std::move(*boundary));
     }
     return;
   }
 
-  d.tracking = 1;
-  if (d.toolPhase == 0) {
+  d.pressFollowed = true;
+  if (phase() == SelectionPhase::None) {
     d.selectionStartX = d.selectionEndX = p.x;
     d.selectionStartY = d.selectionEndY = p.y;
-    d.toolPhase = 1;
+    setPhase(SelectionPhase::Drawing);
     outline = {p};
     return;
   }
@@ -97,25 +97,25 @@ void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) 
     // moving or leaving the selection like any other.
     if (outline.size() > 1 && near(p, outline[outline.size() - 2], 4)) {
       outline.pop_back();  // reopens a closed outline
-      d.toolPhase = 1;
+      setPhase(SelectionPhase::Drawing);
       return;
     }
   } else if (kind == kLine) {
-    if (d.toolPhase == 2) {
+    if (phase() == SelectionPhase::Shown) {
       for (size_t i = 0; i < outline.size(); ++i) {
         if (near(p, outline[i], 4)) {
-          d.toolPhase = 7;
+          setPhase(SelectionPhase::DraggingVertex);
           draggedVertex_ = i;
           return;
         }
       }
     }
-    if (d.toolPhase == 5) {
+    if (phase() == SelectionPhase::AwaitingVertex) {
       const PointI vertex = !outline.empty() && near(p, outline.front(), 3) ? outline.front() : p;
       outline.push_back(vertex);
       d.selectionStartX = d.selectionEndX = vertex.x;
       d.selectionStartY = d.selectionEndY = vertex.y;
-      d.toolPhase = 1;
+      setPhase(SelectionPhase::Drawing);
       return;
     }
   }
@@ -132,16 +132,17 @@ void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) 
 
 void SelectionTool::move(double x, double y, int32_t kind) {
   ImageDocument& d = document_;
-  if (kind == kColour && (d.toolPhase == 0 || d.toolPhase == 1)) return;
-  if (d.tracking == 0) return;
+  const SelectionPhase now = phase();
+  if (kind == kColour && (now == SelectionPhase::None || now == SelectionPhase::Drawing)) return;
+  if (!d.pressFollowed) return;
   std::vector<PointI>& outline = d.selectionOutline;
   PointI p{roundHalfEven(x), roundHalfEven(y)};
   d.picture().state().persistent = false;
 
-  switch (d.toolPhase) {
-    case 1:
-    case 6:
-    case 7:
+  switch (now) {
+    case SelectionPhase::Drawing:
+    case SelectionPhase::DraggingNewVertex:
+    case SelectionPhase::DraggingVertex:
       if (kind == kRectangular || kind == kShape) {
         d.selectionEndX = p.x;
         d.selectionEndY = p.y;
@@ -149,19 +150,19 @@ void SelectionTool::move(double x, double y, int32_t kind) {
       } else if (kind == kFreehand) {
         outline.push_back(p);
       } else if (kind == kLine) {
-        if (d.toolPhase == 7) {
+        if (now == SelectionPhase::DraggingVertex) {
           if (draggedVertex_ < outline.size()) outline[draggedVertex_] = p;
           break;
         }
-        if (d.toolPhase == 1) {
-          d.toolPhase = 6;
+        if (now == SelectionPhase::Drawing) {
+          setPhase(SelectionPhase::DraggingNewVertex);
           outline.push_back(p);
         }
         if (!outline.empty() && near(p, outline.front(), 3)) p = outline.front();
         outline.back() = p;
       }
       break;
-    case 2: {
+    case SelectionPhase::Shown: {
       const int32_t dx = p.x - anchor_.x;
       const int32_t dy = p.y - anchor_.y;
       d.selectionStartX += dx;
@@ -181,14 +182,16 @@ void SelectionTool::move(double x, double y, int32_t kind) {
 
 bool SelectionTool::release(MouseButton button, double x, double y, int32_t kind) {
   ImageDocument& d = document_;
-  if (kind > kLine && d.toolPhase == 0) return false;
-  if (d.tracking == 0) {
-    d.toolPhase = 0;
+  const SelectionPhase now = phase();
+  if (kind > kLine && now == SelectionPhase::None) return false;
+  if (!d.pressFollowed) {
+    setPhase(SelectionPhase::None);
     return false;
   }
   std::vector<PointI>& outline = d.selectionOutline;
   const PointI p{roundHalfEven(x), roundHalfEven(y)};
-  const bool drawing = d.toolPhase == 1 || d.toolPhase == 6 || d.toolPhase == 7;
+  const bool drawing = now == SelectionPhase::Drawing || now == SelectionPhase::DraggingNewVertex ||
+                       now == SelectionPhase::DraggingVertex;
   if (kind >= kRectangular && kind <= kLine && drawing) {
     d.selectionEndX = p.x;
     d.selectionEndY = p.y;
@@ -199,8 +202,8 @@ bool SelectionTool::release(MouseButton button, double x, double y, int32_t kind
       closeOutline(outline, p);
       outlineToSelection(d, state_);
     } else if (kind == kLine && button != MouseButton::Right) {
-      d.toolPhase = d.toolPhase == 7 ? 2 : 5;
-      d.tracking = 0;
+      setPhase(now == SelectionPhase::DraggingVertex ? SelectionPhase::Shown : SelectionPhase::AwaitingVertex);
+      d.pressFollowed = false;
       outlineToSelection(d, state_);
       return false;  // the polygon stays open for more vertices
     } else if (kind == kLine) {
@@ -209,8 +212,8 @@ bool SelectionTool::release(MouseButton button, double x, double y, int32_t kind
     }
   }
   usePenOfTheSettings();
-  d.toolPhase = 2;
-  d.tracking = 0;
+  setPhase(SelectionPhase::Shown);
+  d.pressFollowed = false;
   if (d.selectionWidth() > 0 && d.selectionHeight() > 0) return false;
   // An empty selection would leave Go and the filters nothing to act on: a
   // click without a drag selects the whole picture instead.
@@ -224,7 +227,12 @@ void SelectionTool::finishColourSelection(std::vector<PointI> boundary) {
   outlineToSelection(d, state_);
   d.picture().state().persistent = false;
   usePenOfTheSettings();
-  d.tracking = 1;  // the release that follows finishes the selection
+  d.pressFollowed = true;  // the release that follows finishes the selection
+}
+
+void SelectionTool::showFrame(int32_t kind) {
+  rebuildFrameOutline(document_, state_, kind);
+  setPhase(SelectionPhase::Shown);
 }
 
 void SelectionTool::usePenOfTheSettings() {

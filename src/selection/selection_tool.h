@@ -1,18 +1,17 @@
 // Making, moving and editing an image window's selection with the mouse,
 // for all five selection kinds. The window feeds it presses, moves and
 // releases in picture pixels (fractions at any zoom; rounded here) and
-// repaints what the picture reports; the document's toolPhase tells it
-// whether a frame should be animated:
-//   0 none, 1 being drawn, 2 finished (frame shown, can be moved),
-//   5 "Line" polygon waiting for its next vertex, 6 while a new vertex is
-//   dragged, 7 while an existing vertex is dragged.
+// repaints what the picture reports; the tool's phase tells it whether a
+// frame should be animated.
 #pragma once
 
 #include <cstdint>
 
 #include "document/image_document.h"
 #include "document/mouse_button.h"
+#include "document/tool_phase.h"
 #include "generator/application_state.h"
+#include "selection/selection_phase.h"
 
 namespace zefrin {
 
@@ -25,14 +24,23 @@ class SelectionTool {
   // True when the gesture made no area (a click without a drag): the whole
   // picture is selected again, with no frame.
   bool release(MouseButton button, double x, double y, int32_t kind);
+  // Shows the frame of the current selection (see rebuildFrameOutline); the
+  // caller starts the animation.
+  void showFrame(int32_t kind);
+
+  SelectionPhase phase() const { return phase_.get(document_); }
+  // A selection is being made or changed, or its frame is shown.
+  bool isBusy() const { return phase_.busy(document_); }
 
  private:
   bool hits(PointI p, int32_t kind);
   void finishColourSelection(std::vector<PointI> boundary);
   void usePenOfTheSettings();
+  void setPhase(SelectionPhase phase) { phase_.set(document_, phase); }
 
   ImageDocument& document_;
   ApplicationState& state_;
+  ToolPhase<SelectionPhase> phase_;
   PointI anchor_{};
   size_t draggedVertex_ = 0;
 };

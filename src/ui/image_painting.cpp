@@ -19,7 +19,7 @@ void ImageWindow::paintWithMouse(const PictureMouse& mouse) {
   context.windowIsNormal = !isMinimized() && !isMaximized();
 
   if (zoomed() && unzoomed_) {
-    ZoomedEditor editor(*unzoomed_, zoomFactor_);
+    ZoomedEditor editor(*unzoomed_, zoomFactor_, paintTools_.zoomedLine());
     switch (mouse.action) {
       case PictureMouse::Action::Press: editor.press(kind, context, mouse.x, mouse.y); break;
       case PictureMouse::Action::Move:

@@ -16,7 +16,7 @@ void ImageWindow::hideSelectionFrame() {
 }
 
 void ImageWindow::showSelectionFrame() {
-  zefrin::showSelectionFrame(*document_, host_.applicationState(), host_.currentSelectionKind());
+  selectionTool_.showFrame(host_.currentSelectionKind());
   selectionTimer_.start();
   followSelectionFrame();
 }
@@ -31,7 +31,7 @@ void ImageWindow::followSelectionFrame() {
   // document alone (a new undo step, a new picture) ends it here.
   SelectionFrameDrawing frame;
   if (selectionTimer_.isActive()) {
-    frame = selectionFrameDrawing(*document_, host_.currentSelectionKind());
+    frame = selectionFrameDrawing(*document_, host_.currentSelectionKind(), selectionTool_.phase());
     if (frame.outline.empty()) selectionTimer_.stop();
   }
   view_->showFrame(std::move(frame), frameStep_);
@@ -62,7 +62,7 @@ void ImageWindow::handlePictureMouse(const PictureMouse& mouse) {
       break;
   }
   // What changed shows at once, not at the next tick.
-  if (document_->toolPhase > 0 && !selectionTimer_.isActive()) selectionTimer_.start();
+  if (selectionTool_.isBusy() && !selectionTimer_.isActive()) selectionTimer_.start();
   syncView();
 }
 

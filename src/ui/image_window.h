@@ -98,6 +98,11 @@ class ImageWindow final : public QMdiSubWindow {
   void paintWithMouse(const PictureMouse& mouse);
   // Abandons a half-made polyline or Bezier; drawing is persistent again.
   void resetPaintTools();
+  SelectionPhase selectionPhase() const { return selectionTool_.phase(); }
+  const PaintTools& paintTools() const { return paintTools_; }
+  // A tool has unfinished work on the picture: a selection being made or
+  // its frame shown, a line's preview, an open polyline or curve.
+  bool toolBusy() const { return selectionTool_.isBusy() || paintTools_.isBusy(*document_); }
 
   // The view zoom: how large the picture is shown (1/16 .. 32), apart from
   // the pixel zoom below. `anchor`, a point of the scroll area's viewport,

@@ -234,7 +234,7 @@ void MainWindow::onSubWindowActivated() {
   setStatus("#", doc.title(), std::to_string(doc.width()) + " x " + std::to_string(doc.height()));
   if (!brush_.made && !runLoop_->running()) makeBrushFor(*window);
   // The outline follows the current selection kind, without showing a frame.
-  if (!runLoop_->running() && doc.toolPhase == 0) {
+  if (!runLoop_->running() && !window->toolBusy()) {
     // Drawing the frame takes a copy of the picture for the screen; without
     // memory for one the outline simply waits for the next activation.
     try {

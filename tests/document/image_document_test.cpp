@@ -171,11 +171,11 @@ TEST(ImageDocument, HidingTheFrameEndsTransientDrawingOnlyWhenAFrameIsShown) {
   doc.picture().setPixel(1, 1, 0xFF);
   doc.hideSelectionFrame();  // no frame shown: nothing happens
   EXPECT_FALSE(doc.picture().state().persistent);
-  doc.toolPhase = 2;
+  doc.startToolWork();
   doc.hideSelectionFrame();
   EXPECT_TRUE(doc.picture().state().persistent);
   EXPECT_FALSE(doc.picture().hasTransientDrawing());
-  EXPECT_EQ(doc.toolPhase, 0);
+  EXPECT_FALSE(doc.toolWorkShown());
   EXPECT_EQ(doc.picture().getPixel(1, 1), 0);
 }
 

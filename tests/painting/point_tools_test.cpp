@@ -110,7 +110,7 @@ TEST_F(LassoTest, IsRefusedUnlessTheWindowIsInItsNormalState) {
   tools.release(Kind::Lasso, c, MouseButton::Left, 50, 5);
   EXPECT_EQ(outcome.refusal, "Active window must be normal state for this action");
   EXPECT_FALSE(outcome.cutOut.has_value());
-  EXPECT_EQ(doc.tracking, 0);
+  EXPECT_FALSE(doc.pressFollowed);
 }
 
 }  // namespace

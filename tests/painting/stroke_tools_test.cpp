@@ -19,7 +19,7 @@ TEST_F(StrokeToolsTest, PenJoinsThePointsItMovesThroughAndRoundsHalfToEven) {
   EXPECT_EQ(persistentArt(), rows({"............", "............", "..#######...", "........#...", "........#...",
                                    "............", "............", "............"}));
   EXPECT_EQ(doc.undoStepCount(), 1u);
-  EXPECT_EQ(doc.tracking, 0);
+  EXPECT_FALSE(doc.pressFollowed);
 }
 
 TEST_F(StrokeToolsTest, PenClickWithoutMovementDrawsNothingAndLeavesNoStep) {
@@ -58,18 +58,18 @@ TEST_F(StrokeToolsTest, LinePreviewsOnTheScreenAndEndsAtTheLastMove) {
   release(Kind::Line, {3, 6});                                                     // the release point does not count
   EXPECT_EQ(persistentArt(), screenArt());
   EXPECT_EQ(persistentArt().substr(13, 12), ".########...");
-  EXPECT_EQ(doc.toolPhase, 0);
+  EXPECT_EQ(tools.line().phase(doc), LinePhase::None);
   EXPECT_TRUE(doc.picture().state().persistent);
 }
 
 TEST_F(StrokeToolsTest, PolylineChainsLeftDragsAndARightClickEndsIt) {
   drag(Kind::Polyline, {{1, 1}, {6, 1}});
-  EXPECT_EQ(doc.toolPhase, 2);
+  EXPECT_EQ(tools.polyline().phase(doc), PolylinePhase::ChainOpen);
   // The next press joins the chain's end (6,1) to (6,4), the drag adds (6,4)-(10,4).
   drag(Kind::Polyline, {{6, 4}, {10, 4}});
   // A right click joins (10,4) to (10,6) and closes the chain; its own drag is not drawn.
   drag(Kind::Polyline, {{10, 6}, {2, 6}}, MouseButton::Right);
-  EXPECT_EQ(doc.toolPhase, 0);
+  EXPECT_EQ(tools.polyline().phase(doc), PolylinePhase::None);
   EXPECT_EQ(persistentArt(), rows({"............", ".######.....", "......#.....", "......#.....", "......#####.",
                                    "..........#.", "............", "............"}));
   EXPECT_EQ(doc.undoStepCount(), 1u);  // one snapshot for the whole chain
@@ -79,14 +79,14 @@ TEST_F(StrokeToolsTest, BezierGoesThroughItsPhasesAndDrawsOnlyAtTheEnd) {
   press(Kind::Bezier, {1, 6});
   move(Kind::Bezier, {10, 6});
   release(Kind::Bezier, {10, 6});
-  EXPECT_EQ(doc.toolPhase, 3);
+  EXPECT_EQ(tools.bezier().phase(doc), BezierPhase::SecondControlPoint);
   drag(Kind::Bezier, {{4, 1}, {4, 0}});
-  EXPECT_EQ(doc.toolPhase, 4);
+  EXPECT_EQ(tools.bezier().phase(doc), BezierPhase::FirstControlPoint);
   EXPECT_EQ(tools.points().bezier, (std::array<PointI, 4>{{{1, 6}, {1, 6}, {4, 0}, {10, 6}}}));
   EXPECT_EQ(persistentArt().find('#'), std::string::npos);
   EXPECT_NE(screenArt().find('#'), std::string::npos);  // the curve's preview
   drag(Kind::Bezier, {{7, 1}, {7, 0}});
-  EXPECT_EQ(doc.toolPhase, 0);
+  EXPECT_EQ(tools.bezier().phase(doc), BezierPhase::None);
   const RasterImage& r = doc.picture().persistentRaster();
   EXPECT_EQ(colourFromPixel(r.at(1, 6)), kBlack);  // starts at the first point
   int32_t top = r.height();
@@ -111,7 +111,8 @@ TEST_F(StrokeToolsTest, ResetAbandonsAHalfMadeChainAndWipesItsPreview) {
   press(Kind::Polyline, {6, 4});
   move(Kind::Polyline, {10, 4});
   resetPaintTools(doc);
-  EXPECT_EQ(doc.toolPhase, 0);
+  EXPECT_EQ(tools.polyline().phase(doc), PolylinePhase::None);
+  EXPECT_FALSE(tools.isBusy(doc));
   EXPECT_EQ(screenArt(), persistentArt());
   EXPECT_TRUE(doc.picture().state().persistent);
 }

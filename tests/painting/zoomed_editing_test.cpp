@@ -28,7 +28,8 @@ class ZoomedEditingTest : public PaintToolFixture {
  protected:
   ZoomedEditingTest() : PaintToolFixture(12, 8) {}
   RasterImage real{3, 2, pixelFromColour(kWhite)};  // shown 4 times enlarged
-  ZoomedEditor editor{real, 4};
+  ToolPhase<LinePhase> line;
+  ZoomedEditor editor{real, 4, line};
 };
 
 TEST_F(ZoomedEditingTest, EraserSetsARealPixelInThePaintColourAndShowsItsSquare) {
@@ -56,7 +57,7 @@ TEST_F(ZoomedEditingTest, LinePreviewsSquaresAndDrawsTheSameRealPixelsOnRelease)
   EXPECT_EQ(asciiArt(real, kWhite), rows({"###", "..."}));
   EXPECT_EQ(persistentArt(), screenArt());
   EXPECT_EQ(persistentArt().substr(0, 12), "############");
-  EXPECT_EQ(doc.toolPhase, 0);
+  EXPECT_EQ(line.get(doc), LinePhase::None);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class SelectionToolTest : public ::testing::Test {
 
 TEST_F(SelectionToolTest, RectangleDraggedUpwardsIsReorderedByTheNextPressAndMoves) {
   drag(kRectangular, {{120, 90}, {60, 70}, {40, 30}});
-  EXPECT_EQ(doc.toolPhase, 2);
+  EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
   EXPECT_EQ(corners(), (RectI{120, 90, 40, 30}));
   EXPECT_EQ(doc.selectionWidth(), 80);
   EXPECT_EQ(doc.selectionHeight(), 60);
@@ -51,10 +51,10 @@ TEST_F(SelectionToolTest, RectangleDraggedUpwardsIsReorderedByTheNextPressAndMov
   // The right and bottom edges are outside: a press there starts a new
   // selection, which a click without a drag makes the whole picture.
   tool.press(MouseButton::Left, 130, 50, kRectangular);
-  EXPECT_EQ(doc.toolPhase, 1);
+  EXPECT_EQ(tool.phase(), SelectionPhase::Drawing);
   EXPECT_TRUE(tool.release(MouseButton::Left, 130, 50, kRectangular));
   EXPECT_EQ(corners(), (RectI{0, 0, 200, 150}));
-  EXPECT_EQ(doc.toolPhase, 0);
+  EXPECT_EQ(tool.phase(), SelectionPhase::None);
 }
 
 TEST_F(SelectionToolTest, APressOutsideAShownSelectionStartsANewOneOfEveryKind) {
@@ -62,9 +62,9 @@ TEST_F(SelectionToolTest, APressOutsideAShownSelectionStartsANewOneOfEveryKind) 
     SCOPED_TRACE(kind);
     // Each drag ends at the far corner, for the rectangle kinds.
     drag(kind, {{20, 20}, {60, 20}, {20, 60}, {60, 60}});
-    ASSERT_EQ(doc.toolPhase, 2);
+    ASSERT_EQ(tool.phase(), SelectionPhase::Shown);
     drag(kind, {{120, 80}, {170, 80}, {120, 130}, {170, 130}});
-    EXPECT_EQ(doc.toolPhase, 2);
+    EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
     EXPECT_NEAR(doc.selectionLeft(), 120, 1);
     EXPECT_NEAR(doc.selectionTop(), 80, 1);
     EXPECT_NEAR(doc.selectionLeft() + doc.selectionWidth(), 170, 2);
@@ -87,20 +87,20 @@ TEST_F(SelectionToolTest, FreehandClosesItsOutlineAndStoresItRelativeToItsBox) {
   EXPECT_EQ(state.storedOutlineSize.width, 40);
   EXPECT_EQ(state.storedOutlineSize.height, 50);
   EXPECT_EQ(state.storedOutline, "0000000000400002003800500002004600000000");
-  EXPECT_EQ(doc.toolPhase, 2);
+  EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
 }
 
 TEST_F(SelectionToolTest, LinePolygonAddsVerticesSnapsToTheFirstAndClosesOnTheRightButton) {
   drag(kLine, {{10, 10}, {100, 12}});
-  EXPECT_EQ(doc.toolPhase, 5);  // waiting for the next vertex
+  EXPECT_EQ(tool.phase(), SelectionPhase::AwaitingVertex);  // waiting for the next vertex
   drag(kLine, {{100, 12}, {90, 80}});
-  EXPECT_EQ(doc.toolPhase, 5);
+  EXPECT_EQ(tool.phase(), SelectionPhase::AwaitingVertex);
   // A drag that ends within 3 pixels of the first vertex snaps onto it.
   tool.press(MouseButton::Left, 90, 80, kLine);
   tool.move(12, 11, kLine);
   EXPECT_EQ(doc.selectionOutline.back(), (PointI{10, 10}));
   tool.release(MouseButton::Right, 12, 11, kLine);
-  EXPECT_EQ(doc.toolPhase, 2);
+  EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
   EXPECT_EQ(doc.selectionOutline,
             (std::vector<PointI>{{10, 10}, {100, 12}, {100, 12}, {90, 80}, {90, 80}, {10, 10}, {10, 10}}));
   // The bounding box of the pixels inside: the thin tip at (10, 10) covers none.
@@ -108,7 +108,7 @@ TEST_F(SelectionToolTest, LinePolygonAddsVerticesSnapsToTheFirstAndClosesOnTheRi
 
   // Pressing within 4 pixels of a vertex drags that vertex.
   drag(kLine, {{99, 14}, {150, 20}});
-  EXPECT_EQ(doc.toolPhase, 2);
+  EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
   EXPECT_EQ(doc.selectionOutline[1], (PointI{150, 20}));
 }
 
@@ -116,10 +116,10 @@ TEST_F(SelectionToolTest, ColourSelectionSelectsTheClickedAreaAndMissesNothingEl
   Picture& picture = doc.picture();
   picture.fillRect({30, 40, 70, 60}, 0x0000FF);
   tool.press(MouseButton::Left, 50, 50, kColour);
-  EXPECT_EQ(doc.tracking, 1);
+  EXPECT_TRUE(doc.pressFollowed);
   tool.move(80, 80, kColour);  // moves do nothing while the selection is made
   tool.release(MouseButton::Left, 80, 80, kColour);
-  EXPECT_EQ(doc.toolPhase, 2);
+  EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
   EXPECT_EQ(corners(), (RectI{30, 40, 70, 60}));
   EXPECT_EQ(state.storedOutlineSize.width, 40);
   EXPECT_FALSE(state.storedOutline.empty());
@@ -180,25 +180,25 @@ void expectOutlineCovered(const std::vector<PointI>& outline, const std::vector<
 }
 
 TEST_F(SelectionToolTest, TheFrameIsItsOutlineWithHandlesWhereAPressCanGrab) {
-  EXPECT_TRUE(selectionFrameDrawing(doc, kRectangular).outline.empty());  // no selection shown
+  EXPECT_TRUE(selectionFrameDrawing(doc, kRectangular, tool.phase()).outline.empty());  // no selection shown
 
   drag(kRectangular, {{20, 20}, {60, 50}});
-  const SelectionFrameDrawing rectangle = selectionFrameDrawing(doc, kRectangular);
+  const SelectionFrameDrawing rectangle = selectionFrameDrawing(doc, kRectangular, tool.phase());
   EXPECT_EQ(rectangle.outline, rectangleOutline(doc));
   EXPECT_TRUE(rectangle.handles.empty());
 
   drag(kFreehand, {{100, 20}, {140, 22}, {138, 70}, {102, 66}});
-  const SelectionFrameDrawing freehand = selectionFrameDrawing(doc, kFreehand);
+  const SelectionFrameDrawing freehand = selectionFrameDrawing(doc, kFreehand, tool.phase());
   EXPECT_EQ(freehand.handles, (std::vector<PointI>{{102, 66}}));  // the loose end
 
   drag(kLine, {{10, 100}, {60, 100}});
   drag(kLine, {{60, 100}, {40, 140}}, MouseButton::Right);
-  ASSERT_EQ(doc.toolPhase, 2);
-  const SelectionFrameDrawing polygon = selectionFrameDrawing(doc, kLine);
+  ASSERT_EQ(tool.phase(), SelectionPhase::Shown);
+  const SelectionFrameDrawing polygon = selectionFrameDrawing(doc, kLine, tool.phase());
   EXPECT_EQ(polygon.handles.size(), polygon.outline.size() - 1);  // every vertex, the closing one once
 
   doc.hideSelectionFrame();
-  EXPECT_TRUE(selectionFrameDrawing(doc, kLine).outline.empty());
+  EXPECT_TRUE(selectionFrameDrawing(doc, kLine, tool.phase()).outline.empty());
 }
 
 TEST(SelectionFrame, RepaintBoxesHoldTheFrameAndLeaveTheInsideOfALargeSelectionOut) {

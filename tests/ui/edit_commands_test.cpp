@@ -58,7 +58,7 @@ TEST_F(EditCommandsTest, SelectionFrameIsDrawnOnTheScreenOnlyAndSelectAllRemoves
   const RasterImage before = doc.picture().persistentRaster();
   trigger("&Edit", "Se&lection");
   EXPECT_TRUE(image->frameShown());
-  EXPECT_EQ(doc.toolPhase, 2);
+  EXPECT_EQ(image->selectionPhase(), SelectionPhase::Shown);
   EXPECT_TRUE(image->view().showsFrame());
   EXPECT_EQ(doc.picture().screen(), before);  // drawn over the picture, not into it
   image->animateFrame();

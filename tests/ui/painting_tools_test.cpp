@@ -68,10 +68,11 @@ TEST_F(PaintingToolsTest, NoToolPressedPaintsNothingAndAPenStrokeCanBeUndone) {
 TEST_F(PaintingToolsTest, ToolButtonsAreExclusiveAndAnotherToolAbandonsAHalfMadeChain) {
   toolButton("line2")->trigger();
   drag({{10, 10}, {50, 10}});
-  EXPECT_EQ(image->document().toolPhase, 2);
+  EXPECT_EQ(image->paintTools().polyline().phase(image->document()), PolylinePhase::ChainOpen);
   toolButton("line1")->trigger();
   EXPECT_FALSE(toolButton("line2")->isChecked());
-  EXPECT_EQ(image->document().toolPhase, 0);
+  EXPECT_EQ(image->paintTools().polyline().phase(image->document()), PolylinePhase::None);
+  EXPECT_FALSE(image->toolBusy());
   // The line tool draws from the press to the last move at any view zoom.
   image->setViewScale(2.0);
   drag({{20, 100}, {100, 100}});

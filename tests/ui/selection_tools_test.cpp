@@ -117,7 +117,7 @@ TEST_F(SelectionToolsTest, RectangleDragShowsAFrameAndAClickOutsideSelectsTheWho
   const RasterImage before = doc().picture().persistentRaster();
   drag({{20, 20}, {40, 30}, {60, 50}});
   EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));
-  EXPECT_EQ(doc().toolPhase, 2);
+  EXPECT_EQ(image->selectionPhase(), SelectionPhase::Shown);
   EXPECT_TRUE(image->frameShown());
   EXPECT_EQ(window->settings().patternWidth, 400);  // the pattern area follows only at Go
 
@@ -155,7 +155,7 @@ TEST_F(SelectionToolsTest, FreehandAndLineStoreTheirOutlineForTheGenerator) {
   drag({{100, 100}, {200, 110}});
   drag({{200, 110}, {150, 200}});
   drag({{150, 200}, {101, 101}}, Qt::RightButton);  // snaps to the first vertex and closes
-  EXPECT_EQ(doc().toolPhase, 2);
+  EXPECT_EQ(image->selectionPhase(), SelectionPhase::Shown);
   EXPECT_EQ(doc().selectionOutline.back(), (PointI{100, 100}));
   // The box of the pixels inside the triangle: its tips may cover none.
   EXPECT_NEAR(doc().selectionLeft(), 100, 1);
@@ -220,7 +220,7 @@ TEST_F(SelectionToolsTest, AClickWithoutADragSelectsTheWholePictureAndTheNextDra
     image->hideSelectionFrame();
     drag({{100, 100}});
     EXPECT_EQ(corners(), whole);
-    EXPECT_EQ(doc().toolPhase, 0);
+    EXPECT_EQ(image->selectionPhase(), SelectionPhase::None);
     EXPECT_TRUE(doc().selectionOutline.empty());
     EXPECT_FALSE(image->frameShown());
     EXPECT_NE(window->statusPanes().statusLabel()->text().indexOf("whole picture"), -1);
@@ -230,7 +230,7 @@ TEST_F(SelectionToolsTest, AClickWithoutADragSelectsTheWholePictureAndTheNextDra
     EXPECT_NEAR(doc().selectionTop(), 150, 1);
     EXPECT_NEAR(doc().selectionLeft() + doc().selectionWidth(), 240, 1);
     EXPECT_NEAR(doc().selectionTop() + doc().selectionHeight(), 190, 1);
-    EXPECT_EQ(doc().toolPhase, 2);
+    EXPECT_EQ(image->selectionPhase(), SelectionPhase::Shown);
   }
   // A drag along a line makes no area either.
   window->chooseSelectorShape(1);
@@ -255,7 +255,7 @@ TEST_F(SelectionToolsTest, AClickThatActivatesAWindowOnlyActivatesIt) {
     drag({{100, 100}, {140, 130}});
     EXPECT_EQ(window->mdiArea()->activeSubWindow(), image);
     EXPECT_EQ(corners(), (RectI{20, 20, 60, 50}));
-    EXPECT_EQ(doc().toolPhase, 0);
+    EXPECT_EQ(image->selectionPhase(), SelectionPhase::None);
     EXPECT_EQ(doc().picture().persistentRaster(), before);
   }
   toolButton("paint")->trigger();
@@ -270,7 +270,7 @@ TEST_F(SelectionToolsTest, MovesShowTheCursorAndThePaintToolbarTakesTheMouse) {
   EXPECT_EQ(window->statusPanes().positionLabel()->text().toStdString(), "               X= 12   Y= 7");
   toolButton("paint")->trigger();
   drag({{20, 20}, {60, 50}});
-  EXPECT_EQ(doc().toolPhase, 0);
+  EXPECT_EQ(image->selectionPhase(), SelectionPhase::None);
   EXPECT_FALSE(image->frameShown());
 }
 
