@@ -124,7 +124,7 @@ void BM_StampDefaultBrush(benchmark::State& state) {
   ImageDocument document(app.settings.imageWidth, app.settings.imageHeight, app.settings.backgroundColour);
   document.selectAll(app.settings);
   Brush brush;
-  makeBrush(brush, document, app, 1, "");
+  makeBrush(brush, document, app, SelectionKind::Rectangular, "");
   size_t points = 0;
   for (const BrushLine& line : brush.lines) points += line.points.size();
   int32_t x = 0;

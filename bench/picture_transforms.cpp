@@ -80,7 +80,7 @@ void BM_CopySelection4000x3000(benchmark::State& state) {
   document.setSelection(100, 100, 4100, 3100);
   CopyingClipboard clipboard;
   for (auto _ : state) {
-    const std::optional<RasterImage> copy = pictureToCopy(document, app, selection_kind::kRectangular);
+    const std::optional<RasterImage> copy = pictureToCopy(document, app, SelectionKind::Rectangular);
     clipboard.putBitmap(*copy);
     benchmark::DoNotOptimize(clipboard.held.data());
   }

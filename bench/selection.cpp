@@ -55,8 +55,7 @@ void BM_SelectionFrameStep(benchmark::State& state) {
   }
   int64_t repaintedPixels = 0;
   for (auto _ : state) {
-    const SelectionFrameDrawing frame =
-        selectionFrameDrawing(document, selection_kind::kFreehand, SelectionPhase::Shown);
+    const SelectionFrameDrawing frame = selectionFrameDrawing(document, SelectionKind::Freehand, SelectionPhase::Shown);
     repaintedPixels = 0;
     for (const RectI& box : frameCoveringBoxes(frame)) repaintedPixels += int64_t{box.width()} * box.height();
     benchmark::DoNotOptimize(repaintedPixels);

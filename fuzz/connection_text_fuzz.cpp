@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   state.settings.mode = zefrin::GenerationMode::Manual;
   state.settings.columnCount = 12;
   state.settings.rowCount = 6;
-  zefrin::fuzzing::runSmall(state, services, text, 1);
+  zefrin::fuzzing::runSmall(state, services, text, zefrin::SelectionKind::Rectangular);
   return 0;
 }

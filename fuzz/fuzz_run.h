@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "generator/application_state.h"
 #include "generator/run_loop.h"
@@ -17,11 +18,11 @@ namespace zefrin::fuzzing {
 // Selection kinds as the main window would report them.
 class FixedSelectionKind final : public RunCollaborators {
  public:
-  explicit FixedSelectionKind(int32_t kind) : kind_(kind) {}
-  int32_t selectionKind() const override { return kind_; }
+  explicit FixedSelectionKind(SelectionKind kind) : kind_(kind) {}
+  SelectionKind selectionKind() const override { return kind_; }
 
  private:
-  int32_t kind_;
+  SelectionKind kind_;
 };
 
 struct FuzzServices {
@@ -46,7 +47,7 @@ inline void keepSmall(GenerationSettings& settings) {
 
 // Runs one generation of the state's settings into a 64 x 48 picture.
 inline void runSmall(ApplicationState& state, FuzzServices& services, std::string_view manualText,
-                     int32_t selectionKind) {
+                     SelectionKind selectionKind) {
   ImageDocument document(64, 48, state.settings.backgroundColour);
   document.selectAll(state.settings);
   FixedSelectionKind collaborators(selectionKind);

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     state.settings.drawBorder = 1;
     state.settings.simpleBorder = 1;
     state.storedOutline = text;
-    zefrin::fuzzing::runSmall(state, services, "", 3);
+    zefrin::fuzzing::runSmall(state, services, "", zefrin::SelectionKind::Freehand);
   }
   return 0;
 }

@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start = end + 1;
   }
   zefrin::fuzzing::keepSmall(state.settings);
-  zefrin::fuzzing::runSmall(state, services, "", 1);
+  zefrin::fuzzing::runSmall(state, services, "", zefrin::SelectionKind::Rectangular);
   return 0;
 }

@@ -206,7 +206,7 @@ ImageStep combineStep(std::string_view text, const MemoryBudget& budget) {
 
 ImageStep negativeStep(std::string_view) {
   return [](ImageRun& run) {
-    negativeImage(*run.document, selection_kind::kRectangular, run.context);
+    negativeImage(*run.document, SelectionKind::Rectangular, run.context);
     return std::string();
   };
 }

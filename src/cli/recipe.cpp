@@ -114,7 +114,7 @@ std::string writeRecipe(const Recipe& recipe) {
     line("selection", std::to_string(s->left) + "," + std::to_string(s->top) + "," + std::to_string(s->width) + "," +
                           std::to_string(s->height));
   }
-  line("selectorshape", std::to_string(recipe.selectionKind));
+  line("selectorshape", std::to_string(selectionKindNumber(recipe.selectionKind)));
   if (!recipe.outline.empty()) line(kOutlineKey, recipe.outline);
   if (!recipe.manualText.empty()) line("manual", recipe.manualText);
   // The brushes only where the run used them.

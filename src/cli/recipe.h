@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/selection_kind.h"
 #include "files/codec_choice.h"
 #include "platform/colour.h"
 #include "settings/colours_dialog_choices.h"
@@ -33,7 +34,7 @@ struct Recipe {
   ColoursDialogChoices coloursDialog;  // kept in settings files, not part of the picture
   std::vector<Colour> colours;  // the colour set
   std::optional<RecipeSelection> selection;
-  int32_t selectionKind = 1;
+  SelectionKind selectionKind = SelectionKind::Rectangular;
   std::string manualText;                 // Manual mode
   std::string outline;                    // free-form outline records; empty: none
   std::optional<ComplexBrushes> brushes;  // Complex mode's fill and the complex border, where used

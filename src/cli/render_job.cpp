@@ -79,7 +79,7 @@ Recipe RenderJob::recipe() const {
                                      document_.selectionHeight()};
   recipe.selectionKind = options_.selectionKind;
   if (state_.settings.mode == GenerationMode::Manual) recipe.manualText = options_.manualText;
-  if (options_.outline && options_.selectionKind >= 3) recipe.outline = *options_.outline;
+  if (options_.outline && isFreeForm(options_.selectionKind)) recipe.outline = *options_.outline;
   const GenerationSettings& settings = state_.settings;
   const bool complexFill = settings.mode == GenerationMode::Complex && settings.drawLines == 1;
   const bool complexBorder = settings.drawBorder == 1 && settings.simpleBorder == 0;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "document/selection_kind.h"
 #include "cli/recipe.h"
 #include "cli/render_options.h"
 #include "document/image_document.h"
@@ -22,11 +23,11 @@ namespace zefrin {
 // paint toolbar stays hidden on the command line.
 class SelectionKindCollaborators final : public ComplexFillCollaborators {
  public:
-  SelectionKindCollaborators(int32_t kind, ComplexFill& fill) : ComplexFillCollaborators(fill), kind_(kind) {}
-  int32_t selectionKind() const override { return kind_; }
+  SelectionKindCollaborators(SelectionKind kind, ComplexFill& fill) : ComplexFillCollaborators(fill), kind_(kind) {}
+  SelectionKind selectionKind() const override { return kind_; }
 
  private:
-  int32_t kind_;
+  SelectionKind kind_;
 };
 
 class RenderJob {

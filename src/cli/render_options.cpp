@@ -133,7 +133,7 @@ void applyOption(std::string_view name, std::string_view value, RenderOptions& o
   } else if (name == "--selectorshape") {
     const auto kind = parseInt32(value, 1, 5);
     if (!kind) throw OptionError("bad --selectorshape " + quotedValue(value) + " (expected 1..5)");
-    options.selectionKind = *kind;
+    options.selectionKind = static_cast<SelectionKind>(*kind);
   } else if (name == "--seed") {
     const auto seed = parseWholeNumber(value);
     if (!seed || *seed < 0) {
@@ -270,11 +270,11 @@ void checkAndWarn(RenderOptions& options, OptionUse use, int plotterOptionGiven,
         "the pauses (segpause, linepause) are for watching a run in the desktop program; "
         "zefrin-render draws without them");
   }
-  if (options.outline && options.selectionKind < 3) {
+  if (options.outline && !isFreeForm(options.selectionKind)) {
     options.warnings.push_back("--outline is used only with --selectorshape 3 or more; ignored");
   }
-  if (!options.outline && options.selectionKind >= 3) {
-    options.warnings.push_back("--selectorshape " + std::to_string(options.selectionKind) +
+  if (!options.outline && isFreeForm(options.selectionKind)) {
+    options.warnings.push_back("--selectorshape " + std::to_string(selectionKindNumber(options.selectionKind)) +
                                " without --outline: the built-in shapes are used");
   }
   if (options.fillBrush && (settings.mode != GenerationMode::Complex || settings.drawLines != 1)) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/selection_kind.h"
 #include "cli/brush_options.h"
 #include "cli/colour_choice.h"
 #include "settings/colours_dialog_choices.h"
@@ -51,7 +52,7 @@ struct RenderOptions {
   ColourChoice colours;
   std::string manualText;              // Manual mode's connection text
   std::optional<std::string> outline;  // stored-outline records
-  int32_t selectionKind = 1;           // selection kind 1..5
+  SelectionKind selectionKind = SelectionKind::Rectangular;
   std::optional<uint64_t> seed;        // none: seeded from the clock
   bool antialias = false;              // smooth lines instead of the exact pixels
   int32_t jpegQuality = 50;

@@ -115,8 +115,8 @@ void applyEffect(ImageDocument& document, ImageEffect effect, const ProcessingCo
   document.picture().commit();
 }
 
-void negativeImage(ImageDocument& document, int32_t selectionKind, const ProcessingContext& context) {
-  if (selectionKind != 1) {
+void negativeImage(ImageDocument& document, SelectionKind selectionKind, const ProcessingContext& context) {
+  if (selectionKind != SelectionKind::Rectangular) {
     applyEffect(document, ImageEffect::Negative, context);
     return;
   }

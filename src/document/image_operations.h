@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "imaging/filter_kernel.h"
 #include "imaging/image_operation_descriptions.h"
@@ -78,7 +79,7 @@ void applyEffect(ImageDocument& document, ImageEffect effect, const ProcessingCo
 // "Negative Image...": with a rectangular selection (selection kind 1) the
 // rectangle is inverted directly, otherwise the Negative effect inside the
 // selection region. Twice restores the picture.
-void negativeImage(ImageDocument& document, int32_t selectionKind, const ProcessingContext& context);
+void negativeImage(ImageDocument& document, SelectionKind selectionKind, const ProcessingContext& context);
 
 // "Colourise...": hue in sextants (-1..5) as the hue dialog gives it,
 // lightness kept; greys and other hue-0 pixels get saturation 0.5.

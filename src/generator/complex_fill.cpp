@@ -10,7 +10,7 @@ namespace zefrin {
 ComplexFill::ComplexFill(ApplicationState& state, PathPainter& painter, TextureLoader& textures)
     : state_(state), painter_(painter), textures_(textures) {}
 
-void ComplexFill::fill(ImageDocument& document, int32_t selectionKind, const GenerationSettings& run) {
+void ComplexFill::fill(ImageDocument& document, SelectionKind selectionKind, const GenerationSettings& run) {
   const std::optional<ComplexRegion> area = region(document, selectionKind, run);
   if (!area) return;
   Picture& picture = document.picture();
@@ -18,7 +18,7 @@ void ComplexFill::fill(ImageDocument& document, int32_t selectionKind, const Gen
   picture.refresh();
 }
 
-void ComplexFill::strokeBorder(ImageDocument& document, int32_t selectionKind, const GenerationSettings& run) {
+void ComplexFill::strokeBorder(ImageDocument& document, SelectionKind selectionKind, const GenerationSettings& run) {
   const std::optional<ComplexRegion> area = region(document, selectionKind, run);
   if (!area) return;
   Picture& picture = document.picture();
@@ -26,13 +26,13 @@ void ComplexFill::strokeBorder(ImageDocument& document, int32_t selectionKind, c
   picture.refresh();
 }
 
-std::optional<ComplexRegion> ComplexFill::region(const ImageDocument& document, int32_t selectionKind,
+std::optional<ComplexRegion> ComplexFill::region(const ImageDocument& document, SelectionKind selectionKind,
                                                  const GenerationSettings& settings) {
   ComplexRegion area;
   area.rect = RectF{static_cast<float>(settings.patternLeft), static_cast<float>(settings.patternTop),
                     static_cast<float>(settings.patternWidth), static_cast<float>(settings.patternHeight)};
   area.kind = regionKind(settings);
-  if (selectionKind >= 3) {
+  if (isFreeForm(selectionKind)) {
     if (state_.storedOutlineSize.width < 1) return std::nullopt;
     area.kind = RegionKind::Outline;
     scaleStoredOutline(document);

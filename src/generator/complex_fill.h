@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "generator/application_state.h"
 #include "generator/run_loop.h"
@@ -27,9 +28,9 @@ class ComplexFill {
 
   // Fills the region of the run's pattern area (the run's settings,
   // fitted to the selection beforehand) with the fill slot.
-  void fill(ImageDocument& document, int32_t selectionKind, const GenerationSettings& run);
+  void fill(ImageDocument& document, SelectionKind selectionKind, const GenerationSettings& run);
   // Strokes the region's outline with the border slot and its pen width.
-  void strokeBorder(ImageDocument& document, int32_t selectionKind, const GenerationSettings& run);
+  void strokeBorder(ImageDocument& document, SelectionKind selectionKind, const GenerationSettings& run);
 
   // The outline of the last region drawn as a polygon, in picture pixels.
   const std::vector<PointI>& scaledOutline() const { return scaledOutline_; }
@@ -41,7 +42,7 @@ class ComplexFill {
  private:
   // The region for the current settings and selection kind; nothing for a
   // free-form kind without a stored outline.
-  std::optional<ComplexRegion> region(const ImageDocument& document, int32_t selectionKind,
+  std::optional<ComplexRegion> region(const ImageDocument& document, SelectionKind selectionKind,
                                       const GenerationSettings& run);
   void buildContourOutline(const GenerationSettings& run);
   void scaleStoredOutline(const ImageDocument& document);

@@ -127,7 +127,7 @@ RunLoop::LineResult RunLoop::drawLine(ImageDocument& document, int32_t penWidth,
     drawPolyline(document.picture(), penWidth, penStyle);
     return LineResult::Continue;
   }
-  if (collaborators_->selectionKind() == 4) {
+  if (collaborators_->selectionKind() == SelectionKind::Line) {
     collaborators_->sprayLine(document);
     return LineResult::Stop;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "generator/line_builder.h"
 #include "generator/application_state.h"
@@ -30,7 +31,7 @@ class LineObserver {
 class RunCollaborators {
  public:
   virtual ~RunCollaborators() = default;
-  virtual int32_t selectionKind() const { return 1; }
+  virtual SelectionKind selectionKind() const { return SelectionKind::Rectangular; }
   virtual bool paintToolbarShown() const { return false; }
   // Complex mode: fill the shape instead of drawing lines.
   // Both are handed the run's settings, fitted to the selection.

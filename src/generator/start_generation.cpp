@@ -7,8 +7,8 @@ void startGeneration(Generator& generator, const GenerationSettings& settings, s
   generator.prepareRun(runParametersFrom(settings), manualText, borderText);
 }
 
-std::string_view borderTextForRun(int32_t selectionKind, const std::string& storedOutline) {
-  if (selectionKind >= 3) return storedOutline;
+std::string_view borderTextForRun(SelectionKind selectionKind, const std::string& storedOutline) {
+  if (isFreeForm(selectionKind)) return storedOutline;
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/selection_kind.h"
 #include "generator/generator.h"
 #include "settings/generation_settings.h"
 
@@ -16,6 +17,6 @@ void startGeneration(Generator& generator, const GenerationSettings& settings, s
 // The border text of a run: the stored free-form outline when the selection
 // kind is Freehand, Line or Color selection (3 and up), otherwise empty, which
 // means the built-in shapes.
-std::string_view borderTextForRun(int32_t selectionKind, const std::string& storedOutline);
+std::string_view borderTextForRun(SelectionKind selectionKind, const std::string& storedOutline);
 
 }  // namespace zefrin

@@ -32,7 +32,7 @@ void fitBrushArea(GenerationSettings& settings, const SelectionArea& selection, 
   if (settings.patternHeight < 2) settings.patternHeight = 2;
 }
 
-void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, int32_t selectionKind,
+void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, SelectionKind selectionKind,
                std::string_view manualText, const std::function<void()>& letEventsRun) {
   brush.lines.clear();
   document.hideSelectionFrame();

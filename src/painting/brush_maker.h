@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "generator/application_state.h"
 #include "painting/brush.h"
@@ -21,7 +22,7 @@ void fitBrushArea(GenerationSettings& settings, const SelectionArea& selection, 
 // (may be empty) runs after each line; the state's stopRequested (Break)
 // stops early.
 // The settings are as before afterwards.
-void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, int32_t selectionKind,
+void makeBrush(Brush& brush, ImageDocument& document, ApplicationState& state, SelectionKind selectionKind,
                std::string_view manualText, const std::function<void()>& letEventsRun = {});
 
 // Stamps the brush every two pixels along each segment of the selection

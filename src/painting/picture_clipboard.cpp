@@ -14,7 +14,7 @@ namespace zefrin {
 namespace {
 
 // The selection's shaped outline, with the selection width as column limit.
-std::vector<PointI> shapedOutline(const ImageDocument& document, ApplicationState& state, int32_t kind) {
+std::vector<PointI> shapedOutline(const ImageDocument& document, ApplicationState& state, SelectionKind kind) {
   return buildShapeOutline(state, kind, document.selectionWidth(), document.selectionHeight(), document.selectionLeft(),
                            document.selectionTop(), document.selectionWidth());
 }
@@ -39,12 +39,12 @@ std::optional<RasterImage> selectedRectangle(const ImageDocument& document) {
   return copy;
 }
 
-std::optional<RasterImage> pictureToCopy(ImageDocument& document, ApplicationState& state, int32_t kind) {
+std::optional<RasterImage> pictureToCopy(ImageDocument& document, ApplicationState& state, SelectionKind kind) {
   document.hideSelectionFrame();
   if (document.selectionWidth() == 0 || document.selectionHeight() == 0) return std::nullopt;
   const RasterImage& source = std::as_const(document.picture()).persistentRaster();
   const Pixel background = pixelFromColour(document.picture().background());
-  if (kind != selection_kind::kRectangular) {
+  if (kind != SelectionKind::Rectangular) {
     const std::vector<PointI> outline = shapedOutline(document, state, kind);
     if (outline.size() >= 3) return cutOutline(source, outline, background);
   }
@@ -83,7 +83,7 @@ void pasteWithTransparentColour(ImageDocument& document, const RasterImage& past
   picture.commit();
 }
 
-bool pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t kind, const RasterImage& pasted) {
+bool pasteIntoShape(ImageDocument& document, ApplicationState& state, SelectionKind kind, const RasterImage& pasted) {
   document.hideSelectionFrame();
   const RectI rect = selectionRect(document);
   Picture& picture = document.picture();
@@ -93,7 +93,7 @@ bool pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t ki
     // A rectangular selection (or a shape with no area) takes the picture in
     // its whole rectangle, as Copy takes it out.
     const std::vector<PointI> outline =
-        kind == selection_kind::kRectangular ? std::vector<PointI>{} : shapedOutline(document, state, kind);
+        kind == SelectionKind::Rectangular ? std::vector<PointI>{} : shapedOutline(document, state, kind);
     const Region inside = outline.size() >= 3 ? Region::polygon(outline) : Region::rectangle(rect);
     picture.changePersistentRaster([&](RasterImage& raster) {
       const int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, raster.height());

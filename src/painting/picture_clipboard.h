@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "document/image_operations.h"
 #include "generator/application_state.h"
@@ -20,7 +21,7 @@ std::optional<RasterImage> selectedRectangle(const ImageDocument& document);
 // rectangular kind; for the other kinds the box around the selection's
 // shaped outline, with the picture's background outside the outline.
 // nullopt when the selection is 0 wide or high. The frame is removed.
-std::optional<RasterImage> pictureToCopy(ImageDocument& document, ApplicationState& state, int32_t kind);
+std::optional<RasterImage> pictureToCopy(ImageDocument& document, ApplicationState& state, SelectionKind kind);
 
 // The clipboard picture at its own size with its top left at the
 // selection's top left (parts beyond the picture are left out).
@@ -36,7 +37,7 @@ void pasteWithTransparentColour(ImageDocument& document, const RasterImage& past
 // The clipboard picture stretched over the selection, but only inside the
 // selection's shaped outline (a rectangular selection: its rectangle); then
 // committed. False when the selection or the picture is empty.
-bool pasteIntoShape(ImageDocument& document, ApplicationState& state, int32_t kind, const RasterImage& pasted);
+bool pasteIntoShape(ImageDocument& document, ApplicationState& state, SelectionKind kind, const RasterImage& pasted);
 
 // The clipboard picture blended over the picture at the selection's top
 // left with constant opacity amount / 255 (amount 0..250); then committed.

@@ -24,14 +24,14 @@ int64_t area(const RectI& r) { return int64_t{r.width()} * r.height(); }
 
 }  // namespace
 
-SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, int32_t kind, SelectionPhase phase) {
+SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, SelectionKind kind, SelectionPhase phase) {
   const std::vector<PointI>& outline = document.selectionOutline;
   if (phase == SelectionPhase::None || outline.empty()) return {};
   SelectionFrameDrawing drawing{outline, {}};
-  if (kind == selection_kind::kLine && (phase == SelectionPhase::Shown || phase == SelectionPhase::DraggingVertex)) {
+  if (kind == SelectionKind::Line && (phase == SelectionPhase::Shown || phase == SelectionPhase::DraggingVertex)) {
     drawing.handles.assign(outline.begin(), outline.end() - 1);
   }
-  if (kind == selection_kind::kFreehand || kind == selection_kind::kColour) {
+  if (kind == SelectionKind::Freehand || kind == SelectionKind::Colour) {
     const bool closed = outline.size() > 1 && outline.front() == outline.back();
     drawing.handles.push_back(closed ? outline[outline.size() - 2] : outline.back());
   }
@@ -65,10 +65,10 @@ std::vector<PointI> rectangleOutline(const ImageDocument& d) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
 }
 
-void rebuildFrameOutline(ImageDocument& document, ApplicationState& state, int32_t kind) {
+void rebuildFrameOutline(ImageDocument& document, ApplicationState& state, SelectionKind kind) {
   document.hideSelectionFrame();
   document.picture().state().persistent = false;
-  if (kind == selection_kind::kRectangular) {
+  if (kind == SelectionKind::Rectangular) {
     document.selectionOutline = rectangleOutline(document);
   } else {
     const int32_t x0 = document.selectionStartX, y0 = document.selectionStartY;

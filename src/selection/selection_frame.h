@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "generator/application_state.h"
 #include "selection/selection_phase.h"
@@ -24,7 +25,7 @@ struct SelectionFrameDrawing {
 
 // The frame of the document's selection for the kind and the selection
 // tool's phase; empty when no frame is shown (phase None or no outline).
-SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, int32_t kind, SelectionPhase phase);
+SelectionFrameDrawing selectionFrameDrawing(const ImageDocument& document, SelectionKind kind, SelectionPhase phase);
 
 // Boxes (picture pixels, right and bottom outside) that together hold every
 // pixel the frame's lines pass through, and one box for each handle's
@@ -42,6 +43,6 @@ std::vector<PointI> rectangleOutline(const ImageDocument& document);
 // first and the outline rebuilt from the selection rectangle for the kind (a
 // closed rectangle for Rectangular, the shaped outline of at most 50 columns
 // for the others). SelectionTool::showFrame then shows it.
-void rebuildFrameOutline(ImageDocument& document, ApplicationState& state, int32_t kind);
+void rebuildFrameOutline(ImageDocument& document, ApplicationState& state, SelectionKind kind);
 
 }  // namespace zefrin

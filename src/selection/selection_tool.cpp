@@ -17,8 +17,6 @@ namespace zefrin {
 
 namespace {
 
-using namespace selection_kind;
-
 bool near(PointI a, PointI b, int32_t distance) {
   return std::abs(int64_t{a.x} - b.x) < distance && std::abs(int64_t{a.y} - b.y) < distance;
 }
@@ -57,11 +55,11 @@ void outlineToSelection(ImageDocument& document, ApplicationState& state) {
   storeOutline(state, outline, box);
 }
 
-bool SelectionTool::hits(PointI p, int32_t kind) {
+bool SelectionTool::hits(PointI p, SelectionKind kind) {
   ImageDocument& d = document_;
   std::vector<PointI>& outline = d.selectionOutline;
   switch (kind) {
-    case kRectangular:
+    case SelectionKind::Rectangular:
       if (d.selectionStartX > d.selectionEndX) std::swap(d.selectionStartX, d.selectionEndX);
       if (d.selectionStartY > d.selectionEndY) std::swap(d.selectionStartY, d.selectionEndY);
       return p.x >= d.selectionStartX && p.x < d.selectionEndX && p.y >= d.selectionStartY && p.y < d.selectionEndY;
@@ -69,12 +67,12 @@ bool SelectionTool::hits(PointI p, int32_t kind) {
   }
 }
 
-void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) {
+void SelectionTool::press(MouseButton button, double x, double y, SelectionKind kind) {
   ImageDocument& d = document_;
   std::vector<PointI>& outline = d.selectionOutline;
   const PointI p{roundHalfEven(x), roundHalfEven(y)};
 
-  if (kind == kColour && phase() == SelectionPhase::None) {
+  if (kind == SelectionKind::Colour && phase() == SelectionPhase::None) {
     d.hideSelectionFrame();
     setPhase(SelectionPhase::Drawing);
     if (auto boundary = traceColourArea(std::as_const(d).picture().persistentRaster(), p)) {
@@ -92,7 +90,7 @@ void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) 
     return;
   }
 
-  if (kind == kFreehand || kind == kColour) {
+  if (kind == SelectionKind::Freehand || kind == SelectionKind::Colour) {
     // A one-point outline has nothing to reopen: the press falls through to
     // moving or leaving the selection like any other.
     if (outline.size() > 1 && near(p, outline[outline.size() - 2], 4)) {
@@ -100,7 +98,7 @@ void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) 
       setPhase(SelectionPhase::Drawing);
       return;
     }
-  } else if (kind == kLine) {
+  } else if (kind == SelectionKind::Line) {
     if (phase() == SelectionPhase::Shown) {
       for (size_t i = 0; i < outline.size(); ++i) {
         if (near(p, outline[i], 4)) {
@@ -130,10 +128,10 @@ void SelectionTool::press(MouseButton button, double x, double y, int32_t kind) 
   press(button, x, y, kind);
 }
 
-void SelectionTool::move(double x, double y, int32_t kind) {
+void SelectionTool::move(double x, double y, SelectionKind kind) {
   ImageDocument& d = document_;
   const SelectionPhase now = phase();
-  if (kind == kColour && (now == SelectionPhase::None || now == SelectionPhase::Drawing)) return;
+  if (kind == SelectionKind::Colour && (now == SelectionPhase::None || now == SelectionPhase::Drawing)) return;
   if (!d.pressFollowed) return;
   std::vector<PointI>& outline = d.selectionOutline;
   PointI p{roundHalfEven(x), roundHalfEven(y)};
@@ -143,13 +141,13 @@ void SelectionTool::move(double x, double y, int32_t kind) {
     case SelectionPhase::Drawing:
     case SelectionPhase::DraggingNewVertex:
     case SelectionPhase::DraggingVertex:
-      if (kind == kRectangular || kind == kShape) {
+      if (kind == SelectionKind::Rectangular || kind == SelectionKind::Shape) {
         d.selectionEndX = p.x;
         d.selectionEndY = p.y;
         outline = rectangleOutline(d);  // a shape previews as its rectangle
-      } else if (kind == kFreehand) {
+      } else if (kind == SelectionKind::Freehand) {
         outline.push_back(p);
-      } else if (kind == kLine) {
+      } else if (kind == SelectionKind::Line) {
         if (now == SelectionPhase::DraggingVertex) {
           if (draggedVertex_ < outline.size()) outline[draggedVertex_] = p;
           break;
@@ -180,10 +178,10 @@ void SelectionTool::move(double x, double y, int32_t kind) {
   }
 }
 
-bool SelectionTool::release(MouseButton button, double x, double y, int32_t kind) {
+bool SelectionTool::release(MouseButton button, double x, double y, SelectionKind kind) {
   ImageDocument& d = document_;
   const SelectionPhase now = phase();
-  if (kind > kLine && now == SelectionPhase::None) return false;
+  if (kind > SelectionKind::Line && now == SelectionPhase::None) return false;
   if (!d.pressFollowed) {
     setPhase(SelectionPhase::None);
     return false;
@@ -192,21 +190,21 @@ bool SelectionTool::release(MouseButton button, double x, double y, int32_t kind
   const PointI p{roundHalfEven(x), roundHalfEven(y)};
   const bool drawing = now == SelectionPhase::Drawing || now == SelectionPhase::DraggingNewVertex ||
                        now == SelectionPhase::DraggingVertex;
-  if (kind >= kRectangular && kind <= kLine && drawing) {
+  if (kind >= SelectionKind::Rectangular && kind <= SelectionKind::Line && drawing) {
     d.selectionEndX = p.x;
     d.selectionEndY = p.y;
-    if (kind == kShape) {
+    if (kind == SelectionKind::Shape) {
       outline = buildShapeOutline(state_, kind, d.selectionEndX - d.selectionStartX,
                                   d.selectionEndY - d.selectionStartY, d.selectionStartX, d.selectionStartY, 50);
-    } else if (kind == kFreehand) {
+    } else if (kind == SelectionKind::Freehand) {
       closeOutline(outline, p);
       outlineToSelection(d, state_);
-    } else if (kind == kLine && button != MouseButton::Right) {
+    } else if (kind == SelectionKind::Line && button != MouseButton::Right) {
       setPhase(now == SelectionPhase::DraggingVertex ? SelectionPhase::Shown : SelectionPhase::AwaitingVertex);
       d.pressFollowed = false;
       outlineToSelection(d, state_);
       return false;  // the polygon stays open for more vertices
-    } else if (kind == kLine) {
+    } else if (kind == SelectionKind::Line) {
       closeOutline(outline, p);
       outlineToSelection(d, state_);
     }
@@ -230,7 +228,7 @@ void SelectionTool::finishColourSelection(std::vector<PointI> boundary) {
   d.pressFollowed = true;  // the release that follows finishes the selection
 }
 
-void SelectionTool::showFrame(int32_t kind) {
+void SelectionTool::showFrame(SelectionKind kind) {
   rebuildFrameOutline(document_, state_, kind);
   setPhase(SelectionPhase::Shown);
 }

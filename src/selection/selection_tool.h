@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "document/mouse_button.h"
 #include "document/tool_phase.h"
@@ -19,21 +20,21 @@ class SelectionTool {
  public:
   SelectionTool(ImageDocument& document, ApplicationState& state) : document_(document), state_(state) {}
 
-  void press(MouseButton button, double x, double y, int32_t kind);
-  void move(double x, double y, int32_t kind);
+  void press(MouseButton button, double x, double y, SelectionKind kind);
+  void move(double x, double y, SelectionKind kind);
   // True when the gesture made no area (a click without a drag): the whole
   // picture is selected again, with no frame.
-  bool release(MouseButton button, double x, double y, int32_t kind);
+  bool release(MouseButton button, double x, double y, SelectionKind kind);
   // Shows the frame of the current selection (see rebuildFrameOutline); the
   // caller starts the animation.
-  void showFrame(int32_t kind);
+  void showFrame(SelectionKind kind);
 
   SelectionPhase phase() const { return phase_.get(document_); }
   // A selection is being made or changed, or its frame is shown.
   bool isBusy() const { return phase_.busy(document_); }
 
  private:
-  bool hits(PointI p, int32_t kind);
+  bool hits(PointI p, SelectionKind kind);
   void finishColourSelection(std::vector<PointI> boundary);
   void usePenOfTheSettings();
   void setPhase(SelectionPhase phase) { phase_.set(document_, phase); }

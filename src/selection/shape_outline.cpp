@@ -8,10 +8,10 @@
 
 namespace zefrin {
 
-std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int32_t width, int32_t height,
+std::vector<PointI> buildShapeOutline(ApplicationState& state, SelectionKind kind, int32_t width, int32_t height,
                                       int32_t left, int32_t top, int32_t columnLimit) {
   std::vector<PointI> outline;
-  if (state.storedOutlineSize.width <= 0 || kind == selection_kind::kShape) {
+  if (state.storedOutlineSize.width <= 0 || kind == SelectionKind::Shape) {
     const GenerationSettings snapshot = state.settings;
     GenerationSettings& s = state.settings;
     s.columnCount = std::max(std::min(columnLimit, s.columnCount), 20);
@@ -28,7 +28,7 @@ std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int
     state.settings = snapshot;
     return outline;
   }
-  if (kind == selection_kind::kRectangular) return outline;
+  if (kind == SelectionKind::Rectangular) return outline;
   SelectionArea area;
   area.width = std::abs(width);
   area.height = std::abs(height);

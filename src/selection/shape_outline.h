@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/selection_kind.h"
 #include "generator/application_state.h"
 #include "raster/raster_image.h"
 
@@ -16,7 +17,7 @@ namespace zefrin {
 // negative for a box dragged up or to the left. columnLimit caps the contour
 // columns of the generated shape (at least 20 are used). The settings are
 // left as they were.
-std::vector<PointI> buildShapeOutline(ApplicationState& state, int32_t kind, int32_t width, int32_t height,
+std::vector<PointI> buildShapeOutline(ApplicationState& state, SelectionKind kind, int32_t width, int32_t height,
                                       int32_t left, int32_t top, int32_t columnLimit);
 
 }  // namespace zefrin

@@ -8,12 +8,12 @@
 
 namespace zefrin {
 
-void stretchIntoSelection(ImageDocument& document, ApplicationState& state, int32_t selectionKind,
+void stretchIntoSelection(ImageDocument& document, ApplicationState& state, SelectionKind selectionKind,
                           const RasterImage& image) {
   const SelectionArea area = document.selection();
   const RectI box{area.left, area.top, area.left + area.width, area.top + area.height};
   stretchIntoSelection(document,
-                       selectionKind == selection_kind::kRectangular
+                       selectionKind == SelectionKind::Rectangular
                            ? Region::rectangle(box)
                            : Region::polygon(buildShapeOutline(state, selectionKind, area.width, area.height, area.left,
                                                                area.top, area.width)),

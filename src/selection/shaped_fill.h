@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "generator/application_state.h"
 #include "raster/raster_image.h"
@@ -15,7 +16,7 @@ namespace zefrin {
 
 // Takes an undo snapshot first; the result is committed. Does nothing
 // beyond the snapshot when the image or the selection is empty.
-void stretchIntoSelection(ImageDocument& document, ApplicationState& state, int32_t selectionKind,
+void stretchIntoSelection(ImageDocument& document, ApplicationState& state, SelectionKind selectionKind,
                           const RasterImage& image);
 // The same within a given shape (a region of picture pixels).
 void stretchIntoSelection(ImageDocument& document, const Region& shape, const RasterImage& image);

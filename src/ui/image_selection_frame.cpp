@@ -51,7 +51,7 @@ void ImageWindow::handlePictureMouse(const PictureMouse& mouse) {
     paintWithMouse(mouse);
     return;
   }
-  const int32_t kind = host_.currentSelectionKind();
+  const SelectionKind kind = host_.currentSelectionKind();
   switch (mouse.action) {
     case PictureMouse::Action::Press: selectionTool_.press(mouse.button, mouse.x, mouse.y, kind); break;
     case PictureMouse::Action::Move: selectionTool_.move(mouse.x, mouse.y, kind); break;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document/selection_kind.h"
 #include "document/image_document.h"
 #include "generator/application_state.h"
 #include "painting/brush.h"
@@ -34,7 +35,7 @@ class ImageWindowHost {
   virtual bool mayCloseImage(ImageWindow& window) = 0;
   virtual void imageWindowClosed(ImageWindow& window) = 0;
   // The selection kind 1..5 of the main window.
-  virtual int32_t currentSelectionKind() const = 0;
+  virtual SelectionKind currentSelectionKind() const = 0;
   // While the paint toolbar is shown the mouse paints instead of selecting.
   virtual bool paintToolbarShown() const = 0;
   virtual ApplicationState& applicationState() = 0;

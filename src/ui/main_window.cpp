@@ -42,13 +42,13 @@ namespace {
 // stamps the main window's brush instead of drawing its lines.
 class MainRunCollaborators final : public ComplexFillCollaborators {
  public:
-  MainRunCollaborators(const int16_t& selectorShape, ComplexFill& fill, MainWindow& window,
+  MainRunCollaborators(const SelectionKind& selectorShape, ComplexFill& fill, MainWindow& window,
                        std::function<bool()> paintToolbarShown)
       : ComplexFillCollaborators(fill),
         selectorShape_(selectorShape),
         window_(window),
         paintToolbarShown_(std::move(paintToolbarShown)) {}
-  int32_t selectionKind() const override { return selectorShape_; }
+  SelectionKind selectionKind() const override { return selectorShape_; }
   bool paintToolbarShown() const override { return paintToolbarShown_(); }
   void stampBrush(ImageDocument& document, int32_t x, int32_t y) override {
     const bool& stopRequested = window_.state().stopRequested;
@@ -62,7 +62,7 @@ class MainRunCollaborators final : public ComplexFillCollaborators {
   }
 
  private:
-  const int16_t& selectorShape_;
+  const SelectionKind& selectorShape_;
   MainWindow& window_;
   std::function<bool()> paintToolbarShown_;
 };

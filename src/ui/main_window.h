@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/selection_kind.h"
 #include "ui/autosaver.h"
 #include "ui/complex_fills.h"
 #include "ui/recovery_dialog.h"
@@ -119,7 +120,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   // Shared values of the drawing tools.
   int16_t paintWidth = 1;
   int16_t eraserWidth = 1;
-  int16_t selectionKind = 1;
+  SelectionKind selectionKind = SelectionKind::Rectangular;
   Colour paintColour = 0xFFFFC0;
   Colour eraserColour = 0xC0FFC0;
 
@@ -297,7 +298,7 @@ class MainWindow final : public QMainWindow, private ImageWindowHost {
   bool confirmClosingAll();
   ImageWindow* restorePicture(const RecoveredPicture& picture);
   void imageWindowClosed(ImageWindow& window) override;
-  int32_t currentSelectionKind() const override { return selectionKind; }
+  SelectionKind currentSelectionKind() const override { return selectionKind; }
   bool paintToolbarShown() const override;
   ApplicationState& applicationState() override { return *state_; }
   void showCursorPosition(double x, double y) override;

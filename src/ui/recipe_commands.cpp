@@ -53,7 +53,7 @@ void MainWindow::recordRecipe(ImageDocument& document, const std::string& manual
                                      document.selectionHeight()};
   recipe.selectionKind = selectionKind;
   if (state_->settings.mode == GenerationMode::Manual) recipe.manualText = manualText;
-  if (selectionKind >= 3) recipe.outline = state_->storedOutline;
+  if (isFreeForm(selectionKind)) recipe.outline = state_->storedOutline;
   recipe.brushes = complexFills_->fill.brushes;
   recipe.seed = random_.lastSeed();
   recipe.smoothLines = state_->smoothLines;
@@ -98,7 +98,7 @@ bool MainWindow::applyRecipe(const std::string& text, const std::string& source)
     const StoredOutlineSize extent = outlineExtent(*options.outline);
     storeOutline(*state_, outlinePoints(*options.outline), RectI{0, 0, extent.width, extent.height});
   }
-  selectionKind = static_cast<int16_t>(options.selectionKind);
+  selectionKind = options.selectionKind;
   complexFills_->fill.brushes = brushes;
   setSmoothLines(options.antialias);
   if (state_->settings.mode == GenerationMode::Manual) {
@@ -138,7 +138,7 @@ void MainWindow::saveSettings() {
   recipe.coloursDialog = coloursDialogChoices_;
   recipe.colours = state_->generator.colours().colours();
   recipe.selectionKind = selectionKind;
-  if (selectionKind >= 3) recipe.outline = state_->storedOutline;
+  if (isFreeForm(selectionKind)) recipe.outline = state_->storedOutline;
   if (state_->settings.mode == GenerationMode::Manual) {
     if (const ManualConnectionWindow* manual = manualWindow()) {
       recipe.manualText = manual->connections().connectionText();

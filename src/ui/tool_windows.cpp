@@ -60,7 +60,7 @@ Messenger& ToolWindows::messenger() { return main_.messenger_; }
 DialogProvider& ToolWindows::dialogs() { return main_.dialogs_; }
 ApplicationState& ToolWindows::state() { return *main_.state_; }
 RunLoop& ToolWindows::runLoop() { return *main_.runLoop_; }
-int32_t ToolWindows::selectionKind() const { return main_.selectionKind; }
+SelectionKind ToolWindows::selectionKind() const { return main_.selectionKind; }
 ProgressListener& ToolWindows::progress() { return main_.progress_; }
 Clock& ToolWindows::clock() { return main_.clock_; }
 void ToolWindows::undo() { main_.undo(); }

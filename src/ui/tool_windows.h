@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "document/selection_kind.h"
 #include "generator/run_loop.h"
 #include "raster/text_painter.h"
 
@@ -46,7 +47,7 @@ class ToolWindows {
   DialogProvider& dialogs();
   ApplicationState& state();
   RunLoop& runLoop();
-  int32_t selectionKind() const;
+  SelectionKind selectionKind() const;
   ProgressListener& progress();
   Clock& clock();
   TextPainter& textPainter() { return *textPainter_; }

@@ -14,10 +14,10 @@ void MainWindow::toggleSelectorShape(bool pressed) {
   if (openImageCount_ > 0) {
     if (ImageWindow* window = activeImage()) window->hideSelectionFrame();
   }
-  selectionKind = pressed ? 2 : 1;
+  selectionKind = pressed ? SelectionKind::Shape : SelectionKind::Rectangular;
 }
 
-void MainWindow::chooseSelectorShape(int16_t kind) { selectionKind = kind; }
+void MainWindow::chooseSelectorShape(int16_t kind) { selectionKind = static_cast<SelectionKind>(kind); }
 
 void MainWindow::togglePaintToolbar(bool pressed) {
   if (openImageCount_ > 0 && pressed) {

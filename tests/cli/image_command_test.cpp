@@ -79,7 +79,7 @@ TEST_F(ImageProgram, RunsTheOperationsLikeTheMenus) {
   document->picture().load(input);
   selectRectangle(*document, 3, 4, 25, 20);
   processImage(*document, FilterType::Soften, context);
-  negativeImage(*document, 1, context);
+  negativeImage(*document, SelectionKind::Rectangular, context);
   KernelGrid grid{};
   grid[2][3] = grid[3][2] = grid[3][4] = grid[4][3] = -1;
   grid[3][3] = 5;

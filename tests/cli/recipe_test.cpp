@@ -21,7 +21,7 @@ TEST(Recipe, ReadsBackAsTheOptionsThatMadeIt) {
   recipe.settings.backgroundColour = 0x203040;
   recipe.colours = {0x0000FF, 0x00FF00, 0x123456};
   recipe.selection = RecipeSelection{5, 6, 70, 80};
-  recipe.selectionKind = 3;
+  recipe.selectionKind = SelectionKind::Freehand;
   recipe.outline = "0000000001000050";
   recipe.manualText = "a\\b\nc";  // escaped on its one line
   recipe.seed = 4242;
@@ -48,7 +48,7 @@ TEST(Recipe, ReadsBackAsTheOptionsThatMadeIt) {
   EXPECT_EQ(options.colours.list, recipe.colours);
   ASSERT_TRUE(options.selection);
   EXPECT_EQ(*options.selection, (SelectionRect{5, 6, 70, 80}));
-  EXPECT_EQ(options.selectionKind, 3);
+  EXPECT_EQ(options.selectionKind, SelectionKind::Freehand);
   EXPECT_EQ(options.outline, recipe.outline);
   EXPECT_EQ(options.manualText, "a\\b\nc");
   EXPECT_EQ(options.seed, 4242u);

@@ -68,17 +68,17 @@ struct RenderCase {
   uint64_t seed;
   std::function<void(ApplicationState&, RandomSource&)> configure;
   std::optional<RectI> selection = std::nullopt;  // none: the whole picture
-  int32_t selectionKind = 1;
+  SelectionKind selectionKind = SelectionKind::Rectangular;
   std::string manualText = "";
 };
 
-class SelectionKind final : public RunCollaborators {
+class FixedSelectionKind final : public RunCollaborators {
  public:
-  explicit SelectionKind(int32_t kind) : kind_(kind) {}
-  int32_t selectionKind() const override { return kind_; }
+  explicit FixedSelectionKind(SelectionKind kind) : kind_(kind) {}
+  SelectionKind selectionKind() const override { return kind_; }
 
  private:
-  int32_t kind_;
+  SelectionKind kind_;
 };
 
 struct Reference {
@@ -102,7 +102,7 @@ Reference renderInProcess(const RenderCase& c) {
     document.setSelection(c.selection->left, c.selection->top, c.selection->right, c.selection->bottom);
   }
   RunLoop loop(state, services);
-  SelectionKind kind(c.selectionKind);
+  FixedSelectionKind kind(c.selectionKind);
   loop.setCollaborators(&kind);
   LineCollector collector;
   loop.setObserver(&collector);
@@ -177,7 +177,7 @@ std::vector<RenderCase> renderCases() {
                    1,
                    [](ApplicationState& s, RandomSource&) { s.settings.mode = GenerationMode::Manual; },
                    std::nullopt,
-                   1,
+                   SelectionKind::Rectangular,
                    kManualText});
   cases.push_back({"freeform_outline",
                    {"--selectorshape", "3", "--outline",
@@ -199,7 +199,7 @@ std::vector<RenderCase> renderCases() {
                      s.storedOutlineSize = {100, 50};
                    },
                    std::nullopt,
-                   3});
+                   SelectionKind::Freehand});
   return cases;
 }
 

@@ -32,7 +32,7 @@ TEST(RenderOptions, DefaultsNeedOnlyAnOutput) {
   EXPECT_FALSE(o.selection.has_value());
   EXPECT_FALSE(o.seed.has_value());
   EXPECT_FALSE(o.linesPath.has_value());
-  EXPECT_EQ(o.selectionKind, 1);
+  EXPECT_EQ(o.selectionKind, SelectionKind::Rectangular);
   EXPECT_EQ(o.jpegQuality, 50);
   EXPECT_FALSE(o.colours.changesSet());
   EXPECT_TRUE(o.warnings.empty());

@@ -45,7 +45,7 @@ TEST_F(ImageOperations, EveryCommandCanBeUndoneInOneStep) {
       {"strip", [&] { EXPECT_TRUE(stripColours(document, 0, 100, 100, context).ok()); }},
       {"black and white", [&] { blackAndWhite(document, context); }},
       {"palette", [&] { EXPECT_TRUE(applyPalette(document, palette, context).ok()); }},
-      {"negative", [&] { negativeImage(document, 1, context); }},
+      {"negative", [&] { negativeImage(document, SelectionKind::Rectangular, context); }},
       {"resample", [&] { EXPECT_TRUE(resampleImage(document, 10, 30, settings, context).ok()); }},
   };
   for (const auto& [name, command] : commands) {
@@ -93,11 +93,11 @@ TEST_F(ImageOperations, ShapedSelectionsKeepTheOutsideUnchanged) {
 
 TEST_F(ImageOperations, RectangularNegativeInvertsTheBoxAndTwiceRestores) {
   document.setSelection(3, 4, 8, 9);
-  negativeImage(document, 1, context);
+  negativeImage(document, SelectionKind::Rectangular, context);
   EXPECT_EQ(at(3, 4),
             rgb(255 - redOf(originalAt(3, 4)), 255 - greenOf(originalAt(3, 4)), 255 - blueOf(originalAt(3, 4))));
   EXPECT_EQ(at(8, 9), originalAt(8, 9));  // right and bottom edges outside
-  negativeImage(document, 1, context);
+  negativeImage(document, SelectionKind::Rectangular, context);
   EXPECT_EQ(raster(), original);
 }
 

@@ -14,8 +14,8 @@ namespace {
 class KindCollaborators final : public ComplexFillCollaborators {
  public:
   using ComplexFillCollaborators::ComplexFillCollaborators;
-  int32_t selectionKind() const override { return kind; }
-  int32_t kind = 1;
+  SelectionKind selectionKind() const override { return kind; }
+  SelectionKind kind = SelectionKind::Rectangular;
 };
 
 class ComplexFillTest : public ::testing::Test {
@@ -54,18 +54,18 @@ class ComplexFillTest : public ::testing::Test {
 TEST_F(ComplexFillTest, PlainRectangleAndEllipseFillTheTargetRectangle) {
   plainShape(0);
   state.settings.firstShapeParameter1 = 20;  // an inset contour changes nothing
-  fill.fill(document, 1, state.settings);
+  fill.fill(document, SelectionKind::Rectangular, state.settings);
   EXPECT_EQ(onlyPath(), PaintPath::rectangle({20, 10, 200, 100}));
 
   painter.calls.clear();
   plainShape(3);
-  fill.fill(document, 2, state.settings);
+  fill.fill(document, SelectionKind::Shape, state.settings);
   EXPECT_EQ(onlyPath(), PaintPath::ellipse({20, 10, 200, 100}));
 }
 
 TEST_F(ComplexFillTest, OtherShapesFillTheGeneratedOutlineAndKeepTheSettings) {
   const GenerationSettings before = state.settings;  // the octagon
-  fill.fill(document, 1, state.settings);
+  fill.fill(document, SelectionKind::Rectangular, state.settings);
   const PaintPath& octagon = onlyPath();
   EXPECT_EQ(octagon.kind, PaintPath::Kind::Polygon);
   const RectF box = pathBounds(octagon);
@@ -80,12 +80,12 @@ TEST_F(ComplexFillTest, OtherShapesFillTheGeneratedOutlineAndKeepTheSettings) {
   painter.calls.clear();
   plainShape(3);
   state.settings.rotationDegrees = 170;
-  fill.fill(document, 1, state.settings);
+  fill.fill(document, SelectionKind::Rectangular, state.settings);
   EXPECT_EQ(onlyPath().kind, PaintPath::Kind::Polygon);
 }
 
 TEST_F(ComplexFillTest, FreeformKindsFillTheStoredOutlineScaledIntoTheSelection) {
-  fill.fill(document, 3, state.settings);  // nothing stored yet
+  fill.fill(document, SelectionKind::Freehand, state.settings);  // nothing stored yet
   EXPECT_TRUE(painter.calls.empty());
 
   // A triangle stored from a 100 x 50 box; the selection is 200 x 100 at (20, 10).
@@ -96,10 +96,10 @@ TEST_F(ComplexFillTest, FreeformKindsFillTheStoredOutlineScaledIntoTheSelection)
       "00000000";
   state.storedOutlineSize = {100, 50};
   plainShape(0);  // the rectangle settings do not matter for a free-form kind
-  for (int32_t kind : {3, 4, 5}) {
+  for (SelectionKind kind : {SelectionKind::Freehand, SelectionKind::Line, SelectionKind::Colour}) {
     painter.calls.clear();
     fill.fill(document, kind, state.settings);
-    EXPECT_EQ(onlyPath(), PaintPath::polygon({{20, 10}, {220, 10}, {120, 110}})) << kind;
+    EXPECT_EQ(onlyPath(), PaintPath::polygon({{20, 10}, {220, 10}, {120, 110}})) << selectionKindNumber(kind);
   }
   // An open outline is stroked open.
   state.storedOutline =
@@ -108,7 +108,7 @@ TEST_F(ComplexFillTest, FreeformKindsFillTheStoredOutlineScaledIntoTheSelection)
       "00500050";
   painter.calls.clear();
   fill.brushes.border.brushType = brush_type::kSolid;
-  fill.strokeBorder(document, 3, state.settings);
+  fill.strokeBorder(document, SelectionKind::Freehand, state.settings);
   EXPECT_EQ(onlyPath(), PaintPath::polyline({{20, 10}, {220, 10}, {120, 110}}));
 }
 
@@ -122,7 +122,7 @@ TEST_F(ComplexFillTest, AFreeformOutlineTooLongForItsTextStillFills) {
   state.storedOutlinePoints = points;
   state.storedOutline.clear();  // more than 2500 points: no text
   state.storedOutlineSize = {1500, 750};
-  fill.fill(document, 5, state.settings);
+  fill.fill(document, SelectionKind::Colour, state.settings);
   const PaintPath& path = onlyPath();
   const RectF box = pathBounds(path);
   EXPECT_EQ(box.x, 20);
@@ -137,7 +137,7 @@ TEST_F(ComplexFillTest, AnUnreadableTextureIsReported) {
   fill.brushes.fill.brushType = brush_type::kTexture;
   fill.brushes.fill.texture = "/nowhere/wood.bmp";
   plainShape(0);
-  fill.fill(document, 1, state.settings);
+  fill.fill(document, SelectionKind::Rectangular, state.settings);
   EXPECT_TRUE(painter.calls.empty());
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("/nowhere/wood.bmp"), std::string::npos);

@@ -73,7 +73,7 @@ class MakeBrushTest : public ::testing::Test {
 
 TEST_F(MakeBrushTest, PatternLinesAreCentredOnTheOriginAndTheSettingsComeBack) {
   const GenerationSettings before = state.settings;
-  makeBrush(brush, doc, state, 1, "");
+  makeBrush(brush, doc, state, SelectionKind::Rectangular, "");
   EXPECT_TRUE(brush.made);
   ASSERT_GT(brush.lines.size(), 1u);
   for (const BrushLine& line : brush.lines) {
@@ -92,14 +92,14 @@ TEST_F(MakeBrushTest, WithoutFillASimpleBorderGivesOnePolylineOfTheBorderWidth) 
   state.settings.drawBorder = 1;
   state.settings.simpleBorder = 1;
   state.settings.borderWidth = 6;
-  makeBrush(brush, doc, state, 1, "");
+  makeBrush(brush, doc, state, SelectionKind::Rectangular, "");
   ASSERT_EQ(brush.lines.size(), 1u);
   EXPECT_EQ(brush.lines[0].penWidth, 6);
   EXPECT_GT(brush.lines[0].points.size(), 2u);
 }
 
 TEST_F(MakeBrushTest, BreakStopsAfterTheCurrentLine) {
-  makeBrush(brush, doc, state, 1, "", [this] { state.stopRequested = true; });
+  makeBrush(brush, doc, state, SelectionKind::Rectangular, "", [this] { state.stopRequested = true; });
   EXPECT_EQ(brush.lines.size(), 1u);
 }
 

@@ -37,9 +37,9 @@ class PictureClipboardTest : public ::testing::Test {
 
 TEST_F(PictureClipboardTest, RectangularCopyIsTheSameWhicheverWayTheSelectionWasDragged) {
   document.setSelection(10, 5, 30, 20);
-  const std::optional<RasterImage> forwards = pictureToCopy(document, state, selection_kind::kRectangular);
+  const std::optional<RasterImage> forwards = pictureToCopy(document, state, SelectionKind::Rectangular);
   document.setSelection(30, 20, 10, 5);
-  const std::optional<RasterImage> backwards = pictureToCopy(document, state, selection_kind::kRectangular);
+  const std::optional<RasterImage> backwards = pictureToCopy(document, state, SelectionKind::Rectangular);
   ASSERT_TRUE(forwards.has_value());
   EXPECT_EQ(forwards->width(), 20);
   EXPECT_EQ(forwards->height(), 15);
@@ -50,9 +50,9 @@ TEST_F(PictureClipboardTest, RectangularCopyIsTheSameWhicheverWayTheSelectionWas
 
 TEST_F(PictureClipboardTest, EmptySelectionCopiesNothingAndASelectionPastTheEdgeCopiesBackground) {
   document.setSelection(10, 5, 10, 20);
-  EXPECT_FALSE(pictureToCopy(document, state, selection_kind::kRectangular).has_value());
+  EXPECT_FALSE(pictureToCopy(document, state, SelectionKind::Rectangular).has_value());
   document.setSelection(50, 30, 70, 50);
-  const std::optional<RasterImage> copy = pictureToCopy(document, state, selection_kind::kRectangular);
+  const std::optional<RasterImage> copy = pictureToCopy(document, state, SelectionKind::Rectangular);
   ASSERT_TRUE(copy.has_value());
   EXPECT_EQ(copy->at(0, 0), pixelFromColour(rgb(200, 180, 9)));
   EXPECT_EQ(copy->at(15, 15), pixelFromColour(kWhite));
@@ -60,10 +60,10 @@ TEST_F(PictureClipboardTest, EmptySelectionCopiesNothingAndASelectionPastTheEdge
 
 TEST_F(PictureClipboardTest, ShapedCopyIsTheOutlinesBoxWithBackgroundOutsideIt) {
   document.setSelection(5, 5, 45, 35);
-  const std::vector<PointI> outline = buildShapeOutline(state, selection_kind::kShape, 40, 30, 5, 5, 40);
+  const std::vector<PointI> outline = buildShapeOutline(state, SelectionKind::Shape, 40, 30, 5, 5, 40);
   const Region inside = Region::polygon(outline);
   const RectI box = inside.boundingBox();
-  const std::optional<RasterImage> copy = pictureToCopy(document, state, selection_kind::kShape);
+  const std::optional<RasterImage> copy = pictureToCopy(document, state, SelectionKind::Shape);
   ASSERT_TRUE(copy.has_value());
   int32_t minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
   for (const PointI& p : outline) {
@@ -136,10 +136,10 @@ TEST_F(PictureClipboardTest, FixedAndFreeSizes) {
 
 TEST_F(PictureClipboardTest, ShapedPasteChangesOnlyPixelsInsideTheOutline) {
   document.setSelection(5, 5, 45, 35);
-  const Region inside = Region::polygon(buildShapeOutline(state, selection_kind::kShape, 40, 30, 5, 5, 40));
+  const Region inside = Region::polygon(buildShapeOutline(state, SelectionKind::Shape, 40, 30, 5, 5, 40));
   const RasterImage before = std::as_const(document.picture()).persistentRaster();
   document.picture().forgetChangedArea();
-  pasteIntoShape(document, state, selection_kind::kShape, RasterImage(4, 3, pixelFromColour(0xABCDEF)));
+  pasteIntoShape(document, state, SelectionKind::Shape, RasterImage(4, 3, pixelFromColour(0xABCDEF)));
   EXPECT_EQ(document.picture().changedArea(), (RectI{5, 5, 45, 35}));
   int32_t changedInside = 0;
   for (int32_t y = 0; y < document.height(); ++y)
@@ -162,7 +162,7 @@ TEST_F(PictureClipboardTest, ShapedPasteWithARectangularSelectionFillsTheRectang
     state.storedOutlineSize.height = storedWidth;
     document.setSelection(30, 20, 10, 5);
     const RasterImage before = document.picture().persistentRaster();
-    EXPECT_TRUE(pasteIntoShape(document, state, selection_kind::kRectangular, pasted));
+    EXPECT_TRUE(pasteIntoShape(document, state, SelectionKind::Rectangular, pasted));
     EXPECT_EQ(pixelsChanged(before), 20 * 15);
     EXPECT_EQ(document.picture().getPixel(10, 5), Colour{0xABCDEF});
     EXPECT_EQ(document.picture().getPixel(29, 19), Colour{0xABCDEF});
@@ -170,7 +170,7 @@ TEST_F(PictureClipboardTest, ShapedPasteWithARectangularSelectionFillsTheRectang
   }
   document.setSelection(10, 5, 10, 20);
   const RasterImage before = document.picture().persistentRaster();
-  EXPECT_FALSE(pasteIntoShape(document, state, selection_kind::kRectangular, pasted));
+  EXPECT_FALSE(pasteIntoShape(document, state, SelectionKind::Rectangular, pasted));
   EXPECT_EQ(pixelsChanged(before), 0);
 }
 

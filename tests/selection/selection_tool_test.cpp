@@ -14,8 +14,6 @@
 namespace zefrin {
 namespace {
 
-using namespace selection_kind;
-
 class SelectionToolTest : public ::testing::Test {
  protected:
   testing::TestServices services;
@@ -27,7 +25,7 @@ class SelectionToolTest : public ::testing::Test {
     double x, y;
   };
   // Press at the first point, move through the others, release at the last.
-  void drag(int32_t kind, std::vector<At> points, MouseButton button = MouseButton::Left) {
+  void drag(SelectionKind kind, std::vector<At> points, MouseButton button = MouseButton::Left) {
     tool.press(button, points.front().x, points.front().y, kind);
     for (size_t i = 1; i < points.size(); ++i) tool.move(points[i].x, points[i].y, kind);
     tool.release(button, points.back().x, points.back().y, kind);
@@ -36,30 +34,30 @@ class SelectionToolTest : public ::testing::Test {
 };
 
 TEST_F(SelectionToolTest, RectangleDraggedUpwardsIsReorderedByTheNextPressAndMoves) {
-  drag(kRectangular, {{120, 90}, {60, 70}, {40, 30}});
+  drag(SelectionKind::Rectangular, {{120, 90}, {60, 70}, {40, 30}});
   EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
   EXPECT_EQ(corners(), (RectI{120, 90, 40, 30}));
   EXPECT_EQ(doc.selectionWidth(), 80);
   EXPECT_EQ(doc.selectionHeight(), 60);
 
   // A press inside orders the corners; the drag moves corners and outline.
-  drag(kRectangular, {{50, 40}, {60.4, 45.6}});
+  drag(SelectionKind::Rectangular, {{50, 40}, {60.4, 45.6}});
   EXPECT_EQ(corners(), (RectI{50, 36, 130, 96}));
   EXPECT_EQ(doc.selectionOutline.front(), (PointI{130, 96}));  // the start corner, moved
   EXPECT_EQ(doc.selectionWidth(), 80);
 
   // The right and bottom edges are outside: a press there starts a new
   // selection, which a click without a drag makes the whole picture.
-  tool.press(MouseButton::Left, 130, 50, kRectangular);
+  tool.press(MouseButton::Left, 130, 50, SelectionKind::Rectangular);
   EXPECT_EQ(tool.phase(), SelectionPhase::Drawing);
-  EXPECT_TRUE(tool.release(MouseButton::Left, 130, 50, kRectangular));
+  EXPECT_TRUE(tool.release(MouseButton::Left, 130, 50, SelectionKind::Rectangular));
   EXPECT_EQ(corners(), (RectI{0, 0, 200, 150}));
   EXPECT_EQ(tool.phase(), SelectionPhase::None);
 }
 
 TEST_F(SelectionToolTest, APressOutsideAShownSelectionStartsANewOneOfEveryKind) {
-  for (const int32_t kind : {kRectangular, kShape, kFreehand}) {
-    SCOPED_TRACE(kind);
+  for (const SelectionKind kind : {SelectionKind::Rectangular, SelectionKind::Shape, SelectionKind::Freehand}) {
+    SCOPED_TRACE(selectionKindNumber(kind));
     // Each drag ends at the far corner, for the rectangle kinds.
     drag(kind, {{20, 20}, {60, 20}, {20, 60}, {60, 60}});
     ASSERT_EQ(tool.phase(), SelectionPhase::Shown);
@@ -73,14 +71,14 @@ TEST_F(SelectionToolTest, APressOutsideAShownSelectionStartsANewOneOfEveryKind) 
   // A colour selection: a click outside takes the area under the new click.
   doc.hideSelectionFrame();
   doc.picture().fillRect({0, 0, 100, 150}, 0x0000FF);
-  drag(kColour, {{20, 20}});
+  drag(SelectionKind::Colour, {{20, 20}});
   ASSERT_EQ(corners(), (RectI{0, 0, 100, 150}));
-  drag(kColour, {{150, 20}});
+  drag(SelectionKind::Colour, {{150, 20}});
   EXPECT_EQ(corners(), (RectI{100, 0, 200, 150}));
 }
 
 TEST_F(SelectionToolTest, FreehandClosesItsOutlineAndStoresItRelativeToItsBox) {
-  drag(kFreehand, {{20, 20}, {60, 22}, {58, 70}, {22, 66}});
+  drag(SelectionKind::Freehand, {{20, 20}, {60, 22}, {58, 70}, {22, 66}});
   ASSERT_EQ(doc.selectionOutline.size(), 5u);
   EXPECT_EQ(doc.selectionOutline.back(), (PointI{20, 20}));
   EXPECT_EQ(corners(), (RectI{20, 20, 60, 70}));
@@ -91,15 +89,15 @@ TEST_F(SelectionToolTest, FreehandClosesItsOutlineAndStoresItRelativeToItsBox) {
 }
 
 TEST_F(SelectionToolTest, LinePolygonAddsVerticesSnapsToTheFirstAndClosesOnTheRightButton) {
-  drag(kLine, {{10, 10}, {100, 12}});
+  drag(SelectionKind::Line, {{10, 10}, {100, 12}});
   EXPECT_EQ(tool.phase(), SelectionPhase::AwaitingVertex);  // waiting for the next vertex
-  drag(kLine, {{100, 12}, {90, 80}});
+  drag(SelectionKind::Line, {{100, 12}, {90, 80}});
   EXPECT_EQ(tool.phase(), SelectionPhase::AwaitingVertex);
   // A drag that ends within 3 pixels of the first vertex snaps onto it.
-  tool.press(MouseButton::Left, 90, 80, kLine);
-  tool.move(12, 11, kLine);
+  tool.press(MouseButton::Left, 90, 80, SelectionKind::Line);
+  tool.move(12, 11, SelectionKind::Line);
   EXPECT_EQ(doc.selectionOutline.back(), (PointI{10, 10}));
-  tool.release(MouseButton::Right, 12, 11, kLine);
+  tool.release(MouseButton::Right, 12, 11, SelectionKind::Line);
   EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
   EXPECT_EQ(doc.selectionOutline,
             (std::vector<PointI>{{10, 10}, {100, 12}, {100, 12}, {90, 80}, {90, 80}, {10, 10}, {10, 10}}));
@@ -107,7 +105,7 @@ TEST_F(SelectionToolTest, LinePolygonAddsVerticesSnapsToTheFirstAndClosesOnTheRi
   EXPECT_EQ(corners(), (RectI{11, 10, 100, 80}));
 
   // Pressing within 4 pixels of a vertex drags that vertex.
-  drag(kLine, {{99, 14}, {150, 20}});
+  drag(SelectionKind::Line, {{99, 14}, {150, 20}});
   EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
   EXPECT_EQ(doc.selectionOutline[1], (PointI{150, 20}));
 }
@@ -115,10 +113,10 @@ TEST_F(SelectionToolTest, LinePolygonAddsVerticesSnapsToTheFirstAndClosesOnTheRi
 TEST_F(SelectionToolTest, ColourSelectionSelectsTheClickedAreaAndMissesNothingElse) {
   Picture& picture = doc.picture();
   picture.fillRect({30, 40, 70, 60}, 0x0000FF);
-  tool.press(MouseButton::Left, 50, 50, kColour);
+  tool.press(MouseButton::Left, 50, 50, SelectionKind::Colour);
   EXPECT_TRUE(doc.pressFollowed);
-  tool.move(80, 80, kColour);  // moves do nothing while the selection is made
-  tool.release(MouseButton::Left, 80, 80, kColour);
+  tool.move(80, 80, SelectionKind::Colour);  // moves do nothing while the selection is made
+  tool.release(MouseButton::Left, 80, 80, SelectionKind::Colour);
   EXPECT_EQ(tool.phase(), SelectionPhase::Shown);
   EXPECT_EQ(corners(), (RectI{30, 40, 70, 60}));
   EXPECT_EQ(state.storedOutlineSize.width, 40);
@@ -127,7 +125,7 @@ TEST_F(SelectionToolTest, ColourSelectionSelectsTheClickedAreaAndMissesNothingEl
 
 TEST_F(SelectionToolTest, ShapeKindTakesTheGeneratedOutlineInsideTheDraggedBox) {
   const GenerationSettings before = state.settings;
-  drag(kShape, {{40, 30}, {100, 80}, {160, 130}});
+  drag(SelectionKind::Shape, {{40, 30}, {100, 80}, {160, 130}});
   EXPECT_EQ(state.settings, before);  // the settings are lent, not changed
   ASSERT_GT(doc.selectionOutline.size(), 20u);
   for (const PointI& p : doc.selectionOutline) {
@@ -180,25 +178,26 @@ void expectOutlineCovered(const std::vector<PointI>& outline, const std::vector<
 }
 
 TEST_F(SelectionToolTest, TheFrameIsItsOutlineWithHandlesWhereAPressCanGrab) {
-  EXPECT_TRUE(selectionFrameDrawing(doc, kRectangular, tool.phase()).outline.empty());  // no selection shown
+  EXPECT_TRUE(
+      selectionFrameDrawing(doc, SelectionKind::Rectangular, tool.phase()).outline.empty());  // no selection shown
 
-  drag(kRectangular, {{20, 20}, {60, 50}});
-  const SelectionFrameDrawing rectangle = selectionFrameDrawing(doc, kRectangular, tool.phase());
+  drag(SelectionKind::Rectangular, {{20, 20}, {60, 50}});
+  const SelectionFrameDrawing rectangle = selectionFrameDrawing(doc, SelectionKind::Rectangular, tool.phase());
   EXPECT_EQ(rectangle.outline, rectangleOutline(doc));
   EXPECT_TRUE(rectangle.handles.empty());
 
-  drag(kFreehand, {{100, 20}, {140, 22}, {138, 70}, {102, 66}});
-  const SelectionFrameDrawing freehand = selectionFrameDrawing(doc, kFreehand, tool.phase());
+  drag(SelectionKind::Freehand, {{100, 20}, {140, 22}, {138, 70}, {102, 66}});
+  const SelectionFrameDrawing freehand = selectionFrameDrawing(doc, SelectionKind::Freehand, tool.phase());
   EXPECT_EQ(freehand.handles, (std::vector<PointI>{{102, 66}}));  // the loose end
 
-  drag(kLine, {{10, 100}, {60, 100}});
-  drag(kLine, {{60, 100}, {40, 140}}, MouseButton::Right);
+  drag(SelectionKind::Line, {{10, 100}, {60, 100}});
+  drag(SelectionKind::Line, {{60, 100}, {40, 140}}, MouseButton::Right);
   ASSERT_EQ(tool.phase(), SelectionPhase::Shown);
-  const SelectionFrameDrawing polygon = selectionFrameDrawing(doc, kLine, tool.phase());
+  const SelectionFrameDrawing polygon = selectionFrameDrawing(doc, SelectionKind::Line, tool.phase());
   EXPECT_EQ(polygon.handles.size(), polygon.outline.size() - 1);  // every vertex, the closing one once
 
   doc.hideSelectionFrame();
-  EXPECT_TRUE(selectionFrameDrawing(doc, kLine, tool.phase()).outline.empty());
+  EXPECT_TRUE(selectionFrameDrawing(doc, SelectionKind::Line, tool.phase()).outline.empty());
 }
 
 TEST(SelectionFrame, RepaintBoxesHoldTheFrameAndLeaveTheInsideOfALargeSelectionOut) {

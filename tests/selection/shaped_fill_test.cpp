@@ -28,7 +28,7 @@ class ShapedFillTest : public ::testing::Test {
 };
 
 TEST_F(ShapedFillTest, ARectangularSelectionTakesThePictureStretchedOverIt) {
-  stretchIntoSelection(document, state, selection_kind::kRectangular, quarters());
+  stretchIntoSelection(document, state, SelectionKind::Rectangular, quarters());
   const Picture& p = document.picture();
   EXPECT_EQ(p.getPixel(10, 5), rgb(255, 0, 0));
   EXPECT_EQ(p.getPixel(29, 24), rgb(255, 0, 0));
@@ -45,7 +45,7 @@ TEST_F(ShapedFillTest, ARectangularSelectionTakesThePictureStretchedOverIt) {
 }
 
 TEST_F(ShapedFillTest, AShapedSelectionChangesOnlyTheInsideOfItsShape) {
-  stretchIntoSelection(document, state, selection_kind::kShape, RasterImage(4, 4, pixelFromColour(rgb(9, 9, 9))));
+  stretchIntoSelection(document, state, SelectionKind::Shape, RasterImage(4, 4, pixelFromColour(rgb(9, 9, 9))));
   const Picture& p = document.picture();
   int32_t inside = 0, outside = 0;
   for (int32_t y = 5; y < 45; ++y)

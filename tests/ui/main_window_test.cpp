@@ -201,11 +201,11 @@ TEST_F(MainWindowTest, StartsReadyWithClearUpPressedAndRectangularSelection) {
   toolButton("clearup")->trigger();
   EXPECT_EQ(window->settings().clearBeforeRun, 0);
 
-  EXPECT_EQ(window->selectionKind, 1);
+  EXPECT_EQ(window->selectionKind, SelectionKind::Rectangular);
   toolButton("selectorshape")->trigger();
-  EXPECT_EQ(window->selectionKind, 2);
+  EXPECT_EQ(window->selectionKind, SelectionKind::Shape);
   toolButton("selectorshape")->trigger();
-  EXPECT_EQ(window->selectionKind, 1);
+  EXPECT_EQ(window->selectionKind, SelectionKind::Rectangular);
 
   bar.setStatus("#", "x", "#");
   EXPECT_EQ(bar.statusLabel()->text().toStdString(), "Ready");
