@@ -8,6 +8,7 @@
 #include "platform/seams/clock.h"
 #include "platform/seams/messenger.h"
 #include "platform/seams/progress_listener.h"
+#include "shapes/connection_class.h"
 
 namespace zefrin {
 
@@ -17,8 +18,8 @@ constexpr const char* kRangeError = "Error! The entrance data exceed an allowabl
 
 // Classes whose first end (firstEnd) is a column; the second end (secondEnd) is a
 // column for classes 5, 6 and 7 only.
-bool fupIsColumn(int32_t connectionClass) { return connectionClass >= 1 && connectionClass <= 7; }
-bool fdnIsColumn(int32_t connectionClass) { return connectionClass >= 5 && connectionClass <= 7; }
+bool fupIsColumn(int32_t connectionClass) { return connectionClass >= kUpLeft && connectionClass <= kUpDown; }
+bool fdnIsColumn(int32_t connectionClass) { return connectionClass >= kUpUp && connectionClass <= kUpDown; }
 
 // The order in which the class lists make up the laid-out list.
 constexpr int32_t kGeneralOrder[8] = {5, 1, 3, 7, 8, 2, 4, 6};
@@ -32,7 +33,7 @@ void LineStore::setColumnCount(int32_t columns) { columns_ = columns; }
 void LineStore::setSlotCount(int32_t slots) { slots_ = slots; }
 
 bool LineStore::acceptable(int32_t connectionClass, int32_t firstEnd, int32_t secondEnd) const {
-  if (connectionClass < 1 || connectionClass > 8) return false;
+  if (!isConnectionClass(connectionClass)) return false;
   if (firstEnd < 0 || secondEnd < 0) return false;
   // Columns run 1..columnCount: column 0 of the rails is not part of the layout,
   // and a column beyond columns has no place in the level table.
@@ -57,25 +58,25 @@ void LineStore::insertOrdered(Connection k) {
   std::vector<Connection>& list = classLists_[static_cast<size_t>(k.connectionClass)];
   auto position = list.end();
   switch (k.connectionClass) {
-    case 1:
-    case 4:
-    case 8:  // ascending firstEnd, equal ones in the order they came
+    case kUpLeft:
+    case kDownRight:
+    case kRightLeft:  // ascending firstEnd, equal ones in the order they came
       position = std::upper_bound(list.begin(), list.end(), k,
                                   [](const Connection& a, const Connection& b) { return a.firstEnd < b.firstEnd; });
       break;
-    case 2:
-    case 3:
-    case 7:  // descending firstEnd, equal ones in the order they came
+    case kDownLeft:
+    case kUpRight:
+    case kUpDown:  // descending firstEnd, equal ones in the order they came
       position = std::upper_bound(list.begin(), list.end(), k,
                                   [](const Connection& a, const Connection& b) { return a.firstEnd > b.firstEnd; });
       break;
-    case 5:  // before the first interval that strictly contains it
+    case kUpUp:  // before the first interval that strictly contains it
       if (k.firstEnd > k.secondEnd) std::swap(k.firstEnd, k.secondEnd);
       position = std::find_if(list.begin(), list.end(), [&k](const Connection& e) {
         return e.firstEnd < k.firstEnd && k.secondEnd < e.secondEnd;
       });
       break;
-    case 6:  // before the first interval that it strictly contains
+    case kDownDown:  // before the first interval that it strictly contains
       if (k.firstEnd > k.secondEnd) std::swap(k.firstEnd, k.secondEnd);
       position = std::find_if(list.begin(), list.end(), [&k](const Connection& e) {
         return k.firstEnd < e.firstEnd && e.secondEnd < k.secondEnd;
@@ -115,7 +116,7 @@ void LineStore::layOut() {
 }
 
 void LineStore::removeConnection(int32_t tag) {
-  for (size_t cls = 1; cls <= 8; ++cls) {
+  for (size_t cls = kUpLeft; cls <= kRightLeft; ++cls) {
     auto& list = classLists_[cls];
     auto found = tag == 0 ? list.begin()
                           : std::find_if(list.begin(), list.end(), [tag](const Connection& k) { return k.tag == tag; });

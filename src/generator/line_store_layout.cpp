@@ -1,4 +1,5 @@
 #include "generator/line_store_layout.h"
+#include "shapes/connection_class.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +33,7 @@ std::array<End, 2> endsOf(const Connection& k) {
   return {End{sides[0], k.firstEnd}, End{sides[1], k.secondEnd}};
 }
 
-bool validClass(const Connection& k) { return k.connectionClass >= 1 && k.connectionClass <= 8; }
+bool validClass(const Connection& k) { return isConnectionClass(k.connectionClass); }
 
 }  // namespace
 

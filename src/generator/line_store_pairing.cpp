@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/seams/progress_listener.h"
+#include "shapes/connection_class.h"
 
 namespace zefrin {
 
@@ -28,16 +29,16 @@ struct Interval {
 
 Interval passedColumns(const Connection& k, int32_t N) {
   switch (k.connectionClass) {
-    case 1:
-    case 2: return {1, k.firstEnd};
-    case 3:
-    case 4: return {k.firstEnd, N};
-    case 5:
-    case 6: return {k.firstEnd, k.secondEnd};
-    case 7:
+    case kUpLeft:
+    case kDownLeft: return {1, k.firstEnd};
+    case kUpRight:
+    case kDownRight: return {k.firstEnd, N};
+    case kUpUp:
+    case kDownDown: return {k.firstEnd, k.secondEnd};
+    case kUpDown:
       if (k.firstEnd == k.secondEnd) return {};
       return {std::min(k.firstEnd, k.secondEnd), std::max(k.firstEnd, k.secondEnd)};
-    case 8: return {1, N};
+    case kRightLeft: return {1, N};
     default: return {};
   }
 }
@@ -97,7 +98,7 @@ class DepthGatherer {
       : list_(list), N_(N), table_(table), progress_(progress), differences_(N), direct_(N), swept_(N) {
     for (size_t i = 0; i < list.size(); ++i) {
       const int32_t cls = list[i].connectionClass;
-      if (cls >= 1 && cls <= 8) members_[static_cast<size_t>(cls)].push_back(static_cast<int32_t>(i));
+      if (isConnectionClass(cls)) members_[static_cast<size_t>(cls)].push_back(static_cast<int32_t>(i));
     }
     for (int32_t i : members_[7]) {
       if (list[static_cast<size_t>(i)].firstEnd != list[static_cast<size_t>(i)].secondEnd) slanted_.push_back(i);
@@ -126,7 +127,7 @@ class DepthGatherer {
 
   Profile coverage(int32_t cls, Interval (*shape)(const Connection&, int32_t)) const {
     Profile profile(N_);
-    for (int32_t i : cls == 7 ? slanted_ : members_[static_cast<size_t>(cls)]) {
+    for (int32_t i : cls == kUpDown ? slanted_ : members_[static_cast<size_t>(cls)]) {
       const Interval interval = shape(at(i), N_);
       profile.markDifference(interval.first, interval.second);
     }
@@ -174,14 +175,14 @@ class DepthGatherer {
   // The window of E's own through which the class profile is read.
   Interval windowOf(const Connection& e) const {
     switch (e.connectionClass) {
-      case 1:
-      case 2: return {1, e.firstEnd};
-      case 3:
-      case 4: return {e.firstEnd, N_};
-      case 5:
-      case 6: return {e.firstEnd, e.secondEnd};
-      case 7: return {std::min(e.firstEnd, e.secondEnd), std::max(e.firstEnd, e.secondEnd)};
-      case 8: return {1, N_};
+      case kUpLeft:
+      case kDownLeft: return {1, e.firstEnd};
+      case kUpRight:
+      case kDownRight: return {e.firstEnd, N_};
+      case kUpUp:
+      case kDownDown: return {e.firstEnd, e.secondEnd};
+      case kUpDown: return {std::min(e.firstEnd, e.secondEnd), std::max(e.firstEnd, e.secondEnd)};
+      case kRightLeft: return {1, N_};
       default: return {};
     }
   }
@@ -195,16 +196,16 @@ class DepthGatherer {
     if (cls != 5) direct_.addWindow(marks_[cls], window.first, window.second);
     const auto eights = static_cast<int32_t>(members_[8].size());
     switch (e.connectionClass) {
-      case 2:  // 2 and 5 with equal u; 2 and 8
+      case kDownLeft:  // 2 and 5 with equal u; 2 and 8
         if (e.firstEnd >= 1 && e.firstEnd <= N_) {
           direct_.addAt(e.firstEnd, -fiveStartsAt_[static_cast<size_t>(e.firstEnd)]);
         }
         differences_.markDifference(1, e.firstEnd, eights);
         break;
-      case 4:  // 4 and 8
+      case kDownRight:  // 4 and 8
         differences_.markDifference(e.firstEnd, N_, eights);
         break;
-      case 6:  // 2 and 6 with equal u; 6 and 8
+      case kDownDown:  // 2 and 6 with equal u; 6 and 8
         if (e.firstEnd >= 1 && e.firstEnd <= N_) {
           direct_.addAt(e.firstEnd, -twoEndsAt_[static_cast<size_t>(e.firstEnd)]);
         }
@@ -240,9 +241,9 @@ class DepthGatherer {
       const Connection& e = at(i);
       gatherCommon(e);
       switch (cls) {
-        case 2: differences_.markDifference(1, e.firstEnd, size - 1 - rank); break;  // smaller u lies below
-        case 4: differences_.markDifference(e.firstEnd, N_, rank); break;            // larger u lies below
-        case 8: differences_.markDifference(1, N_, rank); break;                     // larger u lies below
+        case kDownLeft: differences_.markDifference(1, e.firstEnd, size - 1 - rank); break;  // smaller u lies below
+        case kDownRight: differences_.markDifference(e.firstEnd, N_, rank); break;           // larger u lies below
+        case kRightLeft: differences_.markDifference(1, N_, rank); break;                    // larger u lies below
         default: break;
       }
       finish(i);

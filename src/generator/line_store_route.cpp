@@ -4,6 +4,7 @@
 
 #include "generator/line_store.h"
 #include "platform/numbers.h"
+#include "shapes/connection_class.h"
 
 namespace zefrin {
 
@@ -58,33 +59,33 @@ void LineStore::route(int32_t n, const ContourRails& rails, Route& route) const 
   };
 
   switch (k.connectionClass) {
-    case 1:
+    case kUpLeft:
       between(1, u);
       up(u);
       break;
-    case 2:
+    case kDownLeft:
       between(1, u);
       down(u);
       break;
-    case 3:
+    case kUpRight:
       up(u);
       between(u, N);
       break;
-    case 4:
+    case kDownRight:
       down(u);
       between(u, N);
       break;
-    case 5:
+    case kUpUp:
       up(u);
       between(u, d);
       up(d);
       break;
-    case 6:
+    case kDownDown:
       down(u);
       between(u, d);
       down(d);
       break;
-    case 7:
+    case kUpDown:
       if (u == d) {
         up(u);
         down(u);
@@ -98,7 +99,7 @@ void LineStore::route(int32_t n, const ContourRails& rails, Route& route) const 
         up(u);
       }
       break;
-    case 8: between(1, N); break;
+    case kRightLeft: between(1, N); break;
     default: break;
   }
   if (!route.empty()) {

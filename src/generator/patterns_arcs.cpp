@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "generator/patterns_context.h"
+#include "shapes/connection_class.h"
 
 namespace zefrin::patterns {
 
@@ -15,16 +16,16 @@ int32_t eightHalf(int32_t N) { return roundHalfEven(N / 2.0 + truncMod(N, 2)); }
 void eight(PatternContext& p) {
   const int32_t h = eightHalf(p.columnCount);
   for (int32_t i = 1; i <= h; ++i) {
-    p.add(5, i, p.columnCount - i + 1, p.col(i));
-    p.add(6, i, p.columnCount - i + 1, p.col(i));
+    p.add(kUpUp, i, p.columnCount - i + 1, p.col(i));
+    p.add(kDownDown, i, p.columnCount - i + 1, p.col(i));
   }
   const int32_t sideLines = std::min(p.parameter1, p.rowCount);
-  for (int32_t i = 1; i <= sideLines; ++i) p.add(8, i, i, p.col(0));
+  for (int32_t i = 1; i <= sideLines; ++i) p.add(kRightLeft, i, i, p.col(0));
 }
 
 void forages(PatternContext& p) {
   const int32_t h = eightHalf(p.columnCount);
-  for (int32_t i = 1; i <= h; ++i) p.add(5, i, p.columnCount - i + 1, p.col(i - 1));
+  for (int32_t i = 1; i <= h; ++i) p.add(kUpUp, i, p.columnCount - i + 1, p.col(i - 1));
 }
 
 void screw(PatternContext& p) {
@@ -33,24 +34,24 @@ void screw(PatternContext& p) {
   if (r == 3) q += 1;
   const int32_t s = (r == 0 || r == 3) ? 1 : 0;
   for (int32_t i = 1; i <= q; ++i) {
-    p.add(5, 4 * i - 3, 4 * i, p.col(0));
-    p.add(6, 4 * i - 3, 4 * i, p.col(2));
+    p.add(kUpUp, 4 * i - 3, 4 * i, p.col(0));
+    p.add(kDownDown, 4 * i - 3, 4 * i, p.col(2));
   }
   for (int32_t i = 1; i <= q - s; ++i) {
-    p.add(5, 4 * i - 1, 4 * i + 2, p.col(1));
-    p.add(6, 4 * i - 1, 4 * i + 2, p.col(3));
+    p.add(kUpUp, 4 * i - 1, 4 * i + 2, p.col(1));
+    p.add(kDownDown, 4 * i - 1, 4 * i + 2, p.col(3));
   }
   const int32_t sideLines = std::min(p.columnCount, p.parameter1);
-  for (int32_t i = 1; i <= sideLines; ++i) p.add(8, i, i, p.col(4));
+  for (int32_t i = 1; i <= sideLines; ++i) p.add(kRightLeft, i, i, p.col(4));
 }
 
 void spider(PatternContext& p) {
   const int32_t h = truncDiv(p.columnCount, 2);
   const int32_t b = truncMod(p.columnCount, 2);
   for (int32_t i = 1; i <= h; ++i) {
-    p.add(7, i, h + i + b, p.col(0));
-    p.add(6, i, h + b - i + 1, p.col(1));
-    p.add(5, h + i, p.columnCount - i + 1, p.col(2));
+    p.add(kUpDown, i, h + i + b, p.col(0));
+    p.add(kDownDown, i, h + b - i + 1, p.col(1));
+    p.add(kUpUp, h + i, p.columnCount - i + 1, p.col(2));
   }
 }
 
@@ -63,13 +64,13 @@ void buterfly(PatternContext& p) {
   const int32_t b = ceil2(N);
   const int32_t q = truncDiv(b, a);
   for (int32_t j = 1; j <= q; ++j) {
-    p.add(7, j, a * j, p.col(0));
-    p.add(7, N - j + 1, N - a * j + 1, p.col(1));
+    p.add(kUpDown, j, a * j, p.col(0));
+    p.add(kUpDown, N - j + 1, N - a * j + 1, p.col(1));
   }
-  p.add(7, q + 1, b, p.col(2));
-  p.add(7, N - q, b - truncMod(N, 2) + 1, p.col(2));
+  p.add(kUpDown, q + 1, b, p.col(2));
+  p.add(kUpDown, N - q, b - truncMod(N, 2) + 1, p.col(2));
   if (p.parameter2 >= 1) {
-    for (int32_t i = q + 2; i <= b; ++i) p.add(5, i, N - i + 1, p.col(3));
+    for (int32_t i = q + 2; i <= b; ++i) p.add(kUpUp, i, N - i + 1, p.col(3));
   }
 }
 
@@ -81,12 +82,12 @@ void labyrinth(PatternContext& p) {
   const int32_t e = N - 2 * b - 2 * q;
   const int32_t n = ceil2(q + e);
   for (int32_t i = 1; i <= q; ++i) {
-    p.add(3, b + i, i, p.col(0));
-    p.add(2, b + q + e + i, i, p.col(1));
+    p.add(kUpRight, b + i, i, p.col(0));
+    p.add(kDownLeft, b + q + e + i, i, p.col(1));
   }
   for (int32_t i = 1; i <= n; ++i) {
-    p.add(5, c + i - 1, N - b - i + 1, p.col(2));
-    p.add(6, b + i, b + q + e - i + 1, p.col(3));
+    p.add(kUpUp, c + i - 1, N - b - i + 1, p.col(2));
+    p.add(kDownDown, b + i, b + q + e - i + 1, p.col(3));
   }
 }
 
@@ -94,11 +95,11 @@ void chains(PatternContext& p) {
   const int32_t N = p.columnCount;
   const int32_t h = truncDiv(N, 2);
   for (int32_t i = 1; i <= h; ++i) {
-    p.add(5, i, i + h, p.col(0));
-    p.add(6, N - i + 1, h - i + 1, p.col(1));
+    p.add(kUpUp, i, i + h, p.col(0));
+    p.add(kDownDown, N - i + 1, h - i + 1, p.col(1));
   }
   const int32_t sideLines = std::min(N, p.parameter1);
-  for (int32_t j = 1; j <= sideLines; ++j) p.add(8, j, j, p.col(2));
+  for (int32_t j = 1; j <= sideLines; ++j) p.add(kRightLeft, j, j, p.col(2));
 }
 
 }  // namespace zefrin::patterns

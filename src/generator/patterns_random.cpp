@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "generator/patterns_context.h"
+#include "shapes/connection_class.h"
 
 namespace zefrin::patterns {
 
@@ -25,10 +26,10 @@ void randomPattern(PatternContext& p, RandomSource& random) {
     const int32_t connectionClass = drawPosition(8, random);
     int32_t up = 0;
     int32_t down = 0;
-    if (connectionClass <= 4) {
+    if (connectionClass <= kDownRight) {  // one end on a side
       up = drawPosition(p.columnCount, random);
       down = drawPosition(p.rowCount, random);
-    } else if (connectionClass <= 6) {
+    } else if (connectionClass <= kDownDown) {  // both ends up or both down
       const int32_t a = drawPosition(p.columnCount, random);
       const int32_t g = drawPosition(p.columnCount - 1, random);
       // Two different columns: g skips over a.
@@ -39,7 +40,7 @@ void randomPattern(PatternContext& p, RandomSource& random) {
         up = a;
         down = g + 1;
       }
-    } else if (connectionClass == 7) {
+    } else if (connectionClass == kUpDown) {
       up = drawPosition(p.columnCount, random);
       down = drawPosition(p.columnCount, random);
     } else {

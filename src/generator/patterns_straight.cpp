@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "generator/patterns_context.h"
+#include "shapes/connection_class.h"
 
 namespace zefrin::patterns {
 
 void horizontal(PatternContext& p) {
-  for (int32_t i = 1; i <= p.rowCount; ++i) p.add(8, i, i, p.col(i - 1));
+  for (int32_t i = 1; i <= p.rowCount; ++i) p.add(kRightLeft, i, i, p.col(i - 1));
 }
 
 void vertical(PatternContext& p) {
@@ -17,7 +18,7 @@ void vertical(PatternContext& p) {
   const int32_t b = roundHalfEven((100.0 - p.parameter2) * p.columnCount / 100.0);
   for (int32_t i = 1; i <= p.columnCount; ++i) {
     if (a < i && i <= b) continue;
-    p.add(7, i, i, p.col(i - 1));
+    p.add(kUpDown, i, i, p.col(i - 1));
   }
 }
 
@@ -26,11 +27,14 @@ void diagonal(PatternContext& p) {
   // Variants 1..4: per column i one connection of the first class and one of
   // the second, at column i or N - i + 1, both in colour i - 1.
   struct CornerPair {
-    int32_t firstClass;
+    ConnectionClass firstClass;
     bool firstFromTheRight;
-    int32_t secondClass;
+    ConnectionClass secondClass;
   };
-  static constexpr CornerPair kCornerPairs[] = {{3, false, 2}, {3, true, 2}, {1, false, 4}, {1, true, 4}};
+  static constexpr CornerPair kCornerPairs[] = {{kUpRight, false, kDownLeft},
+                                                {kUpRight, true, kDownLeft},
+                                                {kUpLeft, false, kDownRight},
+                                                {kUpLeft, true, kDownRight}};
   switch (p.parameter1) {
     case 1:
     case 2:
@@ -47,18 +51,18 @@ void diagonal(PatternContext& p) {
     case 5: {
       const int32_t h = roundHalfEven((N - 1) / 2.0);
       for (int32_t j = 1; j <= h; ++j) {
-        p.add(7, j, h + j, p.col(0));
-        p.add(2, j, j, p.col(1));
-        p.add(3, h + j, j, p.col(2));
+        p.add(kUpDown, j, h + j, p.col(0));
+        p.add(kDownLeft, j, j, p.col(1));
+        p.add(kUpRight, h + j, j, p.col(2));
       }
       break;
     }
     case 6: {
       const int32_t h = roundHalfEven((N - 1) / 2.0);
       for (int32_t j = 1; j <= h; ++j) {
-        p.add(7, h + j, j, p.col(0));
-        p.add(1, j, j, p.col(1));
-        p.add(4, h + j, j, p.col(2));
+        p.add(kUpDown, h + j, j, p.col(0));
+        p.add(kUpLeft, j, j, p.col(1));
+        p.add(kDownRight, h + j, j, p.col(2));
       }
       break;
     }
@@ -67,48 +71,48 @@ void diagonal(PatternContext& p) {
 }
 
 void corner(PatternContext& p) {
-  for (int32_t i = 1; i <= p.columnCount; ++i) p.add(3, i, i, p.col(i - 1));
+  for (int32_t i = 1; i <= p.columnCount; ++i) p.add(kUpRight, i, i, p.col(i - 1));
 }
 
 void baloon(PatternContext& p) {
   const int32_t h = truncDiv(p.columnCount, 2);
-  for (int32_t i = 1; i <= h; ++i) p.add(7, i, i + h, p.col(i - 1));
+  for (int32_t i = 1; i <= h; ++i) p.add(kUpDown, i, i + h, p.col(i - 1));
 }
 
 void net(PatternContext& p) {
-  for (int32_t i = 1; i <= p.columnCount; ++i) p.add(7, i, i, p.col(0));
-  for (int32_t i = 1; i <= p.rowCount; ++i) p.add(8, i, i, p.col(1));
+  for (int32_t i = 1; i <= p.columnCount; ++i) p.add(kUpDown, i, i, p.col(0));
+  for (int32_t i = 1; i <= p.rowCount; ++i) p.add(kRightLeft, i, i, p.col(1));
 }
 
 void iks(PatternContext& p) {
   const int32_t h = truncDiv(p.columnCount, 2);
   const Colour second = p.colourCount() > 1 ? p.col(1) : p.col(0);
   for (int32_t i = 1; i <= h; ++i) {
-    p.add(7, i, h + i, p.col(0));
-    p.add(7, h + i, i, second);
+    p.add(kUpDown, i, h + i, p.col(0));
+    p.add(kUpDown, h + i, i, second);
   }
 }
 
 void propeller(PatternContext& p) {
-  for (int32_t i = 1; i <= p.columnCount; ++i) p.add(7, i, p.columnCount - i + 1, p.col(i - 1));
+  for (int32_t i = 1; i <= p.columnCount; ++i) p.add(kUpDown, i, p.columnCount - i + 1, p.col(i - 1));
 }
 
 void bouquet(PatternContext& p) {
   for (int32_t i = 1; i <= p.columnCount; ++i) {
     const Colour x = p.parameter2 < 1 ? p.col(i - 1) : p.col(0);
     const Colour y = p.parameter2 < 1 ? p.col(i - 1) : p.col(1);
-    p.add(3, i, i, x);
-    p.add(4, i, i, y);
+    p.add(kUpRight, i, i, x);
+    p.add(kDownRight, i, i, y);
   }
   const int32_t sideLines = std::min(p.rowCount, p.parameter1);
-  for (int32_t j = 1; j <= sideLines; ++j) p.add(8, j, j, p.col(2));
+  for (int32_t j = 1; j <= sideLines; ++j) p.add(kRightLeft, j, j, p.col(2));
 }
 
 void turn(PatternContext& p) {
   const int32_t q = roundHalfEven((p.columnCount - 1) / 2.0);
   for (int32_t i = 0; i <= q; ++i) {
-    p.add(1, i + 1, p.columnCount - i, p.col(0));
-    p.add(4, p.columnCount - i, i + 1, p.col(1));
+    p.add(kUpLeft, i + 1, p.columnCount - i, p.col(0));
+    p.add(kDownRight, p.columnCount - i, i + 1, p.col(1));
   }
 }
 
@@ -116,10 +120,10 @@ void crossing(PatternContext& p) {
   const int32_t N = p.columnCount;
   const int32_t h = truncDiv(N, 2);
   for (int32_t i = 1; i <= h; ++i) {
-    p.add(3, i, i, p.col(0));
-    p.add(1, N - i, i, p.col(1));
-    p.add(4, i, i + h, p.col(2));
-    p.add(2, N - i, i + h, p.col(3));
+    p.add(kUpRight, i, i, p.col(0));
+    p.add(kUpLeft, N - i, i, p.col(1));
+    p.add(kDownRight, i, i + h, p.col(2));
+    p.add(kDownLeft, N - i, i + h, p.col(3));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generator/patterns_context.h"
+#include "shapes/connection_class.h"
 
 namespace zefrin::patterns {
 
@@ -23,12 +24,12 @@ void layWaves(PatternContext& p, WaveShape (*shapeFor)(int32_t columnsPerWave)) 
   for (int32_t i = 1; i <= w; ++i) {
     const int32_t e = b * (i - 1);
     for (int32_t j = 1; j <= shape.arcs; ++j) {
-      p.add(5, shape.upStart + e - j + 1, shape.upEnd + j + e - 1, p.col(0));
-      p.add(6, shape.downStart + e - j + 1, shape.downEnd + j + e - 1, p.col(1));
+      p.add(kUpUp, shape.upStart + e - j + 1, shape.upEnd + j + e - 1, p.col(0));
+      p.add(kDownDown, shape.downStart + e - j + 1, shape.downEnd + j + e - 1, p.col(1));
     }
   }
   if (p.columnCount >= p.parameter2) {
-    for (int32_t i = 1; i <= p.parameter2; ++i) p.add(8, i, i, p.col(2));
+    for (int32_t i = 1; i <= p.parameter2; ++i) p.add(kRightLeft, i, i, p.col(2));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
+#include "shapes/connection_class.h"
 
 namespace zefrin {
 
@@ -186,7 +187,7 @@ bool ManualConnections::connectRecord(const ManualLink& link) {
       {NodeSide::Bottom, NodeSide::Right}, {NodeSide::Top, NodeSide::Top},     {NodeSide::Bottom, NodeSide::Bottom},
       {NodeSide::Top, NodeSide::Bottom},   {NodeSide::Right, NodeSide::Left},
   };
-  if (link.connectionClass < 1 || link.connectionClass > 8) return false;
+  if (!isConnectionClass(link.connectionClass)) return false;
   const NodeSide* sides = kEnds[link.connectionClass - 1];
   const int32_t first = nodeOn(sides[0], link.firstEnd);
   const int32_t second = nodeOn(sides[1], link.secondEnd);
