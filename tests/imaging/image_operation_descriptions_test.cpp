@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -14,16 +14,38 @@ namespace {
 
 bool isNumber(ParameterKind kind) { return kind == ParameterKind::WholeNumber || kind == ParameterKind::Number; }
 
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// A range as a person writes it: a digit, "..", a digit (or a minus sign
+// and a digit), with any spaces between.
+bool hasWrittenRange(std::string_view text) {
+  for (size_t dots = text.find(".."); dots != std::string_view::npos; dots = text.find("..", dots + 1)) {
+    size_t before = dots;
+    while (before > 0 && isSpace(text[before - 1])) --before;
+    if (before == 0 || !isDigit(text[before - 1])) continue;
+    size_t after = dots + 2;
+    while (after < text.size() && isSpace(text[after])) ++after;
+    if (after < text.size() && text[after] == '-') ++after;
+    if (after < text.size() && isDigit(text[after])) return true;
+  }
+  return false;
+}
+
+TEST(ImageOperationDescriptions, AWrittenRangeIsRecognised) {
+  for (std::string_view text : {"1..100", "from 0 .. -5", "3 ..\n7"}) EXPECT_TRUE(hasWrittenRange(text)) << text;
+  for (std::string_view text : {"{noise}", "1.. x", "a..2", "...", "5."}) EXPECT_FALSE(hasWrittenRange(text)) << text;
+}
+
 // A range written into a help text by hand would not follow the table: the
 // help names its ranges only through placeholders, and every placeholder
 // names a parameter of its own operation.
 TEST(ImageOperationDescriptions, HelpWritesRangesOnlyThroughItsParameters) {
-  const std::regex writtenRange(R"(\d\s*\.\.\s*-?\d)");
   std::set<std::string_view> names;
   for (const ImageOperationDescription& description : imageOperationDescriptions()) {
     EXPECT_TRUE(names.insert(description.name).second) << "twice: " << description.name;
     EXPECT_FALSE(description.caption.empty()) << description.name;
-    EXPECT_FALSE(std::regex_search(std::string(description.help), writtenRange)) << description.help;
+    EXPECT_FALSE(hasWrittenRange(description.help)) << description.help;
     const std::string help = description.helpText();
     EXPECT_EQ(help.find('{'), std::string::npos) << description.name << ": " << help;
     EXPECT_EQ(description.argument.empty(), description.parameters.empty()) << description.name;
