@@ -225,7 +225,7 @@ int runImageOptions(const ImageOptions& options, std::FILE* out, std::FILE* err,
   MersenneRandom random = options.seeded ? MersenneRandom(options.seed) : MersenneRandom();
   // The document starts as a single pixel and takes the read picture's
   // memory over: a poster is held once, not twice.
-  ImageRun run{std::make_unique<ImageDocument>(1, 1, options.background, UndoKeeping::None), {}, random, context};
+  ImageRun run{newRunDocument(1, 1, options.background), {}, random, context};
   run.document->picture().exchange(loaded.image);
   loaded.image = RasterImage();
   if (options.hasSelection) {

@@ -17,6 +17,12 @@
 
 namespace zefrin {
 
+std::unique_ptr<ImageDocument> newRunDocument(int32_t width, int32_t height, Colour background) {
+  auto document = std::make_unique<ImageDocument>(width, height, background, UndoKeeping::None);
+  document->picture().keepNoBase();
+  return document;
+}
+
 namespace {
 
 ImageStep bufferFilter(FilterType type) {

@@ -30,6 +30,11 @@ struct ImageRun {
   const ProcessingContext& context;
 };
 
+// A picture for the steps: w x h, keeping no undo history and no base
+// picture (no step clears drawings back to one), so an operation holds the
+// picture once.
+std::unique_ptr<ImageDocument> newRunDocument(int32_t width, int32_t height, Colour background);
+
 // Runs one operation; returns an error text, empty when it ran.
 using ImageStep = std::function<std::string(ImageRun&)>;
 

@@ -137,9 +137,7 @@ ImageStep tileStep(std::string_view argument) {
     std::string error;
     const auto picture = tiledPicture(texture, *layout, choice.mirroring, run.context, error);
     if (!picture) return error;
-    auto document =
-        std::make_unique<ImageDocument>(picture->width(), picture->height(), run.document->picture().background(),
-                                        UndoKeeping::None);
+    auto document = newRunDocument(picture->width(), picture->height(), run.document->picture().background());
     document->picture().load(*picture);
     document->picture().commit();
     run.document = std::move(document);

@@ -57,7 +57,7 @@ std::optional<RasterImage> madeFromSelection(const ImageDocument& document, cons
 // The result becomes the picture of a new window, wholly selected; its
 // memory is taken over, not copied.
 void becomePicture(ImageRun& run, RasterImage& result) {
-  auto next = std::make_unique<ImageDocument>(1, 1, run.document->picture().background(), UndoKeeping::None);
+  auto next = newRunDocument(1, 1, run.document->picture().background());
   next->picture().exchange(result);
   selectRectangle(*next, 0, 0, next->width(), next->height());
   run.document = std::move(next);

@@ -98,7 +98,9 @@ void Picture::clearDrawings() {
   markDirty(persistent_.bounds());
 }
 
-void Picture::commit() { base_ = persistent_; }
+void Picture::commit() {
+  if (keepsBase_) base_ = persistent_;
+}
 
 void Picture::emptyBase() { base_.reset(); }
 

@@ -120,7 +120,13 @@ class Picture {
   // copy: how undo brings back a picture of another size.
   void exchange(RasterImage& other);
   void clearDrawings();  // raster = base picture, or background where it has none
-  void commit();         // base picture = current raster
+  void commit();         // base picture = current raster (unless no base is kept)
+  // A program that never clears drawings back to the base (zefrin-image)
+  // keeps none: a commit would only copy the whole picture.
+  void keepNoBase() {
+    keepsBase_ = false;
+    base_.reset();
+  }
   void emptyBase();      // no base picture: clearing leaves only the background
   const std::optional<RasterImage>& base() const { return base_; }
   void setBase(RasterImage base) { base_ = std::move(base); }
@@ -187,6 +193,7 @@ class Picture {
   RectI changedArea_{};                     // see changedArea()
   uint64_t changeCount_ = 0;                // see changeCount()
   std::optional<RasterImage> base_;
+  bool keepsBase_ = true;
   DrawingState state_;
   std::vector<DrawingState> savedStates_;
   RectI dirty_{};

@@ -124,6 +124,20 @@ TEST(PictureLayers, ClearDrawingsReturnsToTheBaseOrTheBackground) {
   EXPECT_EQ(asciiArt(picture), rows({"##.", "..."}));
 }
 
+TEST(PictureLayers, APictureKeepingNoBaseCommitsNothing) {
+  Picture picture = whitePicture(3, 2);
+  horizontal(picture, 0);
+  picture.commit();
+  picture.keepNoBase();  // drops the base it had, too
+  EXPECT_FALSE(picture.base().has_value());
+  horizontal(picture, 1);
+  picture.commit();
+  EXPECT_FALSE(picture.base().has_value());
+  EXPECT_EQ(asciiArt(picture), rows({"###", "###"}));  // the drawing itself stays
+  picture.clearDrawings();
+  EXPECT_EQ(asciiArt(picture), rows({"...", "..."}));
+}
+
 TEST(PictureLayers, ResizeKeepsTopLeftAndLoadReplacesEverything) {
   Picture picture = whitePicture(3, 2);
   picture.setPixel(0, 0, kBlack);
