@@ -162,12 +162,16 @@ void ImageDocument::selectWholePicture(GenerationSettings& settings) {
   settings.patternTop = 0;
 }
 
-ImageDocument::ProcessingArea ImageDocument::prepareProcessing() {
+ImageDocument::ProcessingArea ImageDocument::prepareProcessing(WorkBuffer work) {
   beginUndoStep();
   picture_.commit();
   const RasterImage& pixels = std::as_const(picture_).persistentRaster();
   imageBuffer_.createFromPicture(pixels);
-  workBuffer_.createFromPicture(pixels);
+  if (work == WorkBuffer::Filled) {
+    workBuffer_.createFromPicture(pixels);
+  } else {
+    workBuffer_.release();
+  }
   ProcessingArea area;
   area.left = std::max(selectionLeft(), 0);
   area.top = std::max(selectionTop(), 0);

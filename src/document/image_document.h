@@ -123,8 +123,11 @@ class ImageDocument {
     bool operator==(const ProcessingArea&) const = default;
   };
   // Before every image operation: an undo snapshot, the picture committed,
-  // both pixel buffers filled from it; returns the selection's area.
-  ProcessingArea prepareProcessing();
+  // the image buffer filled from it, and the work buffer too unless the
+  // operation works in the image buffer alone (WorkBuffer::None: at A0 that
+  // saves 400 MB and the time to fill it); returns the selection's area.
+  enum class WorkBuffer { Filled, None };
+  ProcessingArea prepareProcessing(WorkBuffer work = WorkBuffer::Filled);
   // After the operation: both buffers go (the next one fills them afresh),
   // so a picture between operations holds only its own pixels.
   void releaseProcessingBuffers() {

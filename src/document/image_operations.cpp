@@ -38,13 +38,23 @@ void paintBack(ImageDocument& document, const ProcessingRect& rect) {
 // Preparation, the operation on the two buffers inside the selection
 // region, the result painted back.
 void runOnBuffers(ImageDocument& document, bool withRegion,
-                  const std::function<void(PixelBuffer& image, PixelBuffer& work, const SelectionMask&)>& operation) {
-  const ProcessingRect rect = rectOf(document.prepareProcessing());
+                  const std::function<void(PixelBuffer& image, PixelBuffer& work, const SelectionMask&)>& operation,
+                  ImageDocument::WorkBuffer work = ImageDocument::WorkBuffer::Filled) {
+  const ProcessingRect rect = rectOf(document.prepareProcessing(work));
   const Region region = selectionRegion(document);
   const SelectionMask mask(withRegion ? &region : nullptr, rect);
   operation(document.imageBuffer(), document.workBuffer(), mask);
   paintBack(document, rect);
   document.releaseProcessingBuffers();
+}
+
+// The same for an operation that changes the image buffer in place: no work
+// buffer is made.
+void runInImageBuffer(ImageDocument& document,
+                      const std::function<void(PixelBuffer& image, const SelectionMask&)>& operation) {
+  runOnBuffers(
+      document, true, [&](PixelBuffer& image, PixelBuffer&, const SelectionMask& mask) { operation(image, mask); },
+      ImageDocument::WorkBuffer::None);
 }
 
 void runBufferFilterOn(ImageDocument& document, FilterType type, const FilterKernel* kernel,
@@ -103,7 +113,7 @@ void applyEffect(ImageDocument& document, ImageEffect effect, const ProcessingCo
   } else if (effect == ImageEffect::Blur) {
     runBufferFilterOn(document, FilterType::Blur, nullptr, context);
   } else {
-    runOnBuffers(document, true, [&](PixelBuffer& image, PixelBuffer&, const SelectionMask& mask) {
+    runInImageBuffer(document, [&](PixelBuffer& image, const SelectionMask& mask) {
       switch (effect) {
         case ImageEffect::GreyScale: greyScale(image, mask, context); break;
         case ImageEffect::Lighten: lighten(image, 20, mask, context); break;
@@ -130,15 +140,14 @@ void negativeImage(ImageDocument& document, SelectionKind selectionKind, const P
 }
 
 void colourise(ImageDocument& document, float hue, const ProcessingContext& context) {
-  runOnBuffers(document, true, [&](PixelBuffer& image, PixelBuffer&, const SelectionMask& mask) {
-    colouriseHue(image, hue, mask, context);
-  });
+  runInImageBuffer(document,
+                   [&](PixelBuffer& image, const SelectionMask& mask) { colouriseHue(image, hue, mask, context); });
 }
 
 OperationResult addNoise(ImageDocument& document, bool random, int32_t percent, RandomSource& source,
                          const ProcessingContext& context) {
   if (percent < 1 || percent > 100) return {"Percent must be a whole number from 1 to 100."};
-  runOnBuffers(document, true, [&](PixelBuffer& image, PixelBuffer&, const SelectionMask& mask) {
+  runInImageBuffer(document, [&](PixelBuffer& image, const SelectionMask& mask) {
     zefrin::addNoise(image, percent, random, source, mask, context);
   });
   return {};
@@ -148,7 +157,7 @@ OperationResult stripColours(ImageDocument& document, int32_t redPercent, int32_
                              const ProcessingContext& context) {
   for (int32_t percent : {redPercent, greenPercent, bluePercent})
     if (percent < 0 || percent > 200) return {"Colour channel percentages must lie between 0 and 200."};
-  runOnBuffers(document, true, [&](PixelBuffer& image, PixelBuffer&, const SelectionMask& mask) {
+  runInImageBuffer(document, [&](PixelBuffer& image, const SelectionMask& mask) {
     stripChannels(image, redPercent, greenPercent, bluePercent, mask, context);
   });
   return {};

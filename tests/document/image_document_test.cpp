@@ -205,6 +205,11 @@ TEST(ImageDocument, PrepareProcessingFillsBothBuffersAndClipsTheArea) {
     EXPECT_EQ(pixel[1], 0xFF);
     EXPECT_EQ(pixel[2], 0);
   }
+  // An operation in the image buffer alone gets no work buffer, not even
+  // the one a previous preparation left.
+  doc.prepareProcessing(ImageDocument::WorkBuffer::None);
+  EXPECT_TRUE(doc.imageBuffer().hasRaster());
+  EXPECT_FALSE(doc.workBuffer().hasRaster());
 }
 
 }  // namespace
