@@ -231,7 +231,9 @@ std::optional<std::string> newSizeProblem(int32_t width, int32_t height, const M
 OperationResult resampleImage(ImageDocument& document, int32_t width, int32_t height, GenerationSettings& settings,
                               const ProcessingContext& context) {
   if (const auto problem = newSizeProblem(width, height, context.budget)) return {*problem};
-  document.prepareProcessing();
+  // The picture is resampled from the image buffer straight into a buffer
+  // of the new size: a work buffer of the old size would go unused.
+  document.prepareProcessing(ImageDocument::WorkBuffer::None);
   PixelBuffer& image = document.imageBuffer();
   if (width == image.width() && height == image.height()) {
     ProgressMeter(context, 0).finish();
