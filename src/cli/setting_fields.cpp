@@ -111,6 +111,14 @@ constexpr std::array kFields = {
                     std::string(expected) + ")");
 }
 
+// Any 32-bit whole number; the message says the range when the number was
+// whole but too large.
+int32_t wholeNumber(std::string_view name, std::string_view value) {
+  const auto number = parseInt32(value);
+  if (!number) badValue(name, value, looksWhole(value) ? "a whole number -2147483648..2147483647" : "a whole number");
+  return *number;
+}
+
 }  // namespace
 
 std::span<const SettingField> settingFields() { return kFields; }
@@ -135,30 +143,9 @@ void setSettingField(GenerationSettings& settings, ColoursDialogChoices& dialog,
     case Kind::Retired:
       if (!parseInt32(value)) badValue(name, value, "a whole number");
       return;
-    case Kind::Mode: {
-      const auto number = parseInt32(value);
-      if (!number) {
-        badValue(name, value, looksWhole(value) ? "a whole number -2147483648..2147483647" : "a whole number");
-      }
-      settings.*(field->mode) = static_cast<GenerationMode>(*number);
-      return;
-    }
-    case Kind::DialogChoice: {
-      const auto number = parseInt32(value);
-      if (!number) {
-        badValue(name, value, looksWhole(value) ? "a whole number -2147483648..2147483647" : "a whole number");
-      }
-      dialog.*(field->dialogChoice) = *number;
-      return;
-    }
-    case Kind::Integer: {
-      const auto number = parseInt32(value);
-      if (!number) {
-        badValue(name, value, looksWhole(value) ? "a whole number -2147483648..2147483647" : "a whole number");
-      }
-      settings.*(field->integer) = *number;
-      return;
-    }
+    case Kind::Mode: settings.*(field->mode) = static_cast<GenerationMode>(wholeNumber(name, value)); return;
+    case Kind::DialogChoice: dialog.*(field->dialogChoice) = wholeNumber(name, value); return;
+    case Kind::Integer: settings.*(field->integer) = wholeNumber(name, value); return;
     case Kind::Colour: {
       auto number = parseColour(value);
       if (!number) number = parseInt32(value);  // the record holds any 32-bit value

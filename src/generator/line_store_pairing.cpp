@@ -100,7 +100,7 @@ class DepthGatherer {
       const int32_t cls = list[i].connectionClass;
       if (isConnectionClass(cls)) members_[static_cast<size_t>(cls)].push_back(static_cast<int32_t>(i));
     }
-    for (int32_t i : members_[7]) {
+    for (int32_t i : members_[kUpDown]) {
       if (list[static_cast<size_t>(i)].firstEnd != list[static_cast<size_t>(i)].secondEnd) slanted_.push_back(i);
     }
     buildProfiles();
@@ -117,7 +117,7 @@ class DepthGatherer {
     ranked(2);
     ranked(4);
     ranked(8);
-    for (int32_t i : members_[7]) gatherClass7(i);
+    for (int32_t i : members_[kUpDown]) gatherClass7(i);
     // Connections of no class have no depth; they still count as done.
     while (done_ < static_cast<int32_t>(list_.size())) finish(-1);
   }
@@ -164,27 +164,20 @@ class DepthGatherer {
     // the class-2 u: equal ones are taken back out.
     fiveStartsAt_.assign(static_cast<size_t>(N_) + 2, 0);
     twoEndsAt_.assign(static_cast<size_t>(N_) + 2, 0);
-    for (int32_t i : members_[5]) {
+    for (int32_t i : members_[kUpUp]) {
       if (at(i).firstEnd >= 1 && at(i).firstEnd <= N_) ++fiveStartsAt_[static_cast<size_t>(at(i).firstEnd)];
     }
-    for (int32_t i : members_[2]) {
+    for (int32_t i : members_[kDownLeft]) {
       if (at(i).firstEnd >= 1 && at(i).firstEnd <= N_) ++twoEndsAt_[static_cast<size_t>(at(i).firstEnd)];
     }
   }
 
   // The window of E's own through which the class profile is read.
+  // It is the columns E passes, except that a vertical class-7 line reads
+  // through its own column.
   Interval windowOf(const Connection& e) const {
-    switch (e.connectionClass) {
-      case kUpLeft:
-      case kDownLeft: return {1, e.firstEnd};
-      case kUpRight:
-      case kDownRight: return {e.firstEnd, N_};
-      case kUpUp:
-      case kDownDown: return {e.firstEnd, e.secondEnd};
-      case kUpDown: return {std::min(e.firstEnd, e.secondEnd), std::max(e.firstEnd, e.secondEnd)};
-      case kRightLeft: return {1, N_};
-      default: return {};
-    }
+    if (e.connectionClass == kUpDown && e.firstEnd == e.secondEnd) return {e.firstEnd, e.firstEnd};
+    return passedColumns(e, N_);
   }
 
   // Presence and the marks from the other classes.
@@ -194,7 +187,7 @@ class DepthGatherer {
     const Interval window = windowOf(e);
     const auto cls = static_cast<size_t>(e.connectionClass);
     if (cls != 5) direct_.addWindow(marks_[cls], window.first, window.second);
-    const auto eights = static_cast<int32_t>(members_[8].size());
+    const auto eights = static_cast<int32_t>(members_[kRightLeft].size());
     switch (e.connectionClass) {
       case kDownLeft:  // 2 and 5 with equal u; 2 and 8
         if (e.firstEnd >= 1 && e.firstEnd <= N_) {
@@ -226,9 +219,9 @@ class DepthGatherer {
       // [their u, N], 5 and 6 over their overlap with E.
       const Interval window = windowOf(e);
       direct_.addWindow(swept_, window.first, window.second);
-      if (cls == 1) swept_.cover(1, e.firstEnd);
-      if (cls == 3) swept_.cover(e.firstEnd, N_);
-      if (cls == 5 || cls == 6) swept_.cover(e.firstEnd, e.secondEnd);
+      if (cls == kUpLeft) swept_.cover(1, e.firstEnd);
+      if (cls == kUpRight) swept_.cover(e.firstEnd, N_);
+      if (cls == kUpUp || cls == kDownDown) swept_.cover(e.firstEnd, e.secondEnd);
       finish(i);
     }
   }

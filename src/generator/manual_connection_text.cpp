@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
+#include "shapes/connection_class.h"
 
 namespace zefrin {
 
@@ -95,7 +96,7 @@ void addManualConnections(ConnectionSink& store, std::string_view text, int32_t 
     if (r.connectionClass >= 5 && r.connectionClass <= 7) {
       r.firstEnd = std::min(r.firstEnd, N);
       r.secondEnd = std::min(r.secondEnd, N);
-    } else if (r.connectionClass == 8) {
+    } else if (r.connectionClass == kRightLeft) {
       r.firstEnd = std::min(r.firstEnd, M);
       r.secondEnd = std::min(r.secondEnd, M);
     } else if (r.connectionClass >= 1 && r.connectionClass <= 4) {
